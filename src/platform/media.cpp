@@ -1,0 +1,139 @@
+#include "media.h"
+
+#include "paths.h"
+
+#include <QAudioOutput>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+namespace {
+bool g_muted = false;
+}
+
+void Media::setMuted(bool on) { g_muted = on; }
+bool Media::muted() { return g_muted; }
+
+QStringList& Media::played()
+{
+    static QStringList list;
+    return list;
+}
+
+QString Media::resolve(const QString& file)
+{
+    if (file.isEmpty()) return file;
+    if (QDir::isAbsolutePath(file)) return file;
+    return QDir(Paths::appDir()).filePath(file);
+}
+
+// ---------------------------------------------------------------------------
+// SoundPlayer
+
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+
+SoundPlayer::~SoundPlayer()
+{
+    if (m_player) m_player->stop();
+}
+
+bool SoundPlayer::play(const QString& file)
+{
+    const QString path = Media::resolve(file);
+    const bool exists = !path.isEmpty() && QFileInfo(path).isFile();
+    if (Media::muted()) {
+        if (!file.isEmpty()) Media::played().append(file);
+        return exists;
+    }
+    if (!exists) return false;
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_audio = new QAudioOutput(this);
+        m_player->setAudioOutput(m_audio);
+    }
+    m_player->stop();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->play();
+    return true;
+}
+
+void SoundPlayer::stop()
+{
+    if (m_player) m_player->stop();
+}
+
+bool SoundPlayer::isPlaying() const
+{
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+// ---------------------------------------------------------------------------
+// MoviePlayer
+
+MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+MoviePlayer::~MoviePlayer()
+{
+    if (m_player) m_player->stop();
+}
+
+void MoviePlayer::ensurePlayer()
+{
+    if (m_player) return;
+    m_video = new QVideoWidget(this);
+    layout()->addWidget(m_video);
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
+    m_player->setAudioOutput(m_audio);
+    m_player->setVideoOutput(m_video);
+}
+
+void MoviePlayer::setMovie(const QString& file)
+{
+    m_movie = file;
+    const QString path = Media::resolve(file);
+    m_loaded = !path.isEmpty() && QFileInfo(path).isFile();
+    if (Media::muted()) {
+        if (m_autoPlay) play();
+        return;
+    }
+    if (!m_loaded) {
+        if (m_player) {
+            m_player->stop();
+            m_player->setSource(QUrl());
+        }
+        if (m_video) m_video->hide();
+        return;
+    }
+    ensurePlayer();
+    m_player->stop();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_video->show();
+    if (m_autoPlay) play();
+}
+
+void MoviePlayer::play()
+{
+    if (Media::muted()) {
+        if (!m_movie.isEmpty()) Media::played().append(m_movie);
+        return;
+    }
+    if (m_loaded && m_player) m_player->play();
+}
+
+void MoviePlayer::stop()
+{
+    if (m_player) m_player->stop();
+}
+
+bool MoviePlayer::isPlaying() const
+{
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}

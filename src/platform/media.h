@@ -1,0 +1,76 @@
+// Sound and movie playback. Relative file names resolve in the folder that
+// holds the program. Tests mute playback: nothing touches the audio or video
+// devices and every file asked to play is kept in Media::played().
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+class Media {
+public:
+    Media() = delete;
+
+    static void setMuted(bool on);
+    static bool muted();
+    // The files asked to play while muted, as they were given.
+    static QStringList& played();
+
+    // `file` as an absolute path: relative names are taken from the program's folder.
+    static QString resolve(const QString& file);
+};
+
+class SoundPlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundPlayer(QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    // Starts playing `file`; false when the file does not exist.
+    bool play(const QString& file);
+    void stop();
+    bool isPlaying() const;
+
+    static void setMuted(bool on) { Media::setMuted(on); }
+    static bool muted() { return Media::muted(); }
+    static QStringList& played() { return Media::played(); }
+
+private:
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_audio = nullptr;
+};
+
+// A movie player control: shows the movie's picture and plays its sound.
+class MoviePlayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit MoviePlayer(QWidget* parent = nullptr);
+    ~MoviePlayer() override;
+
+    // An empty or missing file leaves the player empty.
+    void setMovie(const QString& file);
+    QString movie() const { return m_movie; }
+
+    // With autoplay on, setting a movie starts it.
+    void setAutoPlay(bool on) { m_autoPlay = on; }
+    bool autoPlay() const { return m_autoPlay; }
+
+    void play();
+    void stop();
+    bool isPlaying() const;
+
+private:
+    void ensurePlayer();
+
+    QString m_movie;
+    bool m_autoPlay = false;
+    bool m_loaded = false;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_audio = nullptr;
+    QVideoWidget* m_video = nullptr;
+};

@@ -1,0 +1,530 @@
+#include "spell.h"
+
+#include "ui.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <hunspell/hunspell.hxx>
+
+namespace {
+
+constexpr char32_t kTypographicApostrophe = 0x2019;
+
+bool isApostrophe(char32_t c) { return c == U'\'' || c == kTypographicApostrophe; }
+
+bool isLetter(char32_t c) { return QChar::isLetter(c) || QChar::isMark(c); }
+
+// Hunspell's dictionaries spell the apostrophe the typewriter way.
+QString normalised(const QString& word)
+{
+    QString w = word;
+    w.replace(QChar(char16_t(kTypographicApostrophe)), QLatin1Char('\''));
+    return w;
+}
+
+bool hasLetter(const QString& word)
+{
+    for (const QChar ch : word)
+        if (ch.isLetter() || ch.isHighSurrogate()) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Speller
+
+Speller& Speller::instance()
+{
+    static Speller speller;
+    return speller;
+}
+
+Speller::Speller() = default;
+Speller::~Speller() = default;
+
+bool Speller::init(const QString& path)
+{
+    unload();
+    if (path.isEmpty()) return false;
+
+    QString base = path;
+    if (base.endsWith(".dic", Qt::CaseInsensitive) || base.endsWith(".aff", Qt::CaseInsensitive))
+        base.chop(4);
+    const QString aff = base + ".aff";
+    const QString dic = base + ".dic";
+    if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile()) return false;
+
+    const QByteArray affPath = QFile::encodeName(aff);
+    const QByteArray dicPath = QFile::encodeName(dic);
+    auto hunspell = std::make_unique<Hunspell>(affPath.constData(), dicPath.constData());
+
+    // The dictionary says which encoding its words are in ("SET" in the .aff).
+    const QByteArray encodingName = QByteArray::fromStdString(hunspell->get_dict_encoding());
+    QByteArray key = encodingName.toUpper();
+    key.replace("-", "").replace("_", "");
+    std::optional<QStringConverter::Encoding> encoding;
+    if (key.isEmpty() || key == "UTF8")
+        encoding = QStringConverter::Utf8;
+    else if (key == "ISO88591" || key == "LATIN1")
+        encoding = QStringConverter::Latin1;
+    else
+        encoding = QStringConverter::encodingForName(encodingName.constData());
+
+    if (encoding) {
+        m_encoder = std::make_unique<QStringEncoder>(*encoding);
+        m_decoder = std::make_unique<QStringDecoder>(*encoding);
+    } else {
+        // Other eight-bit sets, if this Qt knows them; Latin-1 otherwise.
+        m_encoder = std::make_unique<QStringEncoder>(encodingName.constData());
+        m_decoder = std::make_unique<QStringDecoder>(encodingName.constData());
+        if (!m_encoder->isValid() || !m_decoder->isValid()) {
+            m_encoder = std::make_unique<QStringEncoder>(QStringConverter::Latin1);
+            m_decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1);
+        }
+    }
+    m_hunspell = std::move(hunspell);
+    return true;
+}
+
+bool Speller::isLoaded() const { return m_hunspell != nullptr; }
+
+void Speller::unload()
+{
+    m_hunspell.reset();
+    m_encoder.reset();
+    m_decoder.reset();
+}
+
+void Speller::setSuggestionLimit(int limit) { m_limit = qMax(0, limit); }
+int Speller::suggestionLimit() const { return m_limit; }
+
+bool Speller::toDict(const QString& word, std::string& out)
+{
+    m_encoder->resetState();
+    const QByteArray bytes = m_encoder->encode(normalised(word));
+    if (m_encoder->hasError()) return false;
+    out = bytes.toStdString();
+    return true;
+}
+
+QString Speller::fromDict(const std::string& s)
+{
+    m_decoder->resetState();
+    return m_decoder->decode(QByteArrayView(s.data(), qsizetype(s.size())));
+}
+
+bool Speller::check(const QString& word)
+{
+    if (!m_hunspell) return true;
+    if (word.isEmpty() || !hasLetter(word)) return true;
+    for (const QChar ch : word)
+        if (ch.isDigit()) return true;
+    if (isIgnored(word)) return true;
+    std::string s;
+    // A word the dictionary's alphabet cannot even spell is not ours to judge.
+    if (!toDict(word, s)) return true;
+    return m_hunspell->spell(s);
+}
+
+QStringList Speller::suggest(const QString& word)
+{
+    QStringList out;
+    if (!m_hunspell || m_limit <= 0 || word.isEmpty()) return out;
+    std::string s;
+    if (!toDict(word, s)) return out;
+    for (const std::string& suggestion : m_hunspell->suggest(s)) {
+        const QString q = fromDict(suggestion);
+        if (q.isEmpty() || out.contains(q)) continue;
+        out << q;
+        if (out.size() >= m_limit) break;
+    }
+    return out;
+}
+
+void Speller::addToSession(const QString& word)
+{
+    if (!word.isEmpty()) m_session.insert(normalised(word));
+}
+
+bool Speller::isIgnored(const QString& word) const { return m_session.contains(normalised(word)); }
+
+void Speller::clearSession() { m_session.clear(); }
+
+QList<Speller::Span> Speller::words(const QString& text)
+{
+    QList<Span> out;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto codeAt = [&](qsizetype at, int* width) -> char32_t {
+        const QChar c = text.at(at);
+        if (c.isHighSurrogate() && at + 1 < n && text.at(at + 1).isLowSurrogate()) {
+            *width = 2;
+            return QChar::surrogateToUcs4(c, text.at(at + 1));
+        }
+        *width = 1;
+        return c.unicode();
+    };
+    while (i < n) {
+        int w = 1;
+        char32_t c = codeAt(i, &w);
+        if (!(isLetter(c) || QChar::isDigit(c) || isApostrophe(c))) {
+            i += w;
+            continue;
+        }
+        // One run of letters, digits and apostrophes.
+        const qsizetype runStart = i;
+        bool digit = false;
+        while (i < n) {
+            c = codeAt(i, &w);
+            if (isLetter(c) || isApostrophe(c)) {
+            } else if (QChar::isDigit(c)) {
+                digit = true;
+            } else {
+                break;
+            }
+            i += w;
+        }
+        if (digit) continue;  // numbers, and things like "3rd" or "mp3"
+        qsizetype s = runStart, e = i;
+        while (s < e && isApostrophe(text.at(s).unicode())) ++s;
+        while (e > s && isApostrophe(text.at(e - 1).unicode())) --e;
+        if (e > s) out.append(Span{int(s), int(e - s)});
+    }
+    return out;
+}
+
+Speller::Span Speller::wordAt(const QString& text, int pos)
+{
+    for (const Span& s : words(text)) {
+        if (pos >= s.start && pos <= s.start + s.length) return s;
+        if (s.start > pos) break;
+    }
+    return Span{pos, 0};
+}
+
+// ---------------------------------------------------------------------------
+// SpellHighlighter
+
+SpellHighlighter::SpellHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+
+void SpellHighlighter::setLive(bool on)
+{
+    if (m_live == on) return;
+    m_live = on;
+    if (!on) m_marked = false;
+    rehighlight();
+}
+
+void SpellHighlighter::setMarked(bool on, bool refresh)
+{
+    m_marked = on;
+    if (refresh) rehighlight();
+}
+
+QTextCharFormat SpellHighlighter::errorFormat()
+{
+    QTextCharFormat f;
+    f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    f.setUnderlineColor(QColor(Qt::red));
+    return f;
+}
+
+void SpellHighlighter::highlightBlock(const QString& text)
+{
+    if (!(m_live || m_marked)) return;
+    Speller& speller = Speller::instance();
+    if (!speller.isLoaded()) return;
+    const QTextCharFormat error = errorFormat();
+    for (const Speller::Span& s : Speller::words(text))
+        if (!speller.check(text.mid(s.start, s.length))) setFormat(s.start, s.length, error);
+}
+
+// ---------------------------------------------------------------------------
+// SpellTextArea
+
+namespace {
+QList<SpellTextArea*>& areas()
+{
+    static QList<SpellTextArea*> list;
+    return list;
+}
+}  // namespace
+
+SpellTextArea::SpellTextArea(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    m_highlighter = new SpellHighlighter(document());
+    areas().append(this);
+}
+
+SpellTextArea::~SpellTextArea() { areas().removeAll(this); }
+
+bool SpellTextArea::automaticallyCheckSpelling() const { return m_highlighter->isLive(); }
+
+void SpellTextArea::setAutomaticallyCheckSpelling(bool on) { m_highlighter->setLive(on); }
+
+QString SpellTextArea::text() const { return toPlainText(); }
+
+void SpellTextArea::setText(const QString& text)
+{
+    // New text drops a one-off marking; the highlighter runs as the text goes in.
+    m_highlighter->setMarked(false, false);
+    setPlainText(text);
+}
+
+void SpellTextArea::hiliteErrors() { m_highlighter->setMarked(true); }
+
+void SpellTextArea::setContextMenuHook(ContextMenuHook hook) { m_menuHook = std::move(hook); }
+
+QList<SpellTextArea*> SpellTextArea::all() { return areas(); }
+
+void SpellTextArea::rehighlightAll()
+{
+    for (SpellTextArea* area : areas())
+        if (area->m_highlighter->isLive() || area->m_highlighter->isMarked()) area->m_highlighter->rehighlight();
+}
+
+void SpellTextArea::addSpellingEntries(QMenu* menu, const QPoint& pos)
+{
+    Speller& speller = Speller::instance();
+    if (!speller.isLoaded()) return;
+
+    const QString text = toPlainText();
+    const int cursorPos = cursorForPosition(pos).position();
+    const Speller::Span span = Speller::wordAt(text, cursorPos);
+    if (span.length == 0) return;
+    const QString word = text.mid(span.start, span.length);
+    if (speller.check(word)) return;
+
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+    QList<QAction*> entries;
+
+    const QStringList suggestions = speller.suggest(word).mid(0, 5);
+    QPointer<SpellTextArea> self(this);
+    for (const QString& suggestion : suggestions) {
+        auto* a = new QAction(suggestion, menu);
+        QFont f = a->font();
+        f.setBold(true);
+        a->setFont(f);
+        a->setEnabled(!isReadOnly());
+        connect(a, &QAction::triggered, this, [self, span, word, suggestion] {
+            if (!self) return;
+            // Only if the word is still where it was when the menu was made.
+            if (self->toPlainText().mid(span.start, span.length) != word) return;
+            QTextCursor c(self->document());
+            c.setPosition(span.start);
+            c.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+            c.insertText(suggestion);
+        });
+        entries << a;
+    }
+    if (suggestions.isEmpty()) {
+        auto* none = new QAction(tr("(No Suggestions)"), menu);
+        none->setEnabled(false);
+        entries << none;
+    }
+    auto* ignoreAll = new QAction(tr("Ignore All"), menu);
+    connect(ignoreAll, &QAction::triggered, this, [word] {
+        Speller::instance().addToSession(word);
+        SpellTextArea::rehighlightAll();
+    });
+    entries << ignoreAll;
+    auto* separator = new QAction(menu);
+    separator->setSeparator(true);
+    entries << separator;
+
+    menu->insertActions(first, entries);
+}
+
+QMenu* SpellTextArea::buildContextMenu(const QPoint& pos)
+{
+    QMenu* menu = m_menuHook ? new QMenu(this) : createStandardContextMenu();
+    addSpellingEntries(menu, pos);
+    // Drop a trailing separator when nothing follows the spelling entries.
+    if (!menu->actions().isEmpty() && menu->actions().last()->isSeparator())
+        menu->removeAction(menu->actions().last());
+    return menu;
+}
+
+void SpellTextArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = buildContextMenu(event->pos());
+    bool show = true;
+    if (m_menuHook) {
+        show = m_menuHook(menu, event->pos());
+    }
+    if (show && !menu->actions().isEmpty()) menu->exec(event->globalPos());
+    delete menu;
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// SpellingDialog
+
+SpellingDialog::SpellingDialog(const QString& word, const QStringList& suggestions, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Spelling"));
+    setModal(true);
+
+    auto* wordLabel = new QLabel(word, this);
+    QFont bold = wordLabel->font();
+    bold.setBold(true);
+    wordLabel->setFont(bold);
+    wordLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_replacement = new QLineEdit(suggestions.isEmpty() ? word : suggestions.first(), this);
+    m_list = new QListWidget(this);
+    m_list->addItems(suggestions);
+    if (!suggestions.isEmpty()) m_list->setCurrentRow(0);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Not in dictionary:"), this), 0, 0);
+    grid->addWidget(wordLabel, 0, 1);
+    grid->addWidget(new QLabel(tr("Change to:"), this), 1, 0);
+    grid->addWidget(m_replacement, 1, 1);
+    grid->addWidget(new QLabel(tr("Suggestions:"), this), 2, 0, Qt::AlignTop);
+    grid->addWidget(m_list, 2, 1);
+
+    auto* change = new QPushButton(tr("Change"), this);
+    auto* ignore = new QPushButton(tr("Ignore"), this);
+    auto* ignoreAll = new QPushButton(tr("Ignore All"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    change->setDefault(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(change);
+    buttons->addWidget(ignore);
+    buttons->addWidget(ignoreAll);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+
+    connect(m_list, &QListWidget::currentTextChanged, m_replacement, [this](const QString& t) {
+        if (!t.isEmpty()) m_replacement->setText(t);
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_replacement->setText(item->text());
+        finish(Change);
+    });
+    connect(change, &QPushButton::clicked, this, [this] { finish(Change); });
+    connect(ignore, &QPushButton::clicked, this, [this] { finish(Ignore); });
+    connect(ignoreAll, &QPushButton::clicked, this, [this] { finish(IgnoreAll); });
+    connect(cancel, &QPushButton::clicked, this, [this] { finish(Cancel); });
+
+    m_replacement->setFocus();
+    m_replacement->selectAll();
+}
+
+QString SpellingDialog::replacement() const { return m_replacement->text(); }
+
+void SpellingDialog::finish(Choice c)
+{
+    m_choice = c;
+    if (c == Cancel)
+        reject();
+    else
+        accept();
+}
+
+QString SpellingDialog::ask(const QString& word, const QStringList& suggestions)
+{
+    SpellingDialog dialog(word, suggestions);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) return QStringLiteral("\x1b");
+    switch (dialog.choice()) {
+    case Change:
+        return dialog.replacement();
+    case Ignore:
+        return QString();
+    case IgnoreAll:
+        Speller::instance().addToSession(word);
+        return QString();
+    case Cancel:
+        break;
+    }
+    return QStringLiteral("\x1b");
+}
+
+// ---------------------------------------------------------------------------
+// The spelling walk
+
+namespace {
+SpellingAnswerer& answerer()
+{
+    static SpellingAnswerer a;
+    return a;
+}
+}  // namespace
+
+void setSpellingAnswerer(SpellingAnswerer a) { answerer() = std::move(a); }
+
+void checkSpelling(const QList<SpellTextArea*>& fields)
+{
+    Speller& speller = Speller::instance();
+    const QString cancel = QStringLiteral("\x1b");
+
+    for (SpellTextArea* field : fields) {
+        if (!field) continue;
+        int from = 0;
+        for (;;) {
+            const QString text = field->toPlainText();
+            Speller::Span found{0, 0};
+            for (const Speller::Span& s : Speller::words(text)) {
+                if (s.start < from) continue;
+                if (!speller.check(text.mid(s.start, s.length))) {
+                    found = s;
+                    break;
+                }
+            }
+            if (found.length == 0) break;
+
+            const QString word = text.mid(found.start, found.length);
+            QTextCursor cursor(field->document());
+            cursor.setPosition(found.start);
+            cursor.setPosition(found.start + found.length, QTextCursor::KeepAnchor);
+            field->setTextCursor(cursor);
+            field->ensureCursorVisible();
+
+            const QStringList suggestions = speller.suggest(word);
+            const QString answer =
+                answerer() ? answerer()(word, suggestions) : SpellingDialog::ask(word, suggestions);
+            if (answer == cancel) {
+                SpellTextArea::rehighlightAll();
+                return;
+            }
+            if (!answer.isEmpty() && answer != word) {
+                cursor.insertText(answer);
+                field->setTextCursor(cursor);
+                from = found.start + int(answer.size());
+            } else {
+                from = found.start + found.length;
+            }
+        }
+    }
+    SpellTextArea::rehighlightAll();
+    Ui::message(QStringLiteral("Spell check complete."));
+}

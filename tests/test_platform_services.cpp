@@ -1,0 +1,250 @@
+// The spell checker, the spelling text area and dialog walk, speech and sound.
+#include "media.h"
+#include "speech.h"
+#include "spell.h"
+#include "ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+namespace {
+const QString kDict = QStringLiteral("/usr/share/hunspell/en_US");
+
+// True when some format range of the area's blocks underlines characters
+// overlapping [start, start + length) of the plain text.
+bool underlined(SpellTextArea& area, int start, int length)
+{
+    for (QTextBlock b = area.document()->begin(); b.isValid(); b = b.next()) {
+        for (const QTextLayout::FormatRange& r : b.layout()->formats()) {
+            const int s = b.position() + r.start, e = s + r.length;
+            if (r.format.underlineStyle() == QTextCharFormat::WaveUnderline && s < start + length && e > start)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool anyFormats(SpellTextArea& area)
+{
+    for (QTextBlock b = area.document()->begin(); b.isValid(); b = b.next())
+        if (!b.layout()->formats().isEmpty()) return true;
+    return false;
+}
+}  // namespace
+
+class TestPlatformServices : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!QFileInfo::exists(kDict + ".dic")) QSKIP("no en_US hunspell dictionary on this machine");
+        QVERIFY(Speller::instance().init(kDict));
+        Speller::instance().setSuggestionLimit(5);
+        Ui::setRecording(true);
+    }
+    void init()
+    {
+        Speller::instance().clearSession();
+        Ui::recorder().clear();
+        setSpellingAnswerer(nullptr);
+    }
+
+    void missingDictionaryLeavesEverythingCorrect()
+    {
+        Speller& sp = Speller::instance();
+        QVERIFY(!sp.init("/nonexistent/folder/no dict"));
+        QVERIFY(!sp.isLoaded());
+        QVERIFY(sp.check("hosue"));
+        QVERIFY(sp.suggest("hosue").isEmpty());
+        QVERIFY(sp.init(kDict + ".dic"));  // the .dic file itself works too
+        QVERIFY(sp.isLoaded());
+    }
+
+    void checkAndSuggest()
+    {
+        Speller& sp = Speller::instance();
+        QVERIFY(sp.check("house"));
+        QVERIFY(sp.check("House"));
+        QVERIFY(sp.check("don't"));
+        QVERIFY(sp.check(QString::fromUtf8("don\u2019t")));
+        QVERIFY(!sp.check("hosue"));
+        QVERIFY(sp.check("1234"));
+        const QStringList s = sp.suggest("hosue");
+        QVERIFY(!s.isEmpty());
+        QVERIFY(s.size() <= 5);
+        QVERIFY2(s.contains("house"), qPrintable(s.join(", ")));
+        sp.setSuggestionLimit(2);
+        QVERIFY(sp.suggest("hosue").size() <= 2);
+        sp.setSuggestionLimit(5);
+
+        sp.addToSession("hosue");
+        QVERIFY(sp.check("hosue"));
+        sp.clearSession();
+        QVERIFY(!sp.check("hosue"));
+    }
+
+    void wordSpans()
+    {
+        const QString t = QStringLiteral("'Tis 42 mp3 can't, well-known.");
+        QStringList words;
+        for (const Speller::Span& s : Speller::words(t)) words << t.mid(s.start, s.length);
+        QCOMPARE(words, QStringList({"Tis", "can't", "well", "known"}));
+    }
+
+    void areaUnderlinesOnlyWhenLive()
+    {
+        SpellTextArea area;
+        QVERIFY(!area.automaticallyCheckSpelling());
+        QVERIFY(!area.acceptRichText());
+        area.setText("the hosue is red");
+        QCOMPARE(area.text(), QString("the hosue is red"));
+        QVERIFY(!anyFormats(area));
+
+        area.setProperty("automaticallyCheckSpelling", true);
+        QVERIFY(area.automaticallyCheckSpelling());
+        QVERIFY(underlined(area, 4, 5));
+        QVERIFY(!underlined(area, 0, 3));
+        QVERIFY(!underlined(area, 10, 6));
+
+        area.setText("all good here\nand a secnd line");
+        QVERIFY(!underlined(area, 0, 13));
+        QVERIFY(underlined(area, 20, 5));
+
+        area.setAutomaticallyCheckSpelling(false);
+        QVERIFY(!anyFormats(area));
+
+        // A one-off marking, dropped with the next text.
+        area.hiliteErrors();
+        QVERIFY(underlined(area, 20, 5));
+        area.setText("the hosue");
+        QVERIFY(!anyFormats(area));
+
+        // Ignore All clears the marks in every live area.
+        area.setAutomaticallyCheckSpelling(true);
+        QVERIFY(underlined(area, 4, 5));
+        Speller::instance().addToSession("hosue");
+        SpellTextArea::rehighlightAll();
+        QVERIFY(!anyFormats(area));
+    }
+
+    void contextMenuOffersSuggestions()
+    {
+        SpellTextArea area;
+        area.resize(400, 200);
+        area.setText("the hosue is red");
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTextCursor c(area.document());
+        c.setPosition(6);
+        const QPoint pos = area.cursorRect(c).center();
+        std::unique_ptr<QMenu> menu(area.buildContextMenu(pos));
+        QStringList texts;
+        for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+        const int ignore = texts.indexOf("Ignore All");
+        QVERIFY2(ignore > 0 && ignore <= 5, qPrintable(texts.join("|")));
+        QVERIFY(texts.mid(0, ignore).contains("house"));
+        QCOMPARE(texts.value(ignore + 1), QString("-"));
+        QVERIFY(texts.size() > ignore + 2);  // the standard edit actions follow
+
+        menu->actions().at(texts.indexOf("house"))->trigger();
+        QCOMPARE(area.text(), QString("the house is red"));
+
+        // A correct word gets no spelling entries.
+        c.setPosition(1);
+        std::unique_ptr<QMenu> plain(area.buildContextMenu(area.cursorRect(c).center()));
+        for (QAction* a : plain->actions()) QVERIFY(a->text() != "Ignore All");
+    }
+
+    void checkSpellingReplacesWords()
+    {
+        SpellTextArea q, a;
+        q.setReadOnly(true);
+        q.setText("Wich hosue is red?");
+        a.setText("The big hosue");
+        QStringList asked;
+        setSpellingAnswerer([&](const QString& word, const QStringList& suggestions) -> QString {
+            asked << word;
+            if (word == "Wich") return QString();  // ignore
+            return suggestions.contains("house") ? QString("house") : QString();
+        });
+        checkSpelling({&q, nullptr, &a});
+        QCOMPARE(asked, QStringList({"Wich", "hosue", "hosue"}));
+        QCOMPARE(q.text(), QString("Wich house is red?"));
+        QCOMPARE(a.text(), QString("The big house"));
+        QCOMPARE(Ui::recorder().messages, QStringList({"Spell check complete."}));
+    }
+
+    void checkSpellingCancelAndIgnoreAll()
+    {
+        SpellTextArea q, a;
+        q.setText("hosue and hosue");
+        a.setText("smal");
+        QStringList asked;
+        setSpellingAnswerer([&](const QString& word, const QStringList&) -> QString {
+            asked << word;
+            if (word == "hosue") {
+                Speller::instance().addToSession(word);  // what "Ignore All" does
+                return QString();
+            }
+            return QStringLiteral("\x1b");
+        });
+        checkSpelling({&q, &a});
+        QCOMPARE(asked, QStringList({"hosue", "smal"}));
+        QCOMPARE(q.text(), QString("hosue and hosue"));
+        QCOMPARE(a.text(), QString("smal"));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+
+        SpellTextArea ok;
+        ok.setText("Nothing wrong here.");
+        asked.clear();
+        checkSpelling({&ok});
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(Ui::recorder().messages, QStringList({"Spell check complete."}));
+    }
+
+    void speechRecording()
+    {
+        Speech::setRecording(true);
+        Speech::recorded().clear();
+        Speech::speak("one");
+        Speech::speak("two");
+        Speech::speak("three", true);
+        Speech::stop();
+        QVERIFY(!Speech::isSpeaking());
+        QCOMPARE(Speech::recorded(), QStringList({"one", "two", "<interrupt>", "three", "<stop>"}));
+        Speech::setRecording(false);
+        Speech::stop();  // with no voice made yet: nothing happens
+    }
+
+    void mutedSound()
+    {
+        Media::setMuted(true);
+        Media::played().clear();
+        SoundPlayer player;
+        player.play("splash1.aif");
+        QVERIFY(!player.isPlaying());
+        MoviePlayer movie;
+        movie.setMovie("");
+        movie.play();  // nothing to play
+        movie.setMovie("splash1.aif");
+        QCOMPARE(movie.movie(), QString("splash1.aif"));
+        movie.play();
+        movie.stop();
+        QCOMPARE(Media::played(), QStringList({"splash1.aif", "splash1.aif"}));
+        QCOMPARE(SoundPlayer::played(), Media::played());
+        Media::setMuted(false);
+        QVERIFY(!player.play("/nonexistent/file.aif"));
+        MoviePlayer empty;
+        empty.setMovie("/nonexistent/file.mov");
+        empty.play();
+        QVERIFY(!empty.isPlaying());
+    }
+};
+
+QTEST_MAIN(TestPlatformServices)
+#include "test_platform_services.moc"
