@@ -1,0 +1,179 @@
+#include "controls.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+
+void Label::setTextColor(const QColor& c)
+{
+    colour_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    setPalette(p);
+}
+
+void Canvas::setBackdrop(Picture p)
+{
+    backdrop_ = std::move(p);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    if (backdrop_ && !backdrop_->isNull()) {
+        if (scaled_) g.drawPixmap(rect(), *backdrop_);
+        else g.drawPixmap(0, 0, *backdrop_);
+    }
+    if (painter) painter(g);
+}
+
+void RectShape::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), fill_);
+    g.setPen(Qt::black);
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PopupArrow::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath p;
+    switch (facing_) {
+    case 1:
+        p.moveTo(r.topLeft());
+        p.lineTo(r.topRight());
+        p.lineTo(r.center().x(), r.bottom());
+        break;
+    case 2:
+        p.moveTo(r.topRight());
+        p.lineTo(r.bottomRight());
+        p.lineTo(r.left(), r.center().y());
+        break;
+    case 3:
+        p.moveTo(r.bottomLeft());
+        p.lineTo(r.bottomRight());
+        p.lineTo(r.center().x(), r.top());
+        break;
+    default:
+        p.moveTo(r.topLeft());
+        p.lineTo(r.bottomLeft());
+        p.lineTo(r.right(), r.center().y());
+    }
+    p.closeSubpath();
+    g.fillPath(p, palette().color(QPalette::WindowText));
+}
+
+ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    header()->setStretchLastSection(true);
+}
+
+void ListBox::setColumnCountTo(int n) { setColumnCount(qMax(1, n)); }
+
+void ListBox::setHeadings(const QStringList& h)
+{
+    if (h.size() > columnCount()) setColumnCount(h.size());
+    setHeaderLabels(h);
+    setHeaderHidden(false);
+}
+
+void ListBox::setColumnWidthsText(const QString& widths)
+{
+    const QStringList parts = widths.split(',', Qt::SkipEmptyParts);
+    if (parts.size() > columnCount()) setColumnCount(parts.size());
+    for (int i = 0; i < parts.size(); ++i) setColumnWidth(i, parts.at(i).trimmed().toInt());
+}
+
+void ListBox::addRow(const QStringList& cells)
+{
+    if (cells.size() > columnCount()) setColumnCount(cells.size());
+    addTopLevelItem(new QTreeWidgetItem(cells));
+}
+
+QString ListBox::cell(int row, int column) const
+{
+    const QTreeWidgetItem* it = topLevelItem(row);
+    return it ? it->text(column) : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* it = topLevelItem(row)) it->setText(column, text);
+}
+
+int ListBox::listIndex() const
+{
+    const auto sel = selectedItems();
+    return sel.isEmpty() ? -1 : indexOfTopLevelItem(sel.first());
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        return;
+    }
+    setCurrentItem(topLevelItem(row));
+    topLevelItem(row)->setSelected(true);
+}
+
+QString ListBox::text() const
+{
+    const int i = listIndex();
+    return i < 0 ? QString() : cell(i, 0);
+}
+
+void ListBox::removeRow(int row) { delete takeTopLevelItem(row); }
+
+void PopupMenu::setTextValue(const QString& t)
+{
+    const int i = findText(t, Qt::MatchFixedString);
+    if (isEditable()) setEditText(t);
+    else if (i >= 0) setCurrentIndex(i);
+}
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&t_, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setMode(int m)
+{
+    mode_ = m;
+    t_.stop();
+    if (m == Off) return;
+    t_.setSingleShot(m == Single);
+    t_.start(period_);
+}
+
+void Timer::setPeriod(int ms)
+{
+    period_ = ms;
+    if (t_.isActive()) t_.start(period_);
+}
+
+void Timer::tick()
+{
+    if (mode_ == Single) mode_ = Off;
+    emit action();
+}
+
+void Timer::fire()
+{
+    if (mode_ == Single) {
+        t_.stop();
+        mode_ = Off;
+    }
+    emit action();
+}

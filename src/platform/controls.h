@@ -1,0 +1,156 @@
+// The control kinds that windows are built from, over Qt widgets.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+// A picture handed out by a picture accessor: one shared object per picture,
+// so that callers can compare pictures by identity.
+using Picture = std::shared_ptr<const QPixmap>;
+
+enum class Kind {
+    PushButton,
+    Label,
+    TextField,
+    TextArea,   // spell-checking text area
+    GroupBox,
+    Canvas,
+    ImageWell,
+    Line,
+    ListBox,
+    PopupMenu,
+    ComboBox,
+    CheckBox,
+    RadioButton,
+    Rectangle,
+    ProgressBar,
+    PopupArrow,
+    MoviePlayer,
+    Timer,
+};
+
+// A label; text colour settable, mouse presses reach the window's handlers.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setTextColor(const QColor& c);
+    QColor textColor() const { return colour_; }
+
+private:
+    QColor colour_ = Qt::black;
+};
+
+// A canvas or image well: draws its backdrop picture at its top-left corner,
+// then whatever its painter hook draws.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setBackdrop(Picture p);
+    Picture backdrop() const { return backdrop_; }
+    // Draws the backdrop scaled to the canvas instead of at its natural size.
+    void setScaled(bool on) { scaled_ = on; update(); }
+    std::function<void(QPainter&)> painter;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Picture backdrop_;
+    bool scaled_ = false;
+};
+
+// A filled rectangle, used as a colour swatch.
+class RectShape : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setFillColor(const QColor& c) { fill_ = c; update(); }
+    QColor fillColor() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor fill_ = Qt::white;
+};
+
+// A small triangle; facing 0 right, 1 down, 2 left, 3 up.
+class PopupArrow : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setFacing(int f) { facing_ = f; update(); }
+    int facing() const { return facing_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int facing_ = 0;
+};
+
+// A list with one or more columns and optional headings.
+class ListBox : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    void setColumnCountTo(int n);
+    void setHeadings(const QStringList& h);
+    void setColumnWidthsText(const QString& widths);  // "120,80,40"
+    void addRow(const QStringList& cells);
+    void addRow(const QString& text) { addRow(QStringList{text}); }
+    void deleteAllRows() { clear(); }
+    int rowCount() const { return topLevelItemCount(); }
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    int listIndex() const;  // -1 when nothing is selected
+    void setListIndex(int row);
+    QString text() const;  // the selected row's first cell
+    void removeRow(int row);
+    bool acceptsText = false;  // accepts dropped text
+};
+
+// A popup menu (not editable) or a combo box (editable).
+class PopupMenu : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void addRow(const QString& t) { addItem(t); }
+    void deleteAllRows() { clear(); }
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int i) { setCurrentIndex(i); }
+    QString text() const { return currentText(); }
+    void setTextValue(const QString& t);
+};
+
+// A timer control: mode 0 off, 1 fires once, 2 repeats.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    enum Mode { Off = 0, Single = 1, Multiple = 2 };
+    void setMode(int m);
+    int mode() const { return mode_; }
+    void setPeriod(int ms);
+    int period() const { return period_; }
+    // Runs one tick now, as the clock would (tests).
+    void fire();
+
+signals:
+    void action();
+
+private:
+    void tick();
+    QTimer t_;
+    int mode_ = Off;
+    int period_ = 1000;
+};

@@ -1,0 +1,417 @@
+#include "database.h"
+
+#include "paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+// The database's UPPER, made to agree with the program's own upper-casing for
+// every letter, not only the basic Latin ones.
+void unicodeUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    bool ascii = true;
+    for (int i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(txt[i]) >= 0x80) { ascii = false; break; }
+    if (ascii) {
+        QByteArray b(txt, n);
+        for (char& c : b)
+            if (c >= 'a' && c <= 'z') c = char(c - 32);
+        sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray up = QString::fromUtf8(txt, n).toUpper().toUtf8();
+    sqlite3_result_text(ctx, up.constData(), up.size(), SQLITE_TRANSIENT);
+}
+
+bool isIdentifier(const QString& s)
+{
+    static const QRegularExpression re("^[A-Za-z_][A-Za-z0-9_]*$");
+    return re.match(s).hasMatch();
+}
+
+QString quoteIdent(const QString& s) { return '"' + s + '"'; }
+
+QString tableOf(const QString& sql)
+{
+    static const QRegularExpression re("\\bfrom\\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?",
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString columnText(sqlite3_stmt* st, int i)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    if (!p) return QString();
+    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DatabaseRecord
+
+void DatabaseRecord::Column(const QString& name, const QString& value)
+{
+    for (auto& c : cols_)
+        if (c.first.compare(name, Qt::CaseInsensitive) == 0) {
+            c.second = value;
+            return;
+        }
+    cols_.append({name, value});
+}
+
+// ---------------------------------------------------------------- RecordSet
+
+int RecordSet::col(const QString& name) const { return index_.value(name.toLower(), -1); }
+
+bool RecordSet::hasField(const QString& name) const { return col(name) >= 0; }
+
+QString RecordSet::field(const QString& name) const
+{
+    const int c = col(name);
+    if (c < 0 || !hasRow()) return QString();
+    if (editing_) return buffer_.at(c);
+    return rows_.at(pos_).at(c);
+}
+
+void RecordSet::Edit()
+{
+    if (!hasRow()) return;
+    if (editing_) return;
+    buffer_ = rows_.at(pos_);
+    dirty_.fill(false, names_.size());
+    editing_ = true;
+}
+
+void RecordSet::setField(const QString& name, const QString& value)
+{
+    const int c = col(name);
+    if (c < 0 || !hasRow()) {
+        error_ = QStringLiteral("no field %1 on the current row").arg(name);
+        return;
+    }
+    if (!editing_) Edit();
+    buffer_[c] = value;
+    dirty_[c] = true;
+}
+
+bool RecordSet::Update()
+{
+    if (!editing_ || !hasRow()) return false;
+    editing_ = false;
+    QStringList sets;
+    QVariantList params;
+    for (int i = 0; i < names_.size(); ++i)
+        if (dirty_.at(i) && i != idCol_) {
+            sets << quoteIdent(names_.at(i)) + "=?";
+            params << buffer_.at(i);
+        }
+    if (sets.isEmpty()) return true;
+    Database* db = alive_.expired() ? nullptr : db_;
+    if (!db || idCol_ < 0 || table_.isEmpty()) {
+        error_ = QStringLiteral("this record set cannot be written");
+        if (db) db->fail(error_);
+        return false;
+    }
+    params << rows_.at(pos_).at(idCol_);
+    const bool ok = db->SQLExecute("UPDATE " + quoteIdent(table_) + " SET " + sets.join(',') + " WHERE ID=?",
+                                   params);
+    if (ok) rows_[pos_] = buffer_;
+    else error_ = db->ErrorMessage();
+    return ok;
+}
+
+bool RecordSet::DeleteRecord()
+{
+    if (!hasRow()) return false;
+    editing_ = false;
+    Database* db = alive_.expired() ? nullptr : db_;
+    if (!db || idCol_ < 0 || table_.isEmpty()) {
+        error_ = QStringLiteral("this record set cannot be written");
+        if (db) db->fail(error_);
+        return false;
+    }
+    if (!db->SQLExecute("DELETE FROM " + quoteIdent(table_) + " WHERE ID=?", {rows_.at(pos_).at(idCol_)})) {
+        error_ = db->ErrorMessage();
+        return false;
+    }
+    rows_.remove(pos_);
+    justDeleted_ = true;  // the row that followed now stands at pos_
+    return true;
+}
+
+void RecordSet::MoveFirst()
+{
+    editing_ = false;
+    justDeleted_ = false;
+    pos_ = 0;
+}
+
+void RecordSet::MoveNext()
+{
+    editing_ = false;
+    if (justDeleted_) {
+        justDeleted_ = false;
+        return;
+    }
+    if (pos_ < rows_.size()) ++pos_;
+}
+
+void RecordSet::MovePrevious()
+{
+    editing_ = false;
+    justDeleted_ = false;
+    if (pos_ >= 0) --pos_;
+}
+
+void RecordSet::MoveLast()
+{
+    editing_ = false;
+    justDeleted_ = false;
+    pos_ = rows_.isEmpty() ? 0 : rows_.size() - 1;
+}
+
+void RecordSet::moveTo(int index)
+{
+    editing_ = false;
+    justDeleted_ = false;
+    pos_ = qBound(-1, index, int(rows_.size()));
+}
+
+bool RecordSet::eof() const { return rows_.isEmpty() || pos_ >= rows_.size(); }
+bool RecordSet::bof() const { return rows_.isEmpty() || pos_ < 0; }
+
+// ---------------------------------------------------------------- Database
+
+Database::Database() : alive_(std::make_shared<int>(0)) {}
+
+Database::~Database()
+{
+    if (db_) sqlite3_close_v2(db_);
+}
+
+bool Database::fail(const QString& what)
+{
+    error_ = what;
+    failed_ = true;
+    return false;
+}
+
+QString Database::bankKey()
+{
+    QSettings s("Quillfen", "Veltrane");
+    return s.value("bank/key", QStringLiteral("quietharbours")).toString();
+}
+
+std::unique_ptr<Database> Database::openBank()
+{
+    auto db = std::make_unique<Database>();
+    db->DatabaseFile = Paths::bankFile();
+    db->EncryptionKey = bankKey();
+    db->Connect();
+    return db;
+}
+
+bool Database::Connect()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    error_.clear();
+    const QFileInfo fi(DatabaseFile);
+    if (DatabaseFile.isEmpty() || !fi.exists() || !fi.isFile()) return fail("The database file does not exist.");
+    sqlite3* h = nullptr;
+    const QByteArray path = QFile::encodeName(fi.absoluteFilePath());
+    if (sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (h) sqlite3_close_v2(h);
+        return fail("The database file cannot be opened.");
+    }
+    const QByteArray key = EncryptionKey.toUtf8();
+    if (sqlite3_key(h, key.constData(), key.size()) != SQLITE_OK) {
+        sqlite3_close_v2(h);
+        return fail("The database file cannot be opened.");
+    }
+    // Reading the schema proves the key: a wrong key or a foreign file fails here.
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) == SQLITE_OK
+              && sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (!ok) {
+        sqlite3_close_v2(h);
+        return fail("The database file cannot be read with this key.");
+    }
+    sqlite3_busy_timeout(h, 5000);
+    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper, nullptr,
+                               nullptr, nullptr);
+    db_ = h;
+    return true;
+}
+
+bool Database::bindAll(sqlite3_stmt* st, const QVariantList& params)
+{
+    if (sqlite3_bind_parameter_count(st) != params.size())
+        return fail(QStringLiteral("%1 values for %2 parameters").arg(params.size()).arg(sqlite3_bind_parameter_count(st)));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params.at(i);
+        int rc;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
+        case QMetaType::Double: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+        default:
+            if (v.isNull() && v.typeId() != QMetaType::QString) {
+                rc = sqlite3_bind_null(st, i + 1);
+            } else {
+                const QByteArray b = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+    return true;
+}
+
+RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
+{
+    if (!db_) {
+        fail("The database is not open.");
+        return nullptr;
+    }
+    error_.clear();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
+        fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    if (!bindAll(st, params)) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    RecordSetPtr rs(new RecordSet);
+    rs->db_ = this;
+    rs->alive_ = alive_;
+    rs->table_ = tableOf(sql);
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
+        rs->names_ << name;
+        const QString key = name.toLower();
+        if (!rs->index_.contains(key)) rs->index_.insert(key, i);
+    }
+    rs->idCol_ = rs->index_.value("id", -1);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QStringList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << columnText(st, i);
+        rs->rows_.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    sqlite3_finalize(st);
+    return rs;
+}
+
+bool Database::SQLExecute(const QString& sql, const QVariantList& params)
+{
+    if (!db_) return fail("The database is not open.");
+    error_.clear();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+    if (!bindAll(st, params)) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+    return true;
+}
+
+qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok)
+{
+    if (ok) *ok = false;
+    if (!db_) {
+        fail("The database is not open.");
+        return 0;
+    }
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
+        fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        sqlite3_finalize(st);
+        return 0;
+    }
+    qint64 v = 0;
+    if (bindAll(st, params)) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            v = sqlite3_column_int64(st, 0);
+            if (ok) *ok = true;
+        } else if (rc != SQLITE_DONE) {
+            fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        } else if (ok) {
+            *ok = true;
+        }
+    }
+    sqlite3_finalize(st);
+    return v;
+}
+
+bool Database::InsertRecord(const QString& table, const DatabaseRecord& rec)
+{
+    if (!isIdentifier(table)) return fail("bad table name");
+    QStringList cols, marks;
+    QVariantList params;
+    for (const auto& c : rec.columns()) {
+        if (!isIdentifier(c.first)) return fail("bad column name");
+        cols << quoteIdent(c.first);
+        marks << "?";
+        params << c.second;
+    }
+    const QString sql = cols.isEmpty()
+                            ? "INSERT INTO " + quoteIdent(table) + " DEFAULT VALUES"
+                            : "INSERT INTO " + quoteIdent(table) + " (" + cols.join(',') + ") VALUES (" + marks.join(',') + ")";
+    return SQLExecute(sql, params);
+}
+
+bool Database::Commit()
+{
+    if (!db_) return fail("The database is not open.");
+    // Autocommit: every statement was durable when it finished.
+    return true;
+}
+
+QString Database::EscapeSQLData(const QString& s)
+{
+    QString r = s;
+    r.replace('\'', "''");
+    return r;
+}

@@ -1,0 +1,135 @@
+// The question bank's store: an encrypted SQLite (SQLCipher) file reached
+// through connections and materialised record sets.
+//
+// Every value reaches SQL as a bound parameter; nothing here joins a value into
+// statement text. Record sets are read whole when they are selected, so no open
+// cursor ever blocks another connection, and each row remembers its ID so that
+// Edit/Update/DeleteRecord can write it back by ID.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+struct sqlite3;
+
+// A column name/value list handed to Database::insertRecord.
+class DatabaseRecord {
+public:
+    void Column(const QString& name, const QString& value);
+    const QVector<QPair<QString, QString>>& columns() const { return cols_; }
+
+private:
+    QVector<QPair<QString, QString>> cols_;
+};
+
+class Database;
+
+class RecordSet {
+public:
+    // Field access; names are matched without regard to case. With no current
+    // row a read gives "".
+    QString field(const QString& name) const;
+    // Sets a field of the current row's edit buffer (Edit is implied).
+    void setField(const QString& name, const QString& value);
+    bool hasField(const QString& name) const;
+    QStringList fieldNames() const { return names_; }
+
+    void Edit();
+    bool Update();        // writes the changed fields of the current row by ID
+    bool DeleteRecord();  // removes the current row; MoveNext then stands on the following one
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+    bool eof() const;  // past the last row (or empty)
+    bool bof() const;  // before the first row (or empty)
+    int RecordCount() const { return rows_.size(); }
+    int position() const { return pos_; }  // 0-based; may be -1 or RecordCount()
+    void moveTo(int index);
+
+    QString table() const { return table_; }
+    QString lastError() const { return error_; }
+
+private:
+    friend class Database;
+    RecordSet() = default;
+    int col(const QString& name) const;
+    bool hasRow() const { return pos_ >= 0 && pos_ < rows_.size(); }
+
+    Database* db_ = nullptr;
+    std::weak_ptr<int> alive_;  // expires when the connection goes
+    QString table_;
+    QStringList names_;
+    QHash<QString, int> index_;  // lower-cased name -> column
+    int idCol_ = -1;
+    QVector<QStringList> rows_;
+    QStringList buffer_;
+    QVector<bool> dirty_;
+    bool editing_ = false;
+    bool justDeleted_ = false;
+    int pos_ = 0;
+    QString error_;
+};
+
+using RecordSetPtr = std::shared_ptr<RecordSet>;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString DatabaseFile;   // the file to open
+    QString EncryptionKey;  // never logged or shown
+
+    // Opens an existing file only; keys it and reads its schema, so a wrong
+    // key or a foreign file fails here. Never creates anything.
+    bool Connect();
+    bool isConnected() const { return db_ != nullptr; }
+
+    // A select over one table. Returns null when the statement fails.
+    RecordSetPtr SQLSelect(const QString& sql, const QVariantList& params = {});
+    // Any other statement; returns false when it fails (the error is kept).
+    bool SQLExecute(const QString& sql, const QVariantList& params = {});
+    bool InsertRecord(const QString& table, const DatabaseRecord& rec);
+    // Every statement is durable at once (autocommit); Commit is kept for the
+    // callers' rhythm and reports the state of the last statement.
+    bool Commit();
+
+    // One whole number from a select such as "select count(*) ...".
+    qint64 scalar(const QString& sql, const QVariantList& params = {}, bool* ok = nullptr);
+
+    bool Error() const { return !error_.isEmpty(); }
+    QString ErrorMessage() const { return error_; }
+    void clearError() { error_.clear(); }
+    // Whether any statement since the last clearFailures() failed.
+    bool failedSinceClear() const { return failed_; }
+    void clearFailures() { failed_ = false; }
+
+    // Doubles single quotes. Kept for callers that show or compare SQL-like
+    // text; the store never feeds it into a statement.
+    static QString EscapeSQLData(const QString& s);
+
+    // The key every opening uses: a setting whose default is the bank's
+    // built-in key text.
+    static QString bankKey();
+    // Opens the bank file of the documents folder with the key, as every window does.
+    static std::unique_ptr<Database> openBank();
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class RecordSet;
+    bool fail(const QString& what);
+    bool bindAll(struct sqlite3_stmt* st, const QVariantList& params);
+    sqlite3* db_ = nullptr;
+    QString error_;
+    bool failed_ = false;
+    std::shared_ptr<int> alive_;
+};

@@ -1,0 +1,54 @@
+#include "paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString g_appDir, g_documents, g_desktop;
+}
+
+namespace Paths {
+
+QString appDir()
+{
+    if (!g_appDir.isEmpty()) return g_appDir;
+    return QCoreApplication::applicationDirPath();
+}
+QString resources() { return QDir(appDir()).filePath("Resources"); }
+QString pictures() { return QDir(appDir()).filePath("Pictures"); }
+QString video() { return QDir(appDir()).filePath("Video"); }
+QString dictionary() { return QDir(appDir()).filePath("base dictionary/MagicSpeller SCOWL-6 base dict"); }
+QString splashSound() { return QDir(appDir()).filePath("splash1.aif"); }
+QString userGuide() { return QDir(appDir()).filePath("help/index.html"); }
+
+QString documents()
+{
+    if (!g_documents.isEmpty()) return g_documents;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+QString desktop()
+{
+    if (!g_desktop.isEmpty()) return g_desktop;
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+QString bankFolder() { return QDir(documents()).filePath("Quillfen Data"); }
+QString bankFile() { return QDir(bankFolder()).filePath("QVR5.rsd"); }
+
+QString childFile(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\\')
+        || name.contains(QChar(0)))
+        return {};
+    const QString base = QDir(folder).absolutePath();
+    const QString path = QDir(base).filePath(name);
+    if (QFileInfo(path).absolutePath() != base) return {};
+    return path;
+}
+
+void setAppDir(const QString& dir) { g_appDir = dir; }
+void setDocuments(const QString& dir) { g_documents = dir; }
+void setDesktop(const QString& dir) { g_desktop = dir; }
+
+}  // namespace Paths

@@ -1,0 +1,106 @@
+#include "ui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+bool g_recording = false;
+bool g_quit = false;
+int g_status = 0;
+Ui::Recorder g_rec;
+}  // namespace
+
+namespace Ui {
+
+void Recorder::clear()
+{
+    messages.clear();
+    questions.clear();
+    urls.clear();
+    answers.clear();
+    files.clear();
+    colours.clear();
+}
+
+void setRecording(bool on) { g_recording = on; }
+bool recording() { return g_recording; }
+Recorder& recorder() { return g_rec; }
+
+void message(const QString& text)
+{
+    if (g_recording) {
+        g_rec.messages << text;
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool confirm(const QString& text)
+{
+    if (g_recording) {
+        g_rec.questions << text;
+        return g_rec.answers.isEmpty() ? true : g_rec.answers.takeFirst();
+    }
+    return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::applicationName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+QString openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    if (g_recording) return g_rec.files.isEmpty() ? QString() : g_rec.files.takeFirst();
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+bool chooseColor(const QString& prompt, QColor& colour)
+{
+    if (g_recording) {
+        if (g_rec.colours.isEmpty()) return false;
+        colour = g_rec.colours.takeFirst();
+        return true;
+    }
+    const QColor c = QColorDialog::getColor(colour, QApplication::activeWindow(), prompt);
+    if (!c.isValid()) return false;
+    colour = c;
+    return true;
+}
+
+void showUrl(const QString& url)
+{
+    if (g_recording) {
+        g_rec.urls << url;
+        return;
+    }
+    const QUrl u = QFileInfo(url).isAbsolute() && QFileInfo::exists(url) ? QUrl::fromLocalFile(url) : QUrl(url);
+    QDesktopServices::openUrl(u);
+}
+
+void quit(int status)
+{
+    g_quit = true;
+    g_status = status;
+    if (!g_recording) QCoreApplication::exit(status);
+}
+bool quitRequested() { return g_quit; }
+int quitStatus() { return g_status; }
+
+WaitCursor::WaitCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+WaitCursor::~WaitCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace Ui

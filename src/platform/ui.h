@@ -1,0 +1,49 @@
+// Everything that asks or tells the person at the screen goes through here:
+// message boxes, Yes/No questions, file and colour choosers, the browser, the
+// wait cursor and quitting. Tests switch on the recorder, which answers from
+// queues and keeps what was shown.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Ui {
+
+void message(const QString& text);
+// A Yes/No question with a question icon; true for Yes.
+bool confirm(const QString& text);
+// An open-file chooser starting in `folder`; "" when cancelled.
+QString openFile(const QString& title, const QString& folder, const QString& filter = QString());
+// A colour chooser; false when cancelled.
+bool chooseColor(const QString& prompt, QColor& colour);
+// Opens an address (or a local file) in the user's browser.
+void showUrl(const QString& url);
+// Ends the program with the given status once control returns to the event loop.
+void quit(int status = 0);
+bool quitRequested();
+int quitStatus();
+
+// Shows the wait cursor for the lifetime of the object.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+};
+
+// --- test recorder ---
+struct Recorder {
+    QStringList messages;      // every message box text, in order
+    QStringList questions;     // every Yes/No question asked
+    QStringList urls;          // every address opened
+    QList<bool> answers;       // queued answers to questions (default Yes when empty)
+    QStringList files;         // queued answers to open-file choosers (default cancel)
+    QList<QColor> colours;     // queued colour choices (default cancel)
+    void clear();
+};
+void setRecording(bool on);
+bool recording();
+Recorder& recorder();
+
+}  // namespace Ui

@@ -1,0 +1,549 @@
+#include "window.h"
+
+#include "media.h"
+#include "menubar.h"
+#include "spell.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+// The window's client area: paints the backdrop, then the window's own painting.
+class Area : public QWidget {
+public:
+    explicit Area(Window* w) : QWidget(w), win_(w) { setAutoFillBackground(false); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        if (const Picture p = win_->backdrop(); p && !p->isNull()) g.drawPixmap(rect(), *p);
+        win_->Event_Paint(g);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (!win_->Event_MouseDown(int(e->position().x()), int(e->position().y()))) QWidget::mousePressEvent(e);
+    }
+
+private:
+    Window* win_;
+};
+
+QString keyText(QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return k->text();
+    }
+}
+
+struct Flags {
+    QHash<QString, QString> values;
+    bool has(const char* k) const { return values.contains(QString::fromUtf8(k)); }
+    QString get(const char* k) const { return values.value(QString::fromUtf8(k)); }
+};
+
+Flags parseFlags(const char* text)
+{
+    Flags f;
+    if (!text) return f;
+    for (const QString& part : QString::fromUtf8(text).split('|', Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf('=');
+        if (eq < 0) f.values.insert(part.trimmed(), QString());
+        else f.values.insert(part.left(eq).trimmed(), part.mid(eq + 1));
+    }
+    return f;
+}
+
+}  // namespace
+
+Window::Window(QWidget* parent) : QMainWindow(parent)
+{
+    area_ = new Area(this);
+    area_->setObjectName("area");
+    setCentralWidget(area_);
+}
+
+Window::~Window()
+{
+    if (unregister_) unregister_();
+}
+
+void Window::setDesignSize(int w, int h)
+{
+    designSize_ = QSize(w, h);
+    const int mh = menuBar() && bar_ ? menuBar()->sizeHint().height() : 0;
+    resize(w, h + mh);
+    area_->resize(w, h);
+}
+
+void Window::build()
+{
+    if (built_) return;
+    built_ = true;
+    Layout();
+    for (const QString& n : order_) raise(n, "Open");
+    Event_Open();
+}
+
+QWidget* Window::c(const QString& name) const
+{
+    QWidget* w = controls_.value(name);
+    if (!w && !timers_.contains(name)) qWarning("%s: no control named %s", metaObject()->className(), qPrintable(name));
+    return w;
+}
+
+Timer* Window::timer(const QString& name) const
+{
+    Timer* t = timers_.value(name);
+    if (!t) qWarning("%s: no timer named %s", metaObject()->className(), qPrintable(name));
+    return t;
+}
+
+QString Window::text(const QString& name) const
+{
+    QWidget* w = c(name);
+    if (!w) return QString();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+    if (auto* p = qobject_cast<PopupMenu*>(w)) return p->currentText();
+    if (auto* l = qobject_cast<ListBox*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* p = qobject_cast<QProgressBar*>(w)) return QString::number(p->value());
+    return QString();
+}
+
+void Window::setText(const QString& name, const QString& text)
+{
+    QWidget* w = c(name);
+    if (!w) return;
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
+    else if (auto* p = qobject_cast<PopupMenu*>(w)) p->setTextValue(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+}
+
+bool Window::shown(const QString& name) const
+{
+    QWidget* w = c(name);
+    return w && !w->isHidden();
+}
+
+void Window::setShown(const QString& name, bool on)
+{
+    if (QWidget* w = c(name)) w->setVisible(on);
+}
+
+bool Window::enabledOf(const QString& name) const
+{
+    QWidget* w = c(name);
+    return w && w->isEnabled();
+}
+
+void Window::setEnabledOf(const QString& name, bool on)
+{
+    if (QWidget* w = c(name)) w->setEnabled(on);
+}
+
+void Window::setBold(const QString& name, bool on)
+{
+    if (QWidget* w = c(name)) {
+        QFont f = w->font();
+        f.setBold(on);
+        w->setFont(f);
+    }
+}
+
+QRect Window::windowRect(const QString& name) const
+{
+    QWidget* w = c(name);
+    if (!w) return {};
+    return QRect(w->mapTo(area_, QPoint(0, 0)), w->size());
+}
+
+void Window::moveTo(const QString& name, int left, int top)
+{
+    QWidget* w = c(name);
+    if (!w) return;
+    QPoint origin(0, 0);
+    if (w->parentWidget() && w->parentWidget() != area_) origin = w->parentWidget()->mapTo(area_, QPoint(0, 0));
+    w->move(QPoint(left, top) - origin);
+    QRect d = design_.value(name);
+    const double sx = designSize_.width() ? double(area_->width()) / designSize_.width() : 1;
+    const double sy = designSize_.height() ? double(area_->height()) / designSize_.height() : 1;
+    d.moveTo(int(left / (sx ? sx : 1)), int(top / (sy ? sy : 1)));
+    design_.insert(name, d);
+}
+
+void Window::resizeTo(const QString& name, int width, int height)
+{
+    QWidget* w = c(name);
+    if (!w) return;
+    w->resize(width, height);
+    QRect d = design_.value(name);
+    const double sx = designSize_.width() ? double(area_->width()) / designSize_.width() : 1;
+    const double sy = designSize_.height() ? double(area_->height()) / designSize_.height() : 1;
+    d.setSize(QSize(int(width / (sx ? sx : 1)), int(height / (sy ? sy : 1))));
+    design_.insert(name, d);
+}
+
+QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int top, int width, int height,
+                     const QString& caption, const char* flagText)
+{
+    const QString name = QString::fromUtf8(cname);
+    const QString inName = QString::fromUtf8(in ? in : "");
+    const Flags f = parseFlags(flagText);
+    QWidget* parent = inName.isEmpty() ? area_ : controls_.value(inName, area_);
+
+    if (kind == Kind::Timer) {
+        auto* t = new Timer(this);
+        t->setObjectName(name);
+        if (f.has("period")) t->setPeriod(f.get("period").toInt());
+        timers_.insert(name, t);
+        kinds_.insert(name, kind);
+        connect(t, &Timer::action, this, [this, name] { call(name + "_Action", {}); });
+        if (f.has("mode")) t->setMode(f.get("mode").toInt());
+        return nullptr;
+    }
+
+    QWidget* w = nullptr;
+    switch (kind) {
+    case Kind::PushButton: {
+        auto* b = new QPushButton(caption, parent);
+        b->setAutoDefault(false);
+        if (f.has("default")) b->setDefault(true);
+        w = b;
+        break;
+    }
+    case Kind::Label: {
+        auto* l = new Label(caption, parent);
+        l->setWordWrap(f.has("multiline"));
+        Qt::Alignment a = Qt::AlignVCenter;
+        if (f.has("centred")) a |= Qt::AlignHCenter;
+        else if (f.has("right")) a |= Qt::AlignRight;
+        else a |= Qt::AlignLeft;
+        if (f.has("multiline")) a = (a & ~Qt::AlignVCenter) | Qt::AlignTop;
+        l->setAlignment(a);
+        w = l;
+        break;
+    }
+    case Kind::TextField: {
+        auto* e = new QLineEdit(caption, parent);
+        e->setReadOnly(f.has("readonly"));
+        if (f.has("password")) e->setEchoMode(QLineEdit::Password);
+        if (f.has("centred")) e->setAlignment(Qt::AlignCenter);
+        else if (f.has("right")) e->setAlignment(Qt::AlignRight);
+        w = e;
+        break;
+    }
+    case Kind::TextArea: {
+        auto* t = new SpellTextArea(parent);
+        t->setPlainText(caption);
+        t->setReadOnly(f.has("readonly"));
+        t->setAutomaticallyCheckSpelling(f.has("spell"));
+        if (f.has("centred")) t->setAlignment(Qt::AlignCenter);
+        w = t;
+        break;
+    }
+    case Kind::GroupBox: w = new QGroupBox(caption, parent); break;
+    case Kind::Canvas:
+    case Kind::ImageWell: w = new Canvas(parent); break;
+    case Kind::Line: {
+        auto* l = new QFrame(parent);
+        l->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
+        w = l;
+        break;
+    }
+    case Kind::ListBox: {
+        auto* l = new ListBox(parent);
+        if (f.has("columns")) l->setColumnCountTo(f.get("columns").toInt());
+        w = l;
+        break;
+    }
+    case Kind::PopupMenu:
+    case Kind::ComboBox: {
+        auto* p = new PopupMenu(parent);
+        p->setEditable(kind == Kind::ComboBox);
+        if (!caption.isEmpty()) {
+            if (kind == Kind::ComboBox) p->setEditText(caption);
+            else p->addItem(caption);
+        }
+        w = p;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto* b = new QCheckBox(caption, parent);
+        b->setChecked(f.has("checked"));
+        w = b;
+        break;
+    }
+    case Kind::RadioButton: {
+        auto* b = new QRadioButton(caption, parent);
+        b->setChecked(f.has("checked"));
+        w = b;
+        break;
+    }
+    case Kind::Rectangle: w = new RectShape(parent); break;
+    case Kind::ProgressBar: {
+        auto* p = new QProgressBar(parent);
+        p->setTextVisible(false);
+        p->setMaximum(f.has("max") ? f.get("max").toInt() : 100);
+        p->setValue(f.has("value") ? f.get("value").toInt() : 0);
+        w = p;
+        break;
+    }
+    case Kind::PopupArrow: {
+        auto* a = new PopupArrow(parent);
+        a->setFacing(f.get("facing").toInt());
+        w = a;
+        break;
+    }
+    case Kind::MoviePlayer: w = new MoviePlayer(parent); break;
+    case Kind::Timer: break;
+    }
+
+    w->setObjectName(name);
+    QFont font = w->font();
+    if (f.has("bold")) font.setBold(true);
+    if (f.has("italic")) font.setItalic(true);
+    if (f.has("size")) font.setPointSizeF(f.get("size").toDouble());
+    w->setFont(font);
+    if (f.has("help")) w->setToolTip(f.get("help"));
+
+    const QRect r(left, top, width, height);
+    QPoint origin(0, 0);
+    if (parent != area_) origin = design_.value(inName).topLeft();
+    w->setGeometry(r.translated(-origin));
+    design_.insert(name, r);
+    designFont_.insert(name, font.pointSizeF());
+    container_.insert(name, parent == area_ ? QString() : inName);
+    kinds_.insert(name, kind);
+    controls_.insert(name, w);
+    order_ << name;
+    if (f.has("hidden")) w->setVisible(false);
+    else w->show();
+    if (f.has("disabled")) w->setEnabled(false);
+    wire(w, kind);
+    return w;
+}
+
+void Window::wire(QWidget* w, Kind kind)
+{
+    const QString name = w->objectName();
+    w->installEventFilter(this);
+    switch (kind) {
+    case Kind::PushButton:
+    case Kind::CheckBox:
+        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, name] { call(name + "_Action", {}); });
+        break;
+    case Kind::RadioButton:
+        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this, [this, name](bool on) {
+            if (on) call(name + "_Action", {});
+        });
+        break;
+    case Kind::PopupMenu:
+    case Kind::ComboBox: {
+        auto* p = static_cast<PopupMenu*>(w);
+        connect(p, &QComboBox::currentIndexChanged, this, [this, name] { call(name + "_Change", {}); });
+        if (p->isEditable())
+            connect(p, &QComboBox::editTextChanged, this, [this, name] { call(name + "_TextChange", {}); });
+        break;
+    }
+    case Kind::ListBox: {
+        auto* l = static_cast<ListBox*>(w);
+        connect(l, &QTreeWidget::itemSelectionChanged, this, [this, name] { call(name + "_Change", {}); });
+        connect(l, &QTreeWidget::itemDoubleClicked, this, [this, name] { call(name + "_DoubleClick", {}); });
+        l->viewport()->installEventFilter(this);
+        l->viewport()->setObjectName(name + "#viewport");
+        break;
+    }
+    case Kind::TextField:
+        connect(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
+        break;
+    case Kind::TextArea:
+        connect(static_cast<QTextEdit*>(w), &QTextEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
+        break;
+    default: break;
+    }
+}
+
+bool Window::eventFilter(QObject* o, QEvent* e)
+{
+    QString name = o->objectName();
+    if (name.endsWith("#viewport")) {
+        name.chop(9);
+        if (e->type() != QEvent::MouseButtonPress) return false;
+    }
+    if (!controls_.contains(name)) return QMainWindow::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        bool ran = false;
+        const bool taken = call(name + "_MouseDown", {int(m->position().x()), int(m->position().y())}, &ran);
+        return ran && taken;
+    }
+    case QEvent::KeyPress: {
+        const QString key = keyText(static_cast<QKeyEvent*>(e));
+        bool ran = false;
+        bool taken = false;
+        if (kinds_.value(name) == Kind::TextArea) taken = call(name + "_MagicSpellerTA_KeyDown", {key}, &ran);
+        if (!ran) taken = call(name + "_KeyDown", {key}, &ran);
+        return ran && taken;
+    }
+    case QEvent::KeyRelease: call(name + "_KeyUp", {keyText(static_cast<QKeyEvent*>(e))}); return false;
+    case QEvent::FocusIn: call(name + "_GotFocus", {}); return false;
+    case QEvent::FocusOut: call(name + "_LostFocus", {}); return false;
+    case QEvent::Enter: call(name + "_MouseEnter", {}); return false;
+    case QEvent::Leave: call(name + "_MouseExit", {}); return false;
+    default: return false;
+    }
+}
+
+int Window::handlerIndex(const QString& signature) const
+{
+    auto it = methodCache_.constFind(signature);
+    if (it != methodCache_.constEnd()) return *it;
+    const int i = metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature.toUtf8().constData()));
+    methodCache_.insert(signature, i);
+    return i;
+}
+
+bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
+{
+    if (ran) *ran = false;
+    QStringList types;
+    for (const QVariant& a : args) types << (a.typeId() == QMetaType::Int ? "int" : "QString");
+    const int idx = handlerIndex(handler + "(" + types.join(',') + ")");
+    if (idx < 0) return false;
+    const QMetaMethod m = metaObject()->method(idx);
+    if (ran) *ran = true;
+    bool result = false;
+    const bool returnsBool = m.returnMetaType().id() == QMetaType::Bool;
+    int i0 = 0, i1 = 0;
+    QString s0;
+    auto arg = [&](int k) -> QGenericArgument {
+        if (k >= args.size()) return QGenericArgument();
+        if (args.at(k).typeId() == QMetaType::Int) {
+            int& slot = k == 0 ? i0 : i1;
+            slot = args.at(k).toInt();
+            return Q_ARG(int, slot);
+        }
+        s0 = args.at(k).toString();
+        return Q_ARG(QString, s0);
+    };
+    const QGenericArgument a0 = arg(0), a1 = arg(1);
+    if (returnsBool) m.invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, result), a0, a1);
+    else m.invoke(this, Qt::DirectConnection, a0, a1);
+    return result;
+}
+
+bool Window::push(const QString& button)
+{
+    bool ran = false;
+    call(button + "_Action", {}, &ran);
+    return ran;
+}
+
+bool Window::raise(const QString& control, const QString& event, const QVariantList& args)
+{
+    return call(control + "_" + event, args);
+}
+
+bool Window::menu(const QString& item) { return call("_" + item + "_Action", {}); }
+
+QAction* Window::menuItem(const QString& name) const { return bar_ ? bar_->item(name) : nullptr; }
+
+void Window::setMenuBarObject(MenuBar* bar)
+{
+    bar_ = bar;
+    if (!bar) return;
+    bar->setOwner(this);
+    setMenuBar(bar->takeBar());
+}
+
+void Window::setBackdrop(Picture p)
+{
+    backdrop_ = std::move(p);
+    area_->update();
+}
+
+void Window::closeWindow()
+{
+    if (closing_) return;
+    closing_ = true;
+    Event_Close();
+    if (unregister_) {
+        unregister_();
+        unregister_ = nullptr;
+    }
+    for (Timer* t : timers_) t->setMode(Timer::Off);
+    hide();
+    deleteLater();
+}
+
+void Window::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    closeWindow();
+}
+
+void Window::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!built_ || !elastic_ || designSize_.isEmpty()) return;
+    const double sx = double(area_->width()) / designSize_.width();
+    const double sy = double(area_->height()) / designSize_.height();
+    placeAll(sx, sy);
+    Event_Resized();
+    Event_Resizing();
+}
+
+void Window::placeAll(double sx, double sy)
+{
+    auto scaled = [&](const QRect& r) {
+        return QRect(qRound(r.left() * sx), qRound(r.top() * sy), qMax(0, qRound(r.width() * sx)),
+                     qMax(0, qRound(r.height() * sy)));
+    };
+    const double fs = qMin(sx, sy);
+    for (const QString& n : order_) {
+        QWidget* w = controls_.value(n);
+        if (!w) continue;
+        QRect r = scaled(design_.value(n));
+        const QString in = container_.value(n);
+        if (!in.isEmpty()) r.translate(-scaled(design_.value(in)).topLeft());
+        w->setGeometry(r);
+        const qreal pt = designFont_.value(n, -1);
+        if (pt > 0) {
+            QFont f = w->font();
+            f.setPointSizeF(qMax(1.0, pt * fs));
+            w->setFont(f);
+        }
+    }
+}

@@ -1,0 +1,159 @@
+// Windows of the program: one instance per window class, controls built by a
+// compact layout builder (one line per control, in window coordinates), and
+// handlers bound by name: a control's event calls the window's method
+// `<control>_<Event>` when the window has one (declared Q_INVOKABLE or as a
+// slot), as a menu item calls `_<item>_Action`.
+//
+// Handler signatures:
+//   void  x_Action()  x_Change()  x_DoubleClick()  x_GotFocus()  x_LostFocus()
+//         x_Open()  x_MouseEnter()  x_MouseExit()  x_DropObject()  x_TextChange()
+//   bool  x_MouseDown(int x, int y)       true: the click is taken
+//   bool  x_KeyDown(const QString& key)   true: the key is consumed
+//   void  x_KeyUp(const QString& key)
+//   bool  x_MagicSpellerTA_KeyDown(const QString& key)   (spell text areas)
+//   bool  _Item_Action()                  menu items
+#pragma once
+
+#include "controls.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QVariant>
+#include <functional>
+
+class MenuBar;
+class QAction;
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // Controls by name (the spec's names are the objectNames).
+    QWidget* c(const QString& name) const;
+    template <class T>
+    T* c(const QString& name) const { return qobject_cast<T*>(c(name)); }
+    Timer* timer(const QString& name) const;
+    bool has(const QString& name) const { return controls_.contains(name); }
+
+    // Text of any control kind: label, field, area, button caption, group
+    // title, popup text, list's selected first cell.
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+    bool shown(const QString& name) const;  // the control's own visible flag
+    void setShown(const QString& name, bool on);
+    bool enabledOf(const QString& name) const;
+    void setEnabledOf(const QString& name, bool on);
+    void setBold(const QString& name, bool on);
+    // Moves a control, in window coordinates.
+    void moveTo(const QString& name, int left, int top);
+    void resizeTo(const QString& name, int width, int height);
+    QRect windowRect(const QString& name) const;  // current rectangle in window coordinates
+    QRect designRect(const QString& name) const { return design_.value(name); }
+
+    // Runs the button's Action handler now, also when it is hidden or
+    // disabled; returns whether a handler ran.
+    bool push(const QString& button);
+    // Raises a control's event by hand; returns the handler's result (false when none).
+    bool raise(const QString& control, const QString& event, const QVariantList& args = {});
+    // Runs a menu item's handler on this window, as choosing the item would.
+    bool menu(const QString& item);
+
+    MenuBar* menuBarObject() const { return bar_; }
+    QAction* menuItem(const QString& name) const;
+    void setMenuBarObject(MenuBar* bar);
+
+    void setBackdrop(Picture p);
+    Picture backdrop() const { return backdrop_; }
+    QWidget* area() const { return area_; }
+    QSize designSize() const { return designSize_; }
+
+    // Closes the window for good: the next use of its class creates it anew.
+    void closeWindow();
+    bool isClosing() const { return closing_; }
+
+    // Window events.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Resized() {}
+    virtual void Event_Resizing() {}
+    virtual void Event_Paint(QPainter&) {}
+    virtual bool Event_MouseDown(int, int) { return false; }
+
+    // Creates the controls, raises the controls' Open and then the window's Open.
+    void build();
+
+protected:
+    // Subclasses create their controls here.
+    virtual void Layout() = 0;
+    void setDesignSize(int w, int h);
+    // One control: name, kind, container ("" for the window), rectangle in
+    // window coordinates, caption, flags separated by '|': hidden disabled
+    // default cancel readonly bold italic left centred right multiline
+    // password checked spell help=<text> facing=<n> max=<n> value=<n>
+    // size=<points> period=<ms> mode=<n> columns=<n> tab=<n>
+    QWidget* add(const char* name, Kind kind, const char* in, int left, int top, int width, int height,
+                 const QString& caption = QString(), const char* flags = "");
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool elastic_ = false;
+
+private:
+    friend class MenuBar;
+    template <class T>
+    friend class Single;
+    int handlerIndex(const QString& signature) const;
+    bool call(const QString& handler, const QVariantList& args, bool* ran = nullptr);
+    void wire(QWidget* w, Kind kind);
+    void placeAll(double sx, double sy);
+
+    QWidget* area_ = nullptr;
+    QSize designSize_{640, 480};
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, Timer*> timers_;
+    QHash<QString, QRect> design_;         // design rectangles, window coordinates
+    QHash<QString, qreal> designFont_;     // design point sizes
+    QHash<QString, QString> container_;    // control -> container name
+    QHash<QString, Kind> kinds_;
+    QStringList order_;
+    mutable QHash<QString, int> methodCache_;
+    MenuBar* bar_ = nullptr;
+    Picture backdrop_;
+    bool closing_ = false;
+    bool built_ = false;
+    std::function<void()> unregister_;
+};
+
+// The window class's single instance, created on first use.
+template <class T>
+class Single {
+public:
+    static T* instance()
+    {
+        if (!s_) {
+            T* w = new T;
+            s_ = w;
+            w->unregister_ = [w] {
+                if (s_ == w) s_ = nullptr;
+            };
+            w->build();
+        }
+        return s_;
+    }
+    static bool exists() { return !s_.isNull(); }
+    static T* existing() { return s_; }
+
+private:
+    static inline QPointer<T> s_;
+};
+
+// A window whose controls and fonts scale with it.
+class ElasticWindow : public Window {
+    Q_OBJECT
+public:
+    explicit ElasticWindow(QWidget* parent = nullptr) : Window(parent) { elastic_ = true; }
+};

@@ -1,0 +1,114 @@
+#include "testsupport.h"
+
+#include "media.h"
+#include "paths.h"
+#include "speech.h"
+#include "spell.h"
+#include "ui.h"
+#include "window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+
+TestBank::TestBank(const bankmaker::Bank* bank)
+{
+    QDir(dir_.path()).mkpath("Documents");
+    QDir(dir_.path()).mkpath("Desktop");
+    Paths::setDocuments(documents());
+    Paths::setDesktop(desktop());
+    if (bank) {
+        QString err;
+        if (!bankmaker::create(bankFile(), *bank, Database::bankKey(), &err)) qFatal("bank: %s", qPrintable(err));
+    }
+}
+
+TestBank::~TestBank() { testing::closeAllWindows(); }
+
+QString TestBank::documents() const { return dir_.filePath("Documents"); }
+QString TestBank::desktop() const { return dir_.filePath("Desktop"); }
+QString TestBank::bankFile() const { return dir_.filePath("Documents/Quillfen Data/QVR5.rsd"); }
+
+std::unique_ptr<Database> TestBank::open() const
+{
+    auto db = std::make_unique<Database>();
+    db->DatabaseFile = bankFile();
+    db->EncryptionKey = Database::bankKey();
+    db->Connect();
+    return db;
+}
+
+QStringList TestBank::column(const QString& sql, const QVariantList& params) const
+{
+    auto db = open();
+    QStringList out;
+    RecordSetPtr rs = db->SQLSelect(sql, params);
+    if (!rs) return {"<select failed: " + db->ErrorMessage() + ">"};
+    const QString first = rs->fieldNames().value(0);
+    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(first);
+    return out;
+}
+
+QString TestBank::value(const QString& sql, const QVariantList& params) const
+{
+    return column(sql, params).value(0);
+}
+
+namespace testing {
+
+void useRecorders()
+{
+    Ui::setRecording(true);
+    Ui::recorder().clear();
+    Speech::setRecording(true);
+    Speech::recorded().clear();
+    Media::setMuted(true);
+    Media::played().clear();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void closeAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<Window*>(w)) win->closeWindow();
+    settle();
+}
+
+bankmaker::Bank smallBank()
+{
+    bankmaker::Bank b;
+    b.chapters = {"Alpha", "Beta", "Gamma"};
+    auto q = [](const char* text, const char* a, const char* b, const char* c, const char* d, const char* ans,
+                const char* ch, const char* memo = "", const char* level = "1") {
+        bankmaker::Question x;
+        x.question = text;
+        x.a = a;
+        x.b = b;
+        x.c = c;
+        x.d = d;
+        x.answer = ans;
+        x.chapter = ch;
+        x.memo = memo;
+        x.level = level;
+        return x;
+    };
+    b.questions = {
+        q("What is 2 + 2?", "3", "4", "5", "22", "B", "Alpha", "Basic sums"),
+        q("Which planet is known as the red planet?", "Venus", "Jupiter", "Mars", "Saturn", "C", "Alpha", "", "2"),
+        q("What is the boiling point of water at sea level?", "100 C", "90 C", "50 C", "120 C", "A", "Alpha",
+          "It's 212 F"),
+        q("Which ocean is the largest?", "Atlantic", "Indian", "Arctic", "Pacific", "D", "Beta"),
+        q("What gas do plants take in?", "Oxygen", "Carbon dioxide", "Helium", "Neon", "B", "Beta", "50% of air is not CO2", "2"),
+    };
+    b.markRows = 20;
+    return b;
+}
+
+}  // namespace testing

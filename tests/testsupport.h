@@ -1,0 +1,44 @@
+// Shared test fixture: a throw-away documents and desktop folder holding a
+// bank made by the bank maker, recorders in place of message boxes, speech
+// and sound, and a way to close every window between tests.
+#pragma once
+
+#include "bankmaker.h"
+#include "database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class Window;
+
+class TestBank {
+public:
+    // Creates the folders and, unless `bank` is null, the bank file.
+    explicit TestBank(const bankmaker::Bank* bank = nullptr);
+    ~TestBank();
+
+    QString documents() const;
+    QString desktop() const;
+    QString bankFile() const;
+    // A fresh connection on the bank (the way the program opens it).
+    std::unique_ptr<Database> open() const;
+    // Runs a select on a fresh connection and returns the first column of every row.
+    QStringList column(const QString& sql, const QVariantList& params = {}) const;
+    QString value(const QString& sql, const QVariantList& params = {}) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+namespace testing {
+// Switches every person-facing service to its recorder (messages, questions,
+// files, URLs, speech, sound, spelling) and clears what was recorded.
+void useRecorders();
+// Closes every window of the program and lets Qt delete them.
+void closeAllWindows();
+// A small bank: chapters "Alpha" (3 questions), "Beta" (2), "Gamma" (0).
+bankmaker::Bank smallBank();
+// Lets queued events run (deferred deletes, single-shot timers due now).
+void settle();
+}  // namespace testing
