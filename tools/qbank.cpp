@@ -32,8 +32,9 @@ void usage(FILE* out)
         "                       fewer than the number of questions)\n"
         "  --force              replace OUT_PATH when it exists\n"
         "  --if-missing         do nothing, successfully, when OUT_PATH exists\n"
-        "  --key-from-settings  take the key from the user's Quillfen settings\n"
-        "                       (group \"Database\", value \"Key\") when one is stored there\n"
+        "  --key-from-settings  use the key the program itself opens its bank with:\n"
+        "                       the setting bank/key of Quillfen/Veltrane when one is\n"
+        "                       stored, else the built-in key\n"
         "  -h, --help           show this text\n",
         out);
 }
@@ -59,8 +60,6 @@ bool toInt(const QString& s, int min, int* out)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillfen Veltrane 5"));
 
     enum Kind { None, Empty, Sample, Large } kind = None;
     int largeCount = 0, chapters = 20, markRows = 0;
@@ -70,8 +69,10 @@ int main(int argc, char** argv)
 
     const QStringList args = app.arguments().mid(1);
     auto setKind = [&kind](Kind k) {
-        if (kind != None && kind != k)
+        if (kind != None && kind != k) {
+            std::fputs("qbank: give only one of --empty, --sample and --large\n", stderr);
             return false;
+        }
         kind = k;
         return true;
     };
@@ -94,7 +95,9 @@ int main(int argc, char** argv)
             if (!setKind(Sample))
                 return usage(stderr), 1;
         } else if (a == QLatin1String("--large")) {
-            if (!setKind(Large) || !value(&v) || !toInt(v, 0, &largeCount)) {
+            if (!setKind(Large))
+                return usage(stderr), 1;
+            if (!value(&v) || !toInt(v, 0, &largeCount)) {
                 std::fputs("qbank: --large needs a number of questions\n", stderr);
                 return usage(stderr), 1;
             }
@@ -155,8 +158,9 @@ int main(int argc, char** argv)
 
     QString key = bankmaker::defaultKey();
     if (keyFromSettings) {
-        QSettings settings;
-        const QString stored = settings.value(QStringLiteral("Database/Key")).toString();
+        // The same setting the program reads before it opens the bank.
+        QSettings settings(QStringLiteral("Quillfen"), QStringLiteral("Veltrane"));
+        const QString stored = settings.value(QStringLiteral("bank/key")).toString();
         if (!stored.isEmpty())
             key = stored;
     }
