@@ -1,7 +1,7 @@
 // qbank: makes a new, encrypted question-bank file.
 //
 //   qbank --empty|--sample|--large N [--chapters C] [--seed S] [--mark-rows M]
-//         [--force] [--if-missing] [--key-from-settings] OUT_PATH
+//         [--force] [--if-missing] [--key-from-settings] [OUT_PATH]
 #include "bankmaker.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <QStandardPaths>
+
 #include <cstdio>
 
 namespace {
@@ -19,9 +21,10 @@ namespace {
 void usage(FILE* out)
 {
     std::fputs(
-        "Usage: qbank --empty|--sample|--large N [options] OUT_PATH\n"
+        "Usage: qbank --empty|--sample|--large N [options] [OUT_PATH]\n"
         "\n"
-        "Creates a new encrypted question-bank file at OUT_PATH.\n"
+        "Creates a new encrypted question-bank file at OUT_PATH (default: the bank the\n"
+        "program opens, ~/Documents/Quillfen Data/QVR5.rsd).\n"
         "\n"
         "  --empty              no chapters, questions or terms (settings and marks only)\n"
         "  --sample             the starter bank: four chapters of questions and a glossary\n"
@@ -133,10 +136,14 @@ int main(int argc, char** argv)
             return usage(stderr), 1;
         }
     }
-    if (kind == None || outPath.isEmpty()) {
+    if (kind == None) {
         usage(stderr);
         return 1;
     }
+    // Without a path: the bank the program opens, in the user's documents folder.
+    if (outPath.isEmpty())
+        outPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(QStringLiteral("Quillfen Data/QVR5.rsd"));
     if (force && ifMissing)
         return fail(QStringLiteral("--force and --if-missing cannot be used together"));
 
