@@ -24,13 +24,15 @@ qint64 monotonicSeconds()
 {
     static QElapsedTimer clock;
     if (!clock.isValid()) clock.start();
-    return (clock.msecsSinceReference()) / 1000;
+    return clock.elapsed() / 1000;
 }
 }  // namespace
 
 std::function<qint64()> frmMain::clockSeconds = monotonicSeconds;
 
-frmMain::frmMain() = default;
+// The stopwatch's timer runs from the window's creation: until the opening
+// restarts it, it counts from here.
+frmMain::frmMain() : startTime(qint32(clockSeconds())) {}
 frmMain::~frmMain() = default;
 
 // ---------------------------------------------------------------- selects
