@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -276,6 +277,28 @@ bool readOnly(QWidget* w)
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->isReadOnly();
     return false;
 }
+
+// A window whose notes area binds the spelling kit's context-menu event.
+class NotesWindow : public Window {
+    Q_OBJECT
+public:
+    int calls = 0;
+    QMenu* lastMenu = nullptr;
+    Q_INVOKABLE bool txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int, int)
+    {
+        ++calls;
+        lastMenu = menu;
+        return false;  // nothing to show
+    }
+
+protected:
+    void Layout() override
+    {
+        setDesignSize(300, 200);
+        add("txtNotes", Kind::TextArea, "", 10, 10, 280, 180, "the hosue", "spell");
+        add("txtOther", Kind::TextArea, "", 0, 0, 5, 5);
+    }
+};
 
 QRect doubled(const QRect& r) { return QRect(r.left() * 2, r.top() * 2, r.width() * 2, r.height() * 2); }
 
@@ -560,6 +583,17 @@ private slots:
         for (const Row& r : kLayout)
             if (QString(r.kind) != "Timer") QCOMPARE(w_->windowRect(r.name), QRect(r.left, r.top, r.width, r.height));
         QCOMPARE(w_->c("lblA")->font().pointSizeF(), 20.0);
+    }
+
+    void contextMenuReachesTheWindow()
+    {
+        NotesWindow n;
+        n.buildLayoutOnly();
+        auto* area = n.c<SpellTextArea>("txtNotes");
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(area->viewport(), &e);
+        QCOMPARE(n.calls, 1);
+        QVERIFY(n.lastMenu);
     }
 
     void theSingleWindowBuildsTheSameLayout()
