@@ -77,6 +77,8 @@ public:
     int BankCount();
     // Reads a field of the table of contents ("" while it has no such field).
     QString ContentsText(const QString& name);
+    // Tests: values that stand in for fields the table of contents lacks.
+    static QHash<QString, QString> contentsStandIn;
     // Shows or hides, and enables or disables, an item of the menu bar.
     void SetMenuItem(const QString& name, bool visible, bool enabled);
 
