@@ -5,6 +5,7 @@
 #include "fixture_mainwindow.h"
 
 #include "appearance/pictures.h"
+#include "menubar.h"
 #include "speech.h"
 
 #include <QCheckBox>
@@ -94,6 +95,46 @@ private slots:
         QVERIFY(!w_->shown("recTextColor"));
         QVERIFY(messages().isEmpty());
         QVERIFY(Ui::recorder().questions.isEmpty());
+    }
+
+    void theMenuFollowsTheKeyAndTheMode_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("chapter, Use Answer Button")
+            << "Alpha" << "Use Answer Button"
+            << QStringList{"RenumberQuestions", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell",
+                           "OptionShowCorrect", "bar3", "OptionsReviewMode", "QuestionsUnlockQuestions"}
+            << QStringList{"RenumberDatabase", "mnuUserAnswerButton", "QuestionsLockQuestions"};
+        QTest::newRow("all, Turbo-Answer")
+            << "aLL" << "Turbo-Answer"
+            << QStringList{"RenumberDatabase", "mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsDontTell",
+                           "OptionShowCorrect"}
+            << QStringList{"RenumberQuestions", "OptionsTurboAnswer", "bar3", "OptionsReviewMode",
+                           "QuestionsLockQuestions"};
+        QTest::newRow("empty chapter, no mode")
+            << "Gamma" << ""
+            << QStringList{"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell",
+                           "QuestionsLockQuestions"}
+            << QStringList{"QuestionsUnlockQuestions"};
+    }
+    void theMenuFollowsTheKeyAndTheMode()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        open(key, mode);
+        MenuBar* bar = w_->menuBarObject();
+        QVERIFY(bar);
+        for (const QString& item : shown) QVERIFY2(bar->isVisible(item), qPrintable(item));
+        for (const QString& item : hidden) QVERIFY2(!bar->isVisible(item), qPrintable(item));
+        QCOMPARE(w_->shown("cmdAnswer2"), mode == "Use Answer Button");
+        QCOMPARE(w_->shown("cmdCheat"), mode.isEmpty());
+        QVERIFY(w_->shown("grp1"));
+        for (const char* area : {"txtA", "txtB", "txtC", "txtD"}) QVERIFY(w_->shown(area));
     }
 
     void anEmptyChapterAsksToAddQuestions_data()
@@ -333,6 +374,29 @@ private slots:
         QCOMPARE(w_->text("txtCount1"), QString("2"));
         QCOMPARE(w_->text("txtScore"), QString("50"));
         QCOMPARE(rows_->column("select XX from Mark where ID<=3"), (QStringList{"X", "X", ""}));
+    }
+
+    void theCopyPanelAnswerCountsEveryPush()
+    {
+        open("Alpha", "Use Answer Button");
+        w_->push("cmdAnswer");  // no choice: only the answered flag and the count
+        QCOMPARE(rows_->cell("Remember", 1), QString("X"));
+        QCOMPARE(rows_->cell("Snoop", 1), QString("C"));
+        QCOMPARE(w_->text("txtCount1"), QString("1"));
+        QCOMPARE(w_->text("txtScore"), QString("0"));
+        w_->c<QRadioButton>("optD")->setAutoExclusive(false);  // choose without running the choice
+        w_->c<QRadioButton>("optD")->blockSignals(true);
+        w_->c<QRadioButton>("optD")->setChecked(true);
+        w_->c<QRadioButton>("optD")->blockSignals(false);
+        w_->push("cmdAnswer");
+        w_->push("cmdAnswer");
+        QCOMPARE(w_->text("txtIncorrect"), QString("2"));
+        QCOMPARE(w_->text("txtCount1"), QString("3"));
+        QCOMPARE(w_->text("txtSA"), QString("Incorrect"));
+        QVERIFY(w_->shown("txtAnswer"));
+        QCOMPARE(rows_->cell("Snoop", 1), QString("D"));
+        QCOMPARE(rows_->cell("Elephant", 1), QString("X"));
+        QCOMPARE(rows_->mark(1), QString());
     }
 
     void theLetterLabelsChooseOnAPress_data()
