@@ -221,7 +221,20 @@ std::unique_ptr<Database> Database::openBank()
     auto db = std::make_unique<Database>();
     db->DatabaseFile = Paths::bankFile();
     db->EncryptionKey = bankKey();
-    db->Connect();
+    if (db->Connect()) {
+        // A file that opens but is not a question bank (an empty or foreign
+        // database) counts as a failed opening: nothing of it is touched.
+        bool ok = false;
+        const qint64 n = db->scalar(
+            "select count(*) from sqlite_master where type='table' and lower(name) in "
+            "('questions','chapters','mark','recall','clone','settings1','terms','vocab')",
+            {}, &ok);
+        if (!ok || n != 8) {
+            db = std::make_unique<Database>();
+            db->DatabaseFile = Paths::bankFile();
+            db->fail("The file is not a question bank.");
+        }
+    }
     return db;
 }
 

@@ -1,0 +1,278 @@
+// The encrypted question-bank store: opening, keys, record sets and writes.
+#include "testsupport.h"
+
+#include "database.h"
+#include "paths.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+class TestStore : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheKey();
+    void refusesWrongKeyOrForeignFile_data();
+    void refusesWrongKeyOrForeignFile();
+    void missingFileOrFolderCreatesNothing_data();
+    void missingFileOrFolderCreatesNothing();
+    void deleteLoopRemovesEveryRow();
+    void updateIsVisibleAtOnceAndElsewhere();
+    void apostrophesAndInjectionTextStoredAsTyped_data();
+    void apostrophesAndInjectionTextStoredAsTyped();
+    void upperAgreesWithTheProgramForAnyLetter();
+    void storedOrderWithoutOrderClause();
+    void failedStatementIsReported();
+    void fieldWithoutCurrentRowIsEmpty();
+    void childFileStaysInsideItsFolder_data();
+    void childFileStaysInsideItsFolder();
+};
+
+void TestStore::opensWithTheKey()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto db = Database::openBank();
+    QVERIFY(db->isConnected());
+    QCOMPARE(db->scalar("select count(*) from Questions"), qint64(5));
+    QCOMPARE(db->scalar("select count(*) from Settings1"), qint64(1));
+    // The key is never part of what the store tells.
+    QVERIFY(!db->ErrorMessage().contains(Database::bankKey()));
+}
+
+void TestStore::refusesWrongKeyOrForeignFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wrong key") << "key";
+    QTest::newRow("plain text file") << "text";
+    QTest::newRow("unencrypted sqlite file") << "plain";
+    QTest::newRow("empty file") << "empty";
+}
+
+void TestStore::refusesWrongKeyOrForeignFile()
+{
+    QFETCH(QString, kind);
+    const auto bank = testing::smallBank();
+    TestBank tb(kind == "key" ? &bank : nullptr);
+    if (kind != "key") {
+        QDir().mkpath(QFileInfo(tb.bankFile()).path());
+        QFile f(tb.bankFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind == "text") f.write("This is not a question bank at all.\n");
+        if (kind == "plain") {
+            f.close();
+            QFile::remove(tb.bankFile());
+            sqlite3* h = nullptr;  // a plain, unencrypted database
+            QCOMPARE(sqlite3_open(QFile::encodeName(tb.bankFile()).constData(), &h), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(h, "create table Questions (ID integer primary key, Question text)", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(h);
+        }
+    }
+    const QByteArray before = [&] {
+        QFile f(tb.bankFile());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    std::unique_ptr<Database> db;
+    if (kind == "key") {
+        db = std::make_unique<Database>();
+        db->DatabaseFile = tb.bankFile();
+        db->EncryptionKey = QStringLiteral("not the key");
+        QVERIFY(!db->Connect());
+    } else {
+        db = Database::openBank();
+    }
+    QVERIFY(!db->isConnected());
+    QVERIFY(!db->SQLSelect("select * from Questions"));
+    // A refused file is left exactly as it was.
+    QFile f(tb.bankFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestStore::missingFileOrFolderCreatesNothing_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("no file") << true;
+    QTest::newRow("no folder") << false;
+}
+
+void TestStore::missingFileOrFolderCreatesNothing()
+{
+    QFETCH(bool, folderExists);
+    TestBank tb;
+    if (folderExists) QDir().mkpath(Paths::bankFolder());
+    auto db = Database::openBank();
+    QVERIFY(!db->isConnected());
+    QVERIFY(!QFileInfo::exists(tb.bankFile()));
+    QCOMPARE(QFileInfo::exists(Paths::bankFolder()), folderExists);
+    QCOMPARE(QDir(tb.documents()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), folderExists ? 1 : 0);
+}
+
+void TestStore::deleteLoopRemovesEveryRow()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto db = tb.open();
+    RecordSetPtr rs = db->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"});
+    QVERIFY(rs);
+    QCOMPARE(rs->RecordCount(), 3);
+    rs->MoveFirst();
+    int removed = 0;
+    while (!rs->eof()) {
+        QVERIFY(rs->DeleteRecord());
+        QVERIFY(db->Commit());
+        ++removed;
+        rs->MoveNext();
+    }
+    QCOMPARE(removed, 3);
+    QCOMPARE(tb.value("select count(*) from Questions where Chapter = 'Alpha'"), QString("0"));
+    QCOMPARE(tb.value("select count(*) from Questions"), QString("2"));
+}
+
+void TestStore::updateIsVisibleAtOnceAndElsewhere()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto one = tb.open();
+    auto two = tb.open();
+    RecordSetPtr rs = one->SQLSelect("select ID, state from Settings1");
+    QVERIFY(rs);
+    rs->Edit();
+    rs->setField("state", "Turbo-Answer");
+    QVERIFY(rs->Update());
+    QCOMPARE(rs->field("STATE"), QString("Turbo-Answer"));  // names ignore case
+    QVERIFY(one->Commit());
+    // Another connection sees the committed change at once.
+    RecordSetPtr other = two->SQLSelect("select * from Settings1");
+    QCOMPARE(other->field("state"), QString("Turbo-Answer"));
+    // A statement over many rows is seen by the next select of its own connection.
+    QVERIFY(one->SQLExecute("update Mark set XX='X'"));
+    QVERIFY(one->SQLExecute("update Mark set XX=''"));
+    QCOMPARE(one->scalar("select count(*) from Mark where XX <> ''"), qint64(0));
+    // An insert on one connection is visible on the other.
+    DatabaseRecord r;
+    r.Column("Chapter", "Delta");
+    QVERIFY(one->InsertRecord("Chapters", r));
+    QCOMPARE(two->scalar("select count(*) from Chapters where Chapter = ?", {"Delta"}), qint64(1));
+}
+
+void TestStore::apostrophesAndInjectionTextStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("apostrophe") << "Pilot's notes";
+    QTest::newRow("injection") << "x'); DROP TABLE Questions; --";
+    QTest::newRow("quotes and percent") << "\"50%\" of 'it'";
+    QTest::newRow("unicode") << "Čeština – ÆØÅ ñ";
+}
+
+void TestStore::apostrophesAndInjectionTextStoredAsTyped()
+{
+    QFETCH(QString, name);
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto db = tb.open();
+    DatabaseRecord r;
+    r.Column("Chapter", name);
+    QVERIFY(db->InsertRecord("Chapters", r));
+    DatabaseRecord q;
+    q.Column("Question", name + "?");
+    q.Column("Chapter", name);
+    QVERIFY(db->InsertRecord("Questions", q));
+    RecordSetPtr rs = db->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {name.toUpper()});
+    QVERIFY(rs);
+    QCOMPARE(rs->RecordCount(), 1);
+    QCOMPARE(rs->field("Chapter"), name);
+    rs->setField("Line", "97");
+    QVERIFY(rs->Update());
+    QCOMPARE(tb.value("select Line from Chapters where Chapter = ?", {name}), QString("97"));
+    QCOMPARE(tb.value("select Question from Questions where Chapter = ?", {name}), name + "?");
+    QCOMPARE(tb.value("select count(*) from Questions"), QString("6"));
+    QCOMPARE(Database::EscapeSQLData("Pilot's"), QString("Pilot''s"));
+}
+
+void TestStore::upperAgreesWithTheProgramForAnyLetter()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto db = tb.open();
+    DatabaseRecord r;
+    r.Column("Chapter", "éducation à l'œuvre");
+    QVERIFY(db->InsertRecord("Chapters", r));
+    const QString key = QString("éducation à l'œuvre").toUpper();
+    QCOMPARE(db->scalar("select count(*) from Chapters where UPPER(Chapter) = ?", {key}), qint64(1));
+}
+
+void TestStore::storedOrderWithoutOrderClause()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    QCOMPARE(tb.column("select Chapter from Chapters"), QStringList({"Alpha", "Beta", "Gamma"}));
+    const QStringList ids = tb.column("select ID from Mark");
+    QCOMPARE(ids.first(), QString("1"));
+    QCOMPARE(ids.at(9), QString("10"));
+}
+
+void TestStore::failedStatementIsReported()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto db = tb.open();
+    db->clearFailures();
+    QVERIFY(!db->SQLExecute("update NoSuchTable set X=''"));
+    QVERIFY(db->failedSinceClear());
+    QVERIFY(!db->ErrorMessage().isEmpty());
+    QVERIFY(!db->SQLSelect("select * from NoSuchTable"));
+    // A record set without an ID column cannot be written back, and says so.
+    RecordSetPtr rs = db->SQLSelect("select Chapter from Chapters");
+    QVERIFY(rs);
+    rs->setField("Chapter", "x");
+    QVERIFY(!rs->Update());
+    QCOMPARE(tb.value("select Chapter from Chapters"), QString("Alpha"));
+}
+
+void TestStore::fieldWithoutCurrentRowIsEmpty()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto db = tb.open();
+    RecordSetPtr rs = db->SQLSelect("select * from Questions where Chapter = ?", {"Gamma"});
+    QVERIFY(rs);
+    QVERIFY(rs->eof());
+    QCOMPARE(rs->field("Question"), QString());
+    rs->MoveNext();
+    rs->MovePrevious();
+    QCOMPARE(rs->field("Question"), QString());
+    QVERIFY(!rs->DeleteRecord());
+}
+
+void TestStore::childFileStaysInsideItsFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("bare") << "volcano.jpg" << true;
+    QTest::newRow("spaces") << "my picture 2.jpg" << true;
+    QTest::newRow("parent") << "../secret.jpg" << false;
+    QTest::newRow("dotdot") << ".." << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("subfolder") << "a/b.jpg" << false;
+    QTest::newRow("backslash") << "..\\b.jpg" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestStore::childFileStaysInsideItsFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, allowed);
+    const QString p = Paths::childFile("/tmp/pics", name);
+    QCOMPARE(!p.isEmpty(), allowed);
+    if (allowed) QCOMPARE(p, "/tmp/pics/" + name);
+}
+
+QTEST_MAIN(TestStore)
+#include "test_store.moc"
