@@ -57,13 +57,20 @@ protected:
 
 public:
     // --- menu bar and its binding (src/shell/menubar2.cpp) ------------------
+    // Gives the window a bar of its own (a fresh MenuBar2) when it has none
+    // yet; items then run this window's `_<item>_Action` handlers by name.
     void AddMenuHandlers();
     Q_INVOKABLE bool _EditSelectAll_Action();
+    Q_INVOKABLE bool _HelpAboutZarvel102_Action();
+    Q_INVOKABLE bool _HelpQuillfenWebsite_Action();
+    Q_INVOKABLE bool _HelpDownloadQuillfenUserGuide_Action();
+    Q_INVOKABLE bool _Help_Videos_Action();
 
     // --- leaving the window, Terminology and Print (src/shell/frmmain_exit.cpp)
     Q_INVOKABLE void cmdExit_Action();
     Q_INVOKABLE void cmdTerms_Action();
     Q_INVOKABLE void cmdBuild_Action();
+    Q_INVOKABLE bool _FileExit_Action();
 
     // --- opening, display, navigation, answering, score, search, media,
     //     stopwatch (src/testwindow/*.cpp) ----------------------------------
