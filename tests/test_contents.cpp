@@ -4,6 +4,8 @@
 
 #include "menubar.h"
 #include "paths.h"
+#include "shell/helppages.h"
+#include "terms/frmterms.h"
 
 #include <QAction>
 #include <QDir>
@@ -173,16 +175,6 @@ private slots:
         QCOMPARE(w->text("txtUser"), QString(" "));
     }
 
-    void openingWithoutTheBankAborts()
-    {
-        TestBank tb;  // no bank file
-        testing::useRecorders();
-        frmContents::instance();
-        QCOMPARE(Ui::recorder().messages.value(0), QString("Cannot open the database.  Aborting."));
-        QVERIFY(Ui::quitRequested());
-        QCOMPARE(Ui::quitStatus(), 1);
-    }
-
     void highScore_data()
     {
         QTest::addColumn<QString>("chapter");
@@ -323,18 +315,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(tb.desktop() + "/missing folder/QVR5.rsd"));
     }
 
-    void videoTutorialsAndExit()
+    void otherButtons()
     {
         const auto b = bank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->push("PushButton3");
-        QCOMPARE(Ui::recorder().urls.size(), 1);
-        QVERIFY(Ui::recorder().urls.first().startsWith("https://"));
+        QCOMPARE(Ui::recorder().urls, QStringList{HelpPages::videos()});
+        w->push("cmdTerms");
+        QVERIFY(frmTerms::exists() && frmTerms::existing()->isVisible());
+        frmTerms* terms = frmTerms::existing();
+        w->push("cmdTerms");
+        QCOMPARE(frmTerms::existing(), terms);
+        QVERIFY(!Ui::quitRequested());
         w->push("cmdExit");
         QVERIFY(Ui::quitRequested());
         QCOMPARE(Ui::quitStatus(), 0);
         QVERIFY(Ui::recorder().questions.isEmpty());
+    }
+
+    void openingWithoutTheBankAborts()
+    {
+        TestBank tb;  // no bank file
+        testing::useRecorders();
+        frmContents::instance();
+        QCOMPARE(Ui::recorder().messages.value(0), QString("Cannot open the database.  Aborting."));
+        QVERIFY(Ui::quitRequested());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "appearance/pictures.h"
 #include "menubar.h"
+#include "shell/bankopen.h"
 #include "ui.h"
 
 #include <QAction>
@@ -117,12 +118,7 @@ void frmContents::Event_Open()
     auto* painter = new CarriageReturnPainter(this);
     for (const char* n : {"staCount", "staScores", "staScores2"}) c(n)->installEventFilter(painter);
 
-    QVR5 = Database::openBank();
-    if (!QVR5->isConnected()) {
-        Ui::message("Cannot open the database.  Aborting.");
-        Ui::quit(1);
-        return;
-    }
+    if (!openBankOrQuit(QVR5)) return;
     setShown("grpVeltrane", true);
     CallSettings2();
     LoadList();

@@ -3,6 +3,9 @@
 #include "frmcontents.h"
 
 #include "paths.h"
+#include "shell/helppages.h"
+#include "shell/showwindow.h"
+#include "terms/frmterms.h"
 #include "testwindow/frmmain.h"
 #include "ui.h"
 
@@ -10,18 +13,10 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace {
-const QString kTutorials = QStringLiteral("https://www.quillfen.com/video-tutorials");
-}
-
 frmMain* frmContents::showMain()
 {
-    frmMain* m = frmMain::instance();
-    if (!frmMain::exists()) return nullptr;
-    m->show();
-    m->QWidget::raise();
-    m->activateWindow();
-    return m;
+    frmMain* m = showWindow<frmMain>();
+    return m->isClosing() ? nullptr : m;
 }
 
 void frmContents::handKey(frmMain* m)
@@ -143,11 +138,11 @@ void frmContents::cmdChange_Action()
     if (frmMain* m = showMain()) QMetaObject::invokeMethod(m, "FindChange");
 }
 
-void frmContents::cmdTerms_Action() {}
+void frmContents::cmdTerms_Action() { showWindow<frmTerms>(); }
 
 void frmContents::cmdExit_Action() { Ui::quit(0); }
 
-void frmContents::PushButton3_Action() { Ui::showUrl(kTutorials); }
+void frmContents::PushButton3_Action() { HelpPages::openVideos(); }
 
 bool frmContents::backupBank(const QString& folder, QString* why)
 {

@@ -2,11 +2,14 @@
 // coordinates at the design size.
 #include "frmcontents.h"
 
+#include "shell/menubar1.h"
+
 #include <QLabel>
 
 void frmContents::Layout()
 {
     AddMenuHandlers();
+    setMenuBarObject(MenuBar1::instance());
     setDesignSize(1280, 778);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);

@@ -2,6 +2,7 @@
 // works on the chapter chosen in the chapter list, and only on it.
 #include "frmcontents.h"
 
+#include "shell/bankopen.h"
 #include "ui.h"
 
 #include <QTreeWidgetItem>
@@ -159,12 +160,8 @@ void frmContents::cmdCancel_Action()
 
 void frmContents::cmdSave_Action()
 {
-    QVR5 = Database::openBank();
-    if (!QVR5->isConnected()) {
-        Ui::message("Cannot open the database.  Aborting.");
-        Ui::quit(1);
-        return;
-    }
+    // A fresh connection for the new chapter, as every opening makes one.
+    if (!openBankOrQuit(QVR5)) return;
     if (!createChapter(text("txtNewChapter").trimmed())) return;
     setEnabledOf("cmdSave", false);
     setEnabledOf("cmdNew", true);
