@@ -482,14 +482,37 @@ private slots:
 
     void everyBoundItemHasItsHandler()
     {
-        QSKIP("waiting for the study-mode, editing, appearance and stopwatch handlers");
         frmMain* w = mainWindowWithBar();
+        QStringList missing;
         for (const QString& n : QString::fromLatin1(kBound2).split(' ', Qt::SkipEmptyParts)) {
             const QByteArray sig = QMetaObject::normalizedSignature(qPrintable("_" + n + "_Action()"));
             const int i = w->metaObject()->indexOfMethod(sig);
-            QVERIFY2(i >= 0, sig.constData());
-            QCOMPARE(w->metaObject()->method(i).returnMetaType().id(), int(QMetaType::Bool));
+            if (i < 0) missing << n;
+            else QCOMPARE(w->metaObject()->method(i).returnMetaType().id(), int(QMetaType::Bool));
         }
+        if (!missing.isEmpty()) QSKIP(qPrintable("handlers still to come: " + missing.join(' ')));
+    }
+
+    void ctrlAStartsTheRandomTestButSelectsInAField()
+    {
+        frmMain* w = mainWindowWithBar();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) QSKIP("this platform does not activate windows");
+        QAction* random = w->menuItem("RandomAll");
+        QSignalSpy chosen(random, &QAction::triggered);
+        w->menuBarObject()->setOwner(nullptr);  // count the choice, leave the random test alone
+        QWidget* button = w->c("cmdExit");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 1);
+
+        auto* field = new QLineEdit(QStringLiteral("select me"), w->area());
+        field->show();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(field->selectedText(), QString("select me"));
     }
 
     void standardEditing()
