@@ -493,6 +493,28 @@ private slots:
         if (!missing.isEmpty()) QSKIP(qPrintable("handlers still to come: " + missing.join(' ')));
     }
 
+    void ctrlAStartsTheRandomTestButSelectsInAField()
+    {
+        frmMain* w = mainWindowWithBar();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) QSKIP("this platform does not activate windows");
+        QAction* random = w->menuItem("RandomAll");
+        QSignalSpy chosen(random, &QAction::triggered);
+        w->menuBarObject()->setOwner(nullptr);  // count the choice, leave the random test alone
+        QWidget* button = w->c("cmdExit");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 1);
+
+        auto* field = new QLineEdit(QStringLiteral("select me"), w->area());
+        field->show();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(field->selectedText(), QString("select me"));
+    }
+
     void standardEditing()
     {
         frmMain* w = mainWindowWithBar();
