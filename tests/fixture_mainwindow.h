@@ -96,10 +96,7 @@ inline void storeMode(const Rows& rows, const QString& mode)
 inline frmMain* openOn(const QString& key)
 {
     frmContents* contents = frmContents::instance();
-    for (const char* field : {"txtK", "txtChapter"}) {
-        if (contents->has(field)) contents->setText(field, key);
-        frmMain::contentsStandIn.insert(field, key);
-    }
+    for (const char* field : {"txtK", "txtChapter"}) contents->setText(field, key);
     frmMain* w = frmMain::instance();
     w->setText("txtK", key);
     return w;

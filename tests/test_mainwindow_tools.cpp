@@ -161,11 +161,10 @@ private slots:
     void findFastShowsTheChosenQuestion()
     {
         open("All");
-        frmMain::contentsStandIn.insert("txtQuestion", "what GAS do plants take in?");
-        if (frmContents::instance()->has("txtQuestion"))
-            frmContents::instance()->setText("txtQuestion", "what GAS do plants take in?");
+        frmContents::instance()->setText("txtQuestion", "what GAS do plants take in?");
         w_->push("cmdFindFast");
         QCOMPARE(w_->text("txtQuestion"), QString("What gas do plants take in?"));
+        QCOMPARE(w_->text("txtK"), QString("All"));
         QCOMPARE(position(), QString("5/7 key 5 bar 5 of 7"));
         // Answering there marks position 5.
         w_->raise("lblB1", "MouseDown", {1, 1});
@@ -188,8 +187,8 @@ private slots:
         QFETCH(QStringList, calls);
         open("Beta");
         w_->push("cmdNext");
-        if (updated) w_->FindChange();
-        else w_->FindNew();
+        // The table of contents' hidden buttons call the window's methods.
+        frmContents::instance()->push(updated ? "cmdChange" : "cmdFindNew");
         QCOMPARE(w_->text("txtCount"), QString::number(calls.size()));
         QCOMPARE(w_->text("txtK"), QString("Beta"));
         QStringList seen{w_->text("txtCall")};

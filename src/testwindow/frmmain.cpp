@@ -63,13 +63,10 @@ int frmMain::BankCount()
     return int(QVR5->scalar("select count(*) from Questions"));
 }
 
-QHash<QString, QString> frmMain::contentsStandIn;
-
 QString frmMain::ContentsText(const QString& name)
 {
     frmContents* contents = frmContents::instance();
-    if (contents && contents->has(name)) return contents->text(name);
-    return contentsStandIn.value(name);
+    return contents && contents->has(name) ? contents->text(name) : QString();
 }
 
 void frmMain::SetMenuItem(const QString& name, bool visible, bool enabled)

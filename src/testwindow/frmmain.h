@@ -91,8 +91,6 @@ public:
     int BankCount();
     // Reads a field of the table of contents ("" while it has no such field).
     QString ContentsText(const QString& name);
-    // Tests: values that stand in for fields the table of contents lacks.
-    static QHash<QString, QString> contentsStandIn;
     // Shows or hides, and enables or disables, an item of the menu bar.
     void SetMenuItem(const QString& name, bool visible, bool enabled);
 
@@ -152,8 +150,8 @@ public:
     void ReloadDatabase();
     void GetDataBaseNumber();
     Q_INVOKABLE void cmdFindFast_Action();
-    void FindNew();
-    void FindChange();
+    Q_INVOKABLE void FindNew();
+    Q_INVOKABLE void FindChange();
 
     // Search (search.cpp).
     Q_INVOKABLE void cmdSearch_Action();
