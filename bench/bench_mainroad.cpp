@@ -4,7 +4,7 @@
 // windows (headless) and timed beside its floor: the same reads run straight
 // through SQLCipher's C API on a connection of their own, with no windows.
 //
-//   bench_mainroad --small BANK --large BANK [--reps N] [--nexts N] [--answers N]
+//   bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N]
 //
 // The banks are files made by `qbank --large` (scripts/bench.sh makes them);
 // each run works on throw-away copies, so the files stay as they were.
@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -34,6 +35,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -43,6 +45,28 @@ namespace {
 // ---------------------------------------------------------------- timing
 
 double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// The main thread's processor time: the program's own work, without the
+// time it waits for the disk (each answer is committed) or for other programs.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Wall-clock and processor time of one stretch of work.
+struct Stopwatch {
+    QElapsedTimer wall;
+    double cpu0 = 0;
+    void start()
+    {
+        cpu0 = cpuMs();
+        wall.start();
+    }
+    double ms() const { return msSince(wall); }
+    double cpu() const { return cpuMs() - cpu0; }
+};
 
 double median(std::vector<double> v)
 {
@@ -156,7 +180,7 @@ struct Row {
     QString bank;
     double app = 0;    // ms
     double floor = 0;  // ms
-    QString unit;      // what one figure is ("", "per press", "per answer")
+    double cpu = 0;    // ms of the program's processor time
     QString goal;      // "" = none
     bool met = true;
 };
@@ -166,23 +190,24 @@ std::vector<Row> g_rows;
 void report(const Row& r)
 {
     g_rows.push_back(r);
-    std::fprintf(stderr, "  %-44s %-5s %9.2f ms  floor %9.2f ms\n", qPrintable(r.step), qPrintable(r.bank), r.app,
-                 r.floor);
+    std::fprintf(stderr, "  %-44s %-5s %9.2f ms (cpu %9.2f)  floor %9.2f ms\n", qPrintable(r.step), qPrintable(r.bank),
+                 r.app, r.cpu, r.floor);
 }
 
 void printTable(int cores)
 {
-    std::printf("\nMain road benchmark (median of the repetitions; ms; ratio = program / floor)\n");
+    std::printf("\nMain road benchmark: median of the repetitions, in ms; ratio = program / floor;\n"
+                "cpu = the program's own processor time (no waiting for the disk)\n");
     std::printf("machine: %d cores\n\n", cores);
-    std::printf("| %-46s | %-5s | %10s | %10s | %6s | %-26s |\n", "step", "bank", "program", "floor", "ratio",
-                "goal");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(7, '-').constData(),
-                QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(8, '-').constData(),
-                QByteArray(28, '-').constData());
+    std::printf("| %-46s | %-5s | %10s | %10s | %10s | %6s | %-28s |\n", "step", "bank", "program", "cpu", "floor",
+                "ratio", "goal");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(7, '-').constData(),
+                QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(12, '-').constData(),
+                QByteArray(8, '-').constData(), QByteArray(30, '-').constData());
     for (const Row& r : g_rows) {
         const QString goal = r.goal.isEmpty() ? QString() : (r.met ? "met: " : "MISSED: ") + r.goal;
-        std::printf("| %-46s | %-5s | %10.2f | %10.2f | %6.2f | %-26s |\n", qPrintable(r.step + r.unit),
-                    qPrintable(r.bank), r.app, r.floor, r.floor > 0 ? r.app / r.floor : 0.0, qPrintable(goal));
+        std::printf("| %-46s | %-5s | %10.2f | %10.2f | %10.2f | %6.2f | %-28s |\n", qPrintable(r.step),
+                    qPrintable(r.bank), r.app, r.cpu, r.floor, r.floor > 0 ? r.app / r.floor : 0.0, qPrintable(goal));
     }
 }
 
@@ -248,19 +273,21 @@ bool contentsReady()
     return ready;
 }
 
-// Chooses a chapter in the contents list the way a click does.
+// Chooses a chapter in the contents list the way a click does: the row is
+// selected and the list's Change runs once.
 void chooseChapter(const QString& chapter)
 {
     frmContents* c = contents();
     auto* list = c->c<ListBox>("List1");
-    for (int i = 0; i < list->rowCount(); ++i)
-        if (list->cell(i, 0) == chapter) {
-            list->setListIndex(i);
-            break;
-        }
-    if (c->text("txtK") != chapter) {  // the list did not raise its Change
-        c->raise("List1", "Change");
+    {
+        const QSignalBlocker quiet(list);
+        for (int i = 0; i < list->rowCount(); ++i)
+            if (list->cell(i, 0) == chapter) {
+                list->setListIndex(i);
+                break;
+            }
     }
+    c->raise("List1", "Change");
 }
 
 // Closes the main test window without leaving the session (no Exit: that
@@ -284,46 +311,61 @@ void startUp()
 
 struct Options {
     int reps = 5;
+    int rounds = 3;
     int nexts = 1000;
     int answers = 30;
 };
 
+// The timings of one step on one bank.
+struct Samples {
+    std::vector<double> wall, cpu, floor;
+    void program(const Stopwatch& w)
+    {
+        wall.push_back(w.ms());
+        cpu.push_back(w.cpu());
+    }
+    void reportAs(const QString& step, const QString& bank, const QString& goal, double scale = 1) const
+    {
+        report({step, bank, median(wall) * scale, median(floor) * scale, median(cpu) * scale, goal});
+    }
+};
+
 void stepStartUp(const Bank& b, const Options& o)
 {
-    std::vector<double> app, floor;
+    Samples s;
     for (int r = 0; r < o.reps; ++r) {
         use(b);
-        QElapsedTimer t;
-        t.start();
+        Stopwatch w;
+        w.start();
         startUp();
-        app.push_back(msSince(t));
+        s.program(w);
         if (contents()->text("txtK") != b.chapter)
             std::fprintf(stderr, "  start-up opened on \"%s\", not the last session's \"%s\"\n",
                          qPrintable(contents()->text("txtK")), qPrintable(b.chapter));
         testing::closeAllWindows();
 
         Raw raw(b.file());
-        t.start();
+        w.start();
         raw.open();
         raw.select("select ID, Chapter, Line from Chapters");
         statisticsFloor(raw, b.chapter);
-        floor.push_back(msSince(t));
+        s.floor.push_back(w.ms());
     }
-    report({"1 start-up to contents with statistics", b.label, median(app), median(floor), "", ""});
+    s.reportAs("1 start-up to contents with statistics", b.label, "");
 }
 
 void stepLoad(const Bank& b, const Options& o, bool all)
 {
-    std::vector<double> app, floor;
+    Samples s;
     use(b);
     startUp();
     for (int r = 0; r < o.reps; ++r) {
         chooseChapter(b.chapter);
-        QElapsedTimer t;
-        t.start();
+        Stopwatch w;
+        w.start();
         contents()->push(all ? "cmdLoadAll" : "cmdLoadChapter");
         letItShow();
-        app.push_back(msSince(t));
+        s.program(w);
         frmMain* m = frmMain::existing();
         const int expected = all ? b.questions : 1000;
         if (!m || m->text("txtCount") != QString::number(expected) || m->text("txtQuestion").isEmpty())
@@ -332,62 +374,61 @@ void stepLoad(const Bank& b, const Options& o, bool all)
         backToContents();
 
         Raw raw(b.file());
-        t.start();
+        w.start();
         raw.open();
         if (all) raw.select(kWholeBank);
         else raw.select(kChapterSet, {b.chapter});
-        floor.push_back(msSince(t));
+        s.floor.push_back(w.ms());
     }
     testing::closeAllWindows();
-    if (all)
-        report({"2 Load All Chapters to the first question", b.label, median(app), median(floor), "", "<= 1.5x floor"});
-    else
-        report({"2 Load Chapter (1,000) to the first question", b.label, median(app), median(floor), "",
-                "<= 1.5x floor"});
+    s.reportAs(all ? "2 Load All Chapters to the first question" : "2 Load Chapter (1,000) to the first question",
+               b.label, "<= 1.5x floor");
 }
 
-// Opens the main window on a set through the contents window.
-frmMain* openMain(const Bank& b, bool all)
+// Opens the main window on the chapter through the contents window.
+frmMain* openMain(const Bank& b)
 {
     use(b);
     startUp();
     chooseChapter(b.chapter);
-    contents()->push(all ? "cmdLoadAll" : "cmdLoadChapter");
+    contents()->push("cmdLoadChapter");
     letItShow();
     return frmMain::existing();
 }
 
-void stepNextAndAnswer(const Bank& b, const Options& o)
+// One round of answers and of presses of Next on a chapter of the bank.
+void roundOfNextAndAnswers(const Bank& b, const Options& o, Samples& answers, Samples& nexts)
 {
-    frmMain* m = openMain(b, false);
+    frmMain* m = openMain(b);
     if (!m) return;
-    Ui::recorder().answers.clear();
 
-    // Answers: choose a letter, then the Answer button; each on a new question.
-    std::vector<double> answer;
+    // An answer: a letter is chosen, then the Answer button; each on a new question.
+    const char* const letters[] = {"lblA", "lblB1", "lblC", "lblD"};
     for (int i = 0; i < o.answers; ++i) {
-        const char* letters[] = {"lblA", "lblB1", "lblC", "lblD"};
-        QElapsedTimer t;
-        t.start();
+        Stopwatch w;
+        w.start();
         m->raise(letters[i % 4], "MouseDown", {1, 1});
         m->push("cmdAnswer2");
         letItShow();
-        answer.push_back(msSince(t));
+        answers.program(w);
         m->push("cmdNext");
         letItShow();
     }
+    if (m->text("txtCount1") != QString::number(o.answers))
+        std::fprintf(stderr, "  answers: %s counted, not %d\n", qPrintable(m->text("txtCount1")), o.answers);
 
     // Next, from the first question on.
     m->push("cmdFirst");
     letItShow();
     const int presses = qMin(o.nexts, m->text("txtCount").toInt() - 1);
-    QElapsedTimer t;
-    t.start();
+    Stopwatch w;
+    w.start();
     for (int i = 0; i < presses; ++i) {
         m->push("cmdNext");
         letItShow();
     }
-    const double next = msSince(t) / qMax(1, presses);
+    nexts.wall.push_back(w.ms() / presses);
+    nexts.cpu.push_back(w.cpu() / presses);
     if (m->text("txtSet") != QString::number(presses + 1))
         std::fprintf(stderr, "  next: position %s after %d presses\n", qPrintable(m->text("txtSet")), presses);
     testing::closeAllWindows();
@@ -396,25 +437,33 @@ void stepNextAndAnswer(const Bank& b, const Options& o)
     // position mark), each committed; Next: reading the shown row by its ID.
     Raw raw(b.file());
     raw.open();
-    std::vector<double> answerFloor;
     for (int i = 0; i < o.answers; ++i) {
         QElapsedTimer f;
         f.start();
         raw.select("UPDATE Questions SET X = 'X', Elephant = 'X', E = 'X', Snoop = 'A', Remember = 'X' WHERE ID = ?",
                    {i + 1});
         raw.select("UPDATE Mark SET XX = 'X' WHERE ID = ?", {i + 1});
-        answerFloor.push_back(msSince(f));
+        answers.floor.push_back(msSince(f));
     }
     raw.select("UPDATE Mark SET XX = '' WHERE XX <> ''");
     QElapsedTimer f;
     f.start();
     for (int i = 0; i < presses; ++i) raw.select("SELECT * FROM Questions WHERE ID = ?", {i + 1});
-    const double nextFloor = msSince(f) / qMax(1, presses);
+    nexts.floor.push_back(msSince(f) / presses);
+}
 
-    report({"3 one answer (choice, memory, answer step)", b.label, median(answer), median(answerFloor), "",
-            "same on 1k and 100k"});
-    report({QString("4 %1 presses of Next").arg(presses), b.label, next * presses, nextFloor * presses, "",
-            "same on 1k and 100k"});
+// Answers and Next in rounds that take the banks by turns, so that a busy
+// moment of the machine falls on both alike.
+void stepNextAndAnswer(const std::vector<Bank*>& banks, const Options& o)
+{
+    std::vector<Samples> answers(banks.size()), nexts(banks.size());
+    for (int r = 0; r < o.rounds; ++r)
+        for (size_t i = 0; i < banks.size(); ++i) roundOfNextAndAnswers(*banks[i], o, answers[i], nexts[i]);
+    for (size_t i = 0; i < banks.size(); ++i) {
+        answers[i].reportAs("3 one answer (choice, memory, answer step)", banks[i]->label, "same on every bank");
+        nexts[i].reportAs(QString("4 %1 presses of Next").arg(o.nexts), banks[i]->label, "same on every bank",
+                          o.nexts);
+    }
 }
 
 void stepStatistics(const Bank& b, const Options& o)
@@ -423,29 +472,22 @@ void stepStatistics(const Bank& b, const Options& o)
     startUp();
     frmContents* c = contents();
     for (const bool all : {false, true}) {
-        std::vector<double> app, floor;
+        Samples s;
         for (int r = 0; r < o.reps; ++r) {
-            QElapsedTimer t;
-            if (all) {
-                t.start();
-                c->raise("Reset", "MouseDown", {1, 1});  // "Find All"
-                letItShow();
-            } else {
-                chooseChapter(b.chapter == c->text("txtK") ? QString() : b.chapter);
-                t.start();
-                chooseChapter(b.chapter);
-                letItShow();
-            }
-            app.push_back(msSince(t));
+            Stopwatch w;
+            w.start();
+            if (all) c->raise("Reset", "MouseDown", {1, 1});  // "Find All"
+            else chooseChapter(b.chapter);
+            letItShow();
+            s.program(w);
 
             Raw raw(b.file());
             raw.open();
-            t.start();
+            w.start();
             statisticsFloor(raw, all ? "All" : b.chapter);
-            floor.push_back(msSince(t));
+            s.floor.push_back(w.ms());
         }
-        report({all ? "5 statistics of \"All\"" : "5 statistics of a chapter", b.label, median(app), median(floor),
-                "", "<= 2x floor"});
+        s.reportAs(all ? "5 statistics of \"All\"" : "5 statistics of a chapter", b.label, "<= 2x floor");
     }
     testing::closeAllWindows();
 }
@@ -453,61 +495,68 @@ void stepStatistics(const Bank& b, const Options& o)
 void stepSearch(const Bank& b, const Options& o)
 {
     const QString word = "glacier";
-    std::vector<double> app, floor;
-    frmMain* m = openMain(b, false);
+    Samples s;
+    frmMain* m = openMain(b);
     for (int r = 0; r < o.reps && m; ++r) {
-        QElapsedTimer t;
-        t.start();
+        Stopwatch w;
+        w.start();
         m->push("cmdSearch");
         m->setText("txtInput", word);
         m->raise("txtInput", "KeyDown", {QString("\r")});
         letItShow();
-        app.push_back(msSince(t));
-        if (!m->text("txtQuestion").contains(word, Qt::CaseInsensitive) &&
-            !m->text("txtNotes").contains(word, Qt::CaseInsensitive) && m->text("txtCount").toInt() < 2)
+        s.program(w);
+        if (m->text("txtCount").toInt() < 2)
             std::fprintf(stderr, "  search: found %s\n", qPrintable(m->text("txtCount")));
 
         Raw raw(b.file());
         raw.open();
         const QString p = "%" + word + "%";
-        t.start();
+        w.start();
         raw.select("SELECT * FROM Questions WHERE (Question) Like ? Or (A) Like ? Or (B) Like ? Or (C) Like ? Or "
                    "(D) Like ? Or (Memo) Like ?",
                    {p, p, p, p, p, p});
-        floor.push_back(msSince(t));
+        s.floor.push_back(w.ms());
     }
     testing::closeAllWindows();
-    report({"6 search of the whole bank", b.label, median(app), median(floor), "", ""});
+    s.reportAs("6 search of the whole bank", b.label, "");
 }
 
 void stepRandom(const Bank& b, const Options& o)
 {
 #ifdef QF_HAVE_RANDOM_TESTS
-    std::vector<double> app, floor;
-    frmMain* m = openMain(b, false);
+    Samples s;
+    frmMain* m = openMain(b);
     for (int r = 0; r < o.reps && m; ++r) {
-        QElapsedTimer t;
-        t.start();
+        Stopwatch w;
+        w.start();
         m->menu("RandomAll");
         frmInput* input = frmInput::instance();
         input->setText("txtInput", "50");
         input->push("cmdOK");
         letItShow();
-        app.push_back(msSince(t));
+        s.program(w);
         if (m->text("txtCount") != "50") std::fprintf(stderr, "  random: %s questions\n", qPrintable(m->text("txtCount")));
 
         Raw raw(b.file());
         raw.open();
-        t.start();
+        w.start();
         raw.select("select * from Questions order by random() limit ?", {50});
-        floor.push_back(msSince(t));
+        s.floor.push_back(w.ms());
     }
     testing::closeAllWindows();
-    report({"7 random test of 50 from the whole bank", b.label, median(app), median(floor), "", ""});
+    s.reportAs("7 random test of 50 from the whole bank", b.label, "");
 #else
     (void)b;
     (void)o;
 #endif
+}
+
+// Offscreen windows cannot be raised; Qt says so at every showing.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (msg.contains("does not support raise()")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(msg));
+    if (type == QtFatalMsg) std::abort();
 }
 
 }  // namespace
@@ -516,6 +565,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
+    qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     testing::useRecorders();
 
@@ -530,13 +580,14 @@ int main(int argc, char** argv)
         else if (a == "--reps") o.reps = qMax(1, v.toInt()), ++i;
         else if (a == "--nexts") o.nexts = qMax(1, v.toInt()), ++i;
         else if (a == "--answers") o.answers = qMax(1, v.toInt()), ++i;
+        else if (a == "--rounds") o.rounds = qMax(1, v.toInt()), ++i;
         else {
-            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--nexts N] [--answers N]\n");
+            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N]\n");
             return 2;
         }
     }
     if (small.source.isEmpty() || large.source.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--nexts N] [--answers N]\n");
+        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N]\n");
         return 2;
     }
     for (Bank* b : {&small, &large})
@@ -552,26 +603,24 @@ int main(int argc, char** argv)
         stepStartUp(*b, o);
         stepLoad(*b, o, false);
         stepLoad(*b, o, true);
-        stepNextAndAnswer(*b, o);
         stepStatistics(*b, o);
         stepSearch(*b, o);
         stepRandom(*b, o);
     }
+    stepNextAndAnswer({&small, &large}, o);
 
     // Goals: loads within 1.5 times their floor, statistics within 2 times;
-    // Next and the answer cost the same on both banks (within a quarter).
-    auto find = [](const QString& step, const QString& bank) -> Row* {
-        for (Row& r : g_rows)
-            if (r.step == step && r.bank == bank) return &r;
-        return nullptr;
-    };
+    // Next and the answer take the same processor time on both banks (within
+    // a quarter, or a twentieth of a millisecond).
     for (Row& r : g_rows) {
         if (r.goal.startsWith("<= 1.5x")) r.met = r.app <= 1.5 * r.floor;
         else if (r.goal.startsWith("<= 2x")) r.met = r.app <= 2 * r.floor;
-        else if (r.goal.startsWith("same")) {
-            const Row* s = find(r.step, "1k");
-            r.met = s && r.app <= 1.25 * s->app + 0.05;
-            if (r.bank == "100k" && s) r.goal = QString("same as 1k (%1x)").arg(r.app / qMax(1e-9, s->app), 0, 'f', 2);
+        else if (r.goal.startsWith("same") && r.bank == large.label) {
+            const auto s = std::find_if(g_rows.begin(), g_rows.end(),
+                                        [&](const Row& x) { return x.step == r.step && x.bank == small.label; });
+            if (s == g_rows.end()) continue;
+            r.met = r.cpu <= 1.25 * s->cpu + 0.05;
+            r.goal = QString("cpu as on %1 (%2x)").arg(small.label).arg(r.cpu / qMax(1e-9, s->cpu), 0, 'f', 2);
         }
     }
     std::stable_sort(g_rows.begin(), g_rows.end(), [](const Row& a, const Row& b) { return a.step.left(1) < b.step.left(1); });
