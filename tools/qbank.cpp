@@ -1,7 +1,7 @@
 // qbank: makes a new, encrypted question-bank file.
 //
 //   qbank --empty|--sample|--large N [--chapters C] [--seed S] [--mark-rows M]
-//         [--force] [--if-missing] [--key-from-settings] OUT_PATH
+//         [--force] [--if-missing] [--key-from-settings] [OUT_PATH]
 #include "bankmaker.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <QStandardPaths>
+
 #include <cstdio>
 
 namespace {
@@ -19,9 +21,10 @@ namespace {
 void usage(FILE* out)
 {
     std::fputs(
-        "Usage: qbank --empty|--sample|--large N [options] OUT_PATH\n"
+        "Usage: qbank --empty|--sample|--large N [options] [OUT_PATH]\n"
         "\n"
-        "Creates a new encrypted question-bank file at OUT_PATH.\n"
+        "Creates a new encrypted question-bank file at OUT_PATH (default: the bank the\n"
+        "program opens, ~/Documents/Quillfen Data/QVR5.rsd).\n"
         "\n"
         "  --empty              no chapters, questions or terms (settings and marks only)\n"
         "  --sample             the starter bank: four chapters of questions and a glossary\n"
@@ -32,8 +35,9 @@ void usage(FILE* out)
         "                       fewer than the number of questions)\n"
         "  --force              replace OUT_PATH when it exists\n"
         "  --if-missing         do nothing, successfully, when OUT_PATH exists\n"
-        "  --key-from-settings  take the key from the user's Quillfen settings\n"
-        "                       (group \"Database\", value \"Key\") when one is stored there\n"
+        "  --key-from-settings  use the key the program itself opens its bank with:\n"
+        "                       the setting bank/key of Quillfen/Veltrane when one is\n"
+        "                       stored, else the built-in key\n"
         "  -h, --help           show this text\n",
         out);
 }
@@ -59,8 +63,6 @@ bool toInt(const QString& s, int min, int* out)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillfen Veltrane 5"));
 
     enum Kind { None, Empty, Sample, Large } kind = None;
     int largeCount = 0, chapters = 20, markRows = 0;
@@ -70,8 +72,10 @@ int main(int argc, char** argv)
 
     const QStringList args = app.arguments().mid(1);
     auto setKind = [&kind](Kind k) {
-        if (kind != None && kind != k)
+        if (kind != None && kind != k) {
+            std::fputs("qbank: give only one of --empty, --sample and --large\n", stderr);
             return false;
+        }
         kind = k;
         return true;
     };
@@ -94,7 +98,9 @@ int main(int argc, char** argv)
             if (!setKind(Sample))
                 return usage(stderr), 1;
         } else if (a == QLatin1String("--large")) {
-            if (!setKind(Large) || !value(&v) || !toInt(v, 0, &largeCount)) {
+            if (!setKind(Large))
+                return usage(stderr), 1;
+            if (!value(&v) || !toInt(v, 0, &largeCount)) {
                 std::fputs("qbank: --large needs a number of questions\n", stderr);
                 return usage(stderr), 1;
             }
@@ -130,10 +136,14 @@ int main(int argc, char** argv)
             return usage(stderr), 1;
         }
     }
-    if (kind == None || outPath.isEmpty()) {
+    if (kind == None) {
         usage(stderr);
         return 1;
     }
+    // Without a path: the bank the program opens, in the user's documents folder.
+    if (outPath.isEmpty())
+        outPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(QStringLiteral("Quillfen Data/QVR5.rsd"));
     if (force && ifMissing)
         return fail(QStringLiteral("--force and --if-missing cannot be used together"));
 
@@ -155,8 +165,9 @@ int main(int argc, char** argv)
 
     QString key = bankmaker::defaultKey();
     if (keyFromSettings) {
-        QSettings settings;
-        const QString stored = settings.value(QStringLiteral("Database/Key")).toString();
+        // The same setting the program reads before it opens the bank.
+        QSettings settings(QStringLiteral("Quillfen"), QStringLiteral("Veltrane"));
+        const QString stored = settings.value(QStringLiteral("bank/key")).toString();
         if (!stored.isEmpty())
             key = stored;
     }

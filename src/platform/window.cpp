@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -18,7 +19,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -105,8 +110,40 @@ void Window::build()
     if (built_) return;
     built_ = true;
     Layout();
+    applyTabOrder();
     for (const QString& n : order_) raise(n, "Open");
     Event_Open();
+}
+
+void Window::buildLayoutOnly()
+{
+    if (built_) return;
+    built_ = true;
+    Layout();
+    applyTabOrder();
+}
+
+// Chains the keyboard focus: each container's controls by their tab index
+// (those without one after them, in creation order), a container's own
+// controls right after it.
+void Window::applyTabOrder()
+{
+    QHash<QString, QStringList> children;
+    for (const QString& n : order_) children[container_.value(n)] << n;
+    QList<QWidget*> chain;
+    std::function<void(const QString&)> walk = [&](const QString& in) {
+        QStringList names = children.value(in);
+        std::stable_sort(names.begin(), names.end(), [this](const QString& a, const QString& b) {
+            return tabIndex_.value(a, INT_MAX) < tabIndex_.value(b, INT_MAX);
+        });
+        for (const QString& n : names) {
+            QWidget* w = controls_.value(n);
+            if (w && (w->focusPolicy() & Qt::TabFocus)) chain << w;
+            walk(n);
+        }
+    };
+    walk(QString());
+    for (int i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 QWidget* Window::c(const QString& name) const
@@ -228,6 +265,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         if (f.has("period")) t->setPeriod(f.get("period").toInt());
         timers_.insert(name, t);
         kinds_.insert(name, kind);
+        order_ << name;
         connect(t, &Timer::action, this, [this, name] { call(name + "_Action", {}); });
         if (f.has("mode")) t->setMode(f.get("mode").toInt());
         return nullptr;
@@ -239,6 +277,11 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         auto* b = new QPushButton(caption, parent);
         b->setAutoDefault(false);
         if (f.has("default")) b->setDefault(true);
+        if (f.has("cancel")) {
+            b->setProperty("cancel", true);
+            auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), b);
+            connect(esc, &QShortcut::activated, b, &QPushButton::click);
+        }
         w = b;
         break;
     }
@@ -257,6 +300,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
     case Kind::TextField: {
         auto* e = new QLineEdit(caption, parent);
         e->setReadOnly(f.has("readonly"));
+        if (f.has("limit")) e->setMaxLength(f.get("limit").toInt());
         if (f.has("password")) e->setEchoMode(QLineEdit::Password);
         if (f.has("centred")) e->setAlignment(Qt::AlignCenter);
         else if (f.has("right")) e->setAlignment(Qt::AlignRight);
@@ -284,6 +328,10 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
     case Kind::ListBox: {
         auto* l = new ListBox(parent);
         if (f.has("columns")) l->setColumnCountTo(f.get("columns").toInt());
+        if (f.has("drag")) {
+            l->setDragEnabled(true);
+            l->setDragDropMode(QAbstractItemView::DragOnly);
+        }
         w = l;
         break;
     }
@@ -345,6 +393,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
     designFont_.insert(name, font.pointSizeF());
     container_.insert(name, parent == area_ ? QString() : inName);
     kinds_.insert(name, kind);
+    if (f.has("tab")) tabIndex_.insert(name, f.get("tab").toInt());
     controls_.insert(name, w);
     order_ << name;
     if (f.has("hidden")) w->setVisible(false);
@@ -387,9 +436,19 @@ void Window::wire(QWidget* w, Kind kind)
     case Kind::TextField:
         connect(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
         break;
-    case Kind::TextArea:
-        connect(static_cast<QTextEdit*>(w), &QTextEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
+    case Kind::TextArea: {
+        auto* t = static_cast<SpellTextArea*>(w);
+        connect(t, &QTextEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
+        const int menuHandler = handlerIndex(name + "_MagicSpeller_ConstructContextualMenu(QMenu*,int,int)");
+        if (menuHandler >= 0)
+            t->setContextMenuHook([this, menuHandler](QMenu* menu, const QPoint& pos) {
+                bool show = false;
+                metaObject()->method(menuHandler).invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, show),
+                                                         Q_ARG(QMenu*, menu), Q_ARG(int, pos.x()), Q_ARG(int, pos.y()));
+                return show;
+            });
         break;
+    }
     default: break;
     }
 }

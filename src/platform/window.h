@@ -11,6 +11,8 @@
 //   bool  x_KeyDown(const QString& key)   true: the key is consumed
 //   void  x_KeyUp(const QString& key)
 //   bool  x_MagicSpellerTA_KeyDown(const QString& key)   (spell text areas)
+//   bool  x_MagicSpeller_ConstructContextualMenu(QMenu* menu, int x, int y)
+//         (spell text areas: the menu holds the spelling entries; true shows it)
 //   bool  _Item_Action()                  menu items
 #pragma once
 
@@ -38,6 +40,8 @@ public:
     T* c(const QString& name) const { return qobject_cast<T*>(c(name)); }
     Timer* timer(const QString& name) const;
     bool has(const QString& name) const { return controls_.contains(name); }
+    // Every control's name, timers included, in the order of creation.
+    QStringList controlNames() const { return order_; }
 
     // Text of any control kind: label, field, area, button caption, group
     // title, popup text, list's selected first cell.
@@ -85,6 +89,8 @@ public:
 
     // Creates the controls, raises the controls' Open and then the window's Open.
     void build();
+    // Creates the controls only, without any Open event (tests of a layout).
+    void buildLayoutOnly();
 
 protected:
     // Subclasses create their controls here.
@@ -94,7 +100,10 @@ protected:
     // window coordinates, caption, flags separated by '|': hidden disabled
     // default cancel readonly bold italic left centred right multiline
     // password checked spell help=<text> facing=<n> max=<n> value=<n>
-    // size=<points> period=<ms> mode=<n> columns=<n> tab=<n>
+    // size=<points> period=<ms> mode=<n> columns=<n> tab=<n> limit=<chars>
+    // drag (list rows can be dragged out). `cancel` makes Escape push the
+    // button; `tab` orders the keyboard focus among a container's controls
+    // (controls without it follow, in creation order).
     QWidget* add(const char* name, Kind kind, const char* in, int left, int top, int width, int height,
                  const QString& caption = QString(), const char* flags = "");
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -110,6 +119,7 @@ private:
     bool call(const QString& handler, const QVariantList& args, bool* ran = nullptr);
     void wire(QWidget* w, Kind kind);
     void placeAll(double sx, double sy);
+    void applyTabOrder();
 
     QWidget* area_ = nullptr;
     QSize designSize_{640, 480};
@@ -119,6 +129,7 @@ private:
     QHash<QString, qreal> designFont_;     // design point sizes
     QHash<QString, QString> container_;    // control -> container name
     QHash<QString, Kind> kinds_;
+    QHash<QString, int> tabIndex_;
     QStringList order_;
     mutable QHash<QString, int> methodCache_;
     MenuBar* bar_ = nullptr;
