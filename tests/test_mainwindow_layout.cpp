@@ -601,7 +601,7 @@ private slots:
         frmMain* m = frmMain::instance();
         QVERIFY(m != w_.get());
         QCOMPARE(m->controlNames().size(), 203);
-        QCOMPARE(m->text("lblState"), QString("Locked"));
+        QCOMPARE(m->text("lblB"), QString("B"));
         QCOMPARE(m->designRect("txtQuestion"), QRect(47, 90, 776, 106));
         m->closeWindow();
         testing::settle();

@@ -40,6 +40,8 @@ public:
     void Event_Resizing() override;
     void Event_Paint(QPainter& g) override;
     bool Event_MouseDown(int x, int y) override;
+    // Notes whether a press on the window itself is a contextual click.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 protected:
     // --- layout (frmmain_layout.cpp) ----------------------------------------
@@ -55,17 +57,141 @@ protected:
 
 public:
     // --- menu bar and its binding (src/shell/menubar2.cpp) ------------------
+    // Gives the window a bar of its own (a fresh MenuBar2) when it has none
+    // yet; items then run this window's `_<item>_Action` handlers by name.
     void AddMenuHandlers();
     Q_INVOKABLE bool _EditSelectAll_Action();
+    Q_INVOKABLE bool _HelpAboutZarvel102_Action();
+    Q_INVOKABLE bool _HelpQuillfenWebsite_Action();
+    Q_INVOKABLE bool _HelpDownloadQuillfenUserGuide_Action();
+    Q_INVOKABLE bool _Help_Videos_Action();
 
     // --- leaving the window, Terminology and Print (src/shell/frmmain_exit.cpp)
     Q_INVOKABLE void cmdExit_Action();
     Q_INVOKABLE void cmdTerms_Action();
     Q_INVOKABLE void cmdBuild_Action();
+    Q_INVOKABLE bool _FileExit_Action();
 
     // --- opening, display, navigation, answering, score, search, media,
     //     stopwatch (src/testwindow/*.cpp) ----------------------------------
-    // (handlers are added here by the behaviour files)
+    // Opening (frmmain.cpp).
+    Q_INVOKABLE void Timer8_Action();
+    // The question set of a chapter key ("All" in any case: the whole bank).
+    RecordSetPtr SelectChapterSet(const QString& key);
+    RecordSetPtr SelectWholeBank();
+    RecordSetPtr SelectChapterOnly(const QString& chapter);
+    // The number of questions in the bank, counted by the database.
+    int BankCount();
+    // Reads a field of the table of contents ("" while it has no such field).
+    QString ContentsText(const QString& name);
+    // Shows or hides, and enables or disables, an item of the menu bar.
+    void SetMenuItem(const QString& name, bool visible, bool enabled);
+
+    // Display (display.cpp).
+    void UpdateDisplay();
+    // After the question set was replaced: position 1 with the set's first
+    // question, the Mark cursor on row 1, the counts and progress bar in step.
+    void StartSetAtFirst();
+    // Puts the Mark cursor on the row of a 1-based position (no row: past the end).
+    void MoveMarkTo(int position);
+    bool HasQuestion() const;  // the set has a current row
+    int SetCount() const;      // rows in the question set
+    // Whole-number reading of a counter text (leading number, "" gives 0).
+    static int Val(const QString& text);
+    static bool Same(const QString& a, const QString& b);  // equal ignoring case
+    bool ModeIs(const QString& mode) const;  // the answer mode in txtOption
+
+    // Navigation (navigation.cpp).
+    Q_INVOKABLE void cmdFirst_Action();
+    Q_INVOKABLE void cmdPrevious_Action();
+    Q_INVOKABLE void cmdNext_Action();
+    Q_INVOKABLE void cmdLast_Action();
+    // Brings the controls of one question in line with the shown question:
+    // P, V and T buttons, picture and movie hidden, choice areas by the mode.
+    void RefreshQuestionControls();
+
+    // Choosing an answer, the answer step and the score panel (answering.cpp).
+    Q_INVOKABLE bool radA_MouseDown(int x, int y);
+    Q_INVOKABLE bool radB_MouseDown(int x, int y);
+    Q_INVOKABLE bool radC_MouseDown(int x, int y);
+    Q_INVOKABLE bool radD_MouseDown(int x, int y);
+    Q_INVOKABLE bool lblA_MouseDown(int x, int y);
+    Q_INVOKABLE bool lblB1_MouseDown(int x, int y);
+    Q_INVOKABLE bool lblC_MouseDown(int x, int y);
+    Q_INVOKABLE bool lblD_MouseDown(int x, int y);
+    Q_INVOKABLE bool lblB1_KeyDown(const QString& key);
+    Q_INVOKABLE bool lblC_KeyDown(const QString& key);
+    Q_INVOKABLE bool lblD_KeyDown(const QString& key);
+    Q_INVOKABLE void optA_Action();
+    Q_INVOKABLE void optB_Action();
+    Q_INVOKABLE void optC_Action();
+    Q_INVOKABLE void optD_Action();
+    Q_INVOKABLE void Timer3_Action();
+    Q_INVOKABLE void Timer4_Action();
+    Q_INVOKABLE void cmdAnswer2_Action();
+    Q_INVOKABLE void cmdAnswer_Action();
+    Q_INVOKABLE void cmdCheat_Action();
+    // Clears the choice: radio buttons off, marks off, answer letter hidden
+    // (and the verdict too unless keepVerdict).
+    void ClearChoice(bool keepVerdict);
+    // The score in whole percent of right among right and wrong answers.
+    static QString ScoreText(int correct, int incorrect);
+
+    // Chapter popup, reloading, jumping to questions (chapters.cpp).
+    Q_INVOKABLE void cmb1_Change();
+    void ReloadChapter();
+    void ReloadDatabase();
+    void GetDataBaseNumber();
+    Q_INVOKABLE void cmdFindFast_Action();
+    void FindNew();
+    void FindChange();
+
+    // Search (search.cpp).
+    Q_INVOKABLE void cmdSearch_Action();
+    Q_INVOKABLE bool txtInput_KeyDown(const QString& key);
+    Q_INVOKABLE void txtInput_LostFocus();
+    Q_INVOKABLE void Timer5_Action();
+
+    // Picture and video (media.cpp).
+    Q_INVOKABLE void cmdPicture_Action();
+    Q_INVOKABLE bool Canvas4_MouseDown(int x, int y);
+    Q_INVOKABLE void cmdVideo_Action();
+
+    // Stopwatch (stopwatch.cpp).
+    void StartStopWatch();
+    void StopStopWatch();
+    void UpdateStopWatch();
+    Q_INVOKABLE void Timer1_Action();
+    Q_INVOKABLE bool PopupArrow1_MouseDown(int x, int y);
+    Q_INVOKABLE bool PopupArrow2_MouseDown(int x, int y);
+    Q_INVOKABLE void cmdReset_Action();
+    Q_INVOKABLE bool _OptionsStartStopwatch_Action();
+    Q_INVOKABLE bool _OptionsStopStopwatch_Action();
+    Q_INVOKABLE bool _OptionsResetStopwatch_Action();
+
+    // Answer modes (src/modes/answermodes.cpp).
+    Q_INVOKABLE bool _mnuUserAnswerButton_Action();
+    Q_INVOKABLE bool _mnuBipassAnswerButton_Action();
+    Q_INVOKABLE bool _OptionsTurboAnswer_Action();
+    Q_INVOKABLE bool _OptionsDontTell_Action();
+    Q_INVOKABLE bool _OptionShowCorrect_Action();
+    void CallAnswerShow();
+    void SetAnswerMode(const QString& mode);
+    // Session position marks (src/modes/marks.cpp).
+    void UpDateMark();
+    // Adds Mark rows so that every position of the bank has one, and empties
+    // the marks of the last session.
+    void PrepareMarks();
+
+    // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
+    // far as the test window needs them.
+    void CallFonts();
+    void ApplyFonts();
+    void GetColors();
+    Q_INVOKABLE void cmdOk_Action();
+    Q_INVOKABLE void cmdRead_Action();
+    void CallSpeak();
+    QStringList VerdictLines() const;
 
     // --- study modes and saved sessions (src/modes/*.cpp) -------------------
     // question-set selections (selections.cpp)
@@ -162,4 +288,5 @@ public:
 
 private:
     MenuBar* menu2_ = nullptr;
+    bool lastPressContextual_ = false;
 };

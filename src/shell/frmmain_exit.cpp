@@ -1,0 +1,118 @@
+// Leaving the main test window: "Exit" and File > "Exit" store the session as
+// the last session and return to the table of contents; "Terminology" and
+// "Print" open their windows over the test.
+#include "testwindow/frmmain.h"
+
+#include "contents/frmcontents.h"
+#include "printcentre/frmbuild.h"
+#include "shell/showwindow.h"
+#include "speech.h"
+#include "terms/frmterms.h"
+#include "ui.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const char* const kSettingsSelect =
+    "select ID, fontmain, fontbold, fontItal, fontColor, backcolor, balloon, skin, Images, state, Call, "
+    "Correct, Incorrect, Score, Count, Total, Chapter, Date1, Time1, User, First from Settings1";
+
+bool isAll(const QString& key) { return key.trimmed().compare(QLatin1String("All"), Qt::CaseInsensitive) == 0; }
+
+// The leading number of a text, 0 when there is none ("85", " 9 ", "72%").
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+// Stores the session's score as the high score of the chapter the table of
+// contents handed over, when the session studied that very chapter (not the
+// whole bank), the score beats the stored one as a number, and the chapter has
+// its row to keep it in. A failed look-up is added to `failures`.
+void recordHighScore(frmMain& w, QStringList& failures)
+{
+    if (!frmContents::exists()) return;
+    frmContents* contents = frmContents::existing();
+    const QString chosen = contents->text("txtK");
+    const QString own = w.text("txtK");
+    if (isAll(chosen) || chosen.trimmed().compare(own.trimmed(), Qt::CaseInsensitive) != 0) return;
+    const QString score = w.text("txtScore");
+    if (!(leadingNumber(score) > leadingNumber(w.text("txtLastScore")))) return;
+
+    bool ok = false;
+    const qint64 rows = w.QVR5->scalar(QStringLiteral("select count(*) from Chapters where UPPER(Chapter) = UPPER(?)"),
+                                       {chosen.trimmed()}, &ok);
+    if (!ok) {
+        failures << QStringLiteral("the chapter's high score (%1)").arg(w.QVR5->ErrorMessage());
+        return;
+    }
+    if (rows == 0) return;
+    contents->setText("txtLastScore", score);
+    contents->SaveLastScore();
+}
+
+// The steps both exits share; `withHighScore` for the window's Exit button.
+void leaveSession(frmMain& w, bool withHighScore)
+{
+    QStringList failures;
+    {
+        Ui::WaitCursor wait;
+        Database* db = w.QVR5.get();
+        if (db && db->isConnected()) {
+            db->clearFailures();
+            if (!db->SQLExecute(QStringLiteral("update Mark set XX=''")))
+                failures << QStringLiteral("clearing the answered marks (%1)").arg(db->ErrorMessage());
+        } else {
+            failures << QStringLiteral("the session's results (the database is not open)");
+        }
+        Speech::speak(QStringLiteral(" "), true);
+        w.setText("txtChapterLook", w.text("txtK"));
+
+        if (db && db->isConnected()) {
+            w.rs2 = db->SQLSelect(QString::fromLatin1(kSettingsSelect));
+            if (!w.rs2 || w.rs2->RecordCount() == 0) {
+                failures << QStringLiteral("the session's results (no settings row)");
+            } else {
+                RecordSet& r = *w.rs2;
+                r.MoveFirst();
+                r.Edit();
+                r.setField("Correct", w.text("txtCorrect").trimmed());
+                r.setField("Incorrect", w.text("txtIncorrect").trimmed());
+                r.setField("Score", w.text("txtScore").trimmed());
+                r.setField("Count", w.text("txtCount1").trimmed());
+                r.setField("balloon", w.text("txtTimer2").trimmed());
+                r.setField("Date1", w.text("lblDate").trimmed());
+                r.setField("Time1", w.text("lblTime").trimmed());
+                r.setField("Total", (isAll(w.text("txtK")) ? w.text("txtCall") : w.text("txtQNUM")).trimmed());
+                r.setField("Chapter", w.text("txtChapterLook").trimmed());
+                if (!r.Update() || !db->Commit())
+                    failures << QStringLiteral("the session's results (%1)").arg(db->ErrorMessage());
+            }
+            if (withHighScore) recordHighScore(w, failures);
+        }
+    }
+    if (!failures.isEmpty())
+        Ui::message(QStringLiteral("Some of this session could not be saved:\n") + failures.join('\n'));
+
+    frmContents* contents = showWindow<frmContents>();
+    w.closeWindow();
+    contents->GetScore();
+    contents->push(QStringLiteral("cmdGet"));
+}
+
+}  // namespace
+
+void frmMain::cmdExit_Action() { leaveSession(*this, true); }
+
+bool frmMain::_FileExit_Action()
+{
+    leaveSession(*this, false);
+    return false;
+}
+
+void frmMain::cmdTerms_Action() { showWindow<frmTerms>(); }
+
+void frmMain::cmdBuild_Action() { showWindow<frmBuild>(); }

@@ -1,0 +1,76 @@
+#include "frmsplash.h"
+
+#include "appearance/pictures.h"
+#include "contents/frmcontents.h"
+#include "media.h"
+#include "paths.h"
+#include "shell/showwindow.h"
+#include "spell.h"
+#include "ui.h"
+
+#include <QCloseEvent>
+
+frmSplash::frmSplash() = default;
+frmSplash::~frmSplash() = default;
+
+void frmSplash::Layout()
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString());
+    setDesignSize(850, 631);
+    setFixedSize(size());
+
+    add("cmdLaunch", Kind::PushButton, "", 13, 590, 122, 21, QStringLiteral("Launch Program"));
+    add("cmdExit", Kind::PushButton, "", 780, 590, 60, 21, QStringLiteral("Exit"));
+    add("Canvas4", Kind::ImageWell, "", 0, 0, 848, 574);
+    c<Canvas>("Canvas4")->setBackdrop(Pictures::QVR5Ombrel());
+    add("Timer1", Kind::Timer, "", 0, 0, 0, 0, QString(), "period=15000|mode=1");
+    add("MoviePlayer1", Kind::MoviePlayer, "Canvas4", 192, 405, 93, 66);
+    add("StaticText26", Kind::Label, "Canvas4", 759, 24, 79, 18, QStringLiteral("Build 3.02"), "right|bold");
+    add("StaticText21", Kind::Label, "Canvas4", 701, 2, 137, 21, QStringLiteral("Apple Macintosh"), "right|bold");
+    QFont underlined = c("StaticText26")->font();
+    underlined.setUnderline(true);
+    c("StaticText26")->setFont(underlined);
+    for (const char* n : {"StaticText26", "StaticText21"}) c<Label>(n)->setTextColor(QColor(0xff, 0xff, 0x00));
+
+    centreOnScreen(this);
+    show();
+}
+
+void frmSplash::Event_Open()
+{
+    const QString dictionary = Paths::dictionary();
+    if (!dictionary.isEmpty()) Speller::instance().init(dictionary);
+    Speller::instance().setSuggestionLimit(5);
+
+    QVR5 = Database::openBank();  // a failure is the table of contents' to report
+
+    auto* player = c<MoviePlayer>("MoviePlayer1");
+    player->setMovie(Paths::splashSound());
+    player->play();
+}
+
+void frmSplash::cmdLaunch_Action()
+{
+    showWindow<frmContents>();
+    hide();
+    c<MoviePlayer>("MoviePlayer1")->stop();
+    timer("Timer1")->setMode(Timer::Off);
+}
+
+void frmSplash::cmdExit_Action() { Ui::quit(0); }
+
+void frmSplash::Timer1_Action()
+{
+    push("cmdLaunch");
+    closeWindow();
+}
+
+void frmSplash::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous() && !isClosing()) {
+        e->ignore();
+        return;
+    }
+    Window::closeEvent(e);
+}

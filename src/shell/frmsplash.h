@@ -1,0 +1,29 @@
+// The splash window: the start-up picture and sound while the spelling
+// dictionary and a first bank connection are made ready. "Launch Program" (or
+// the 15-second timer) hands over to the table of contents; "Exit" ends the
+// program.
+#pragma once
+
+#include "database.h"
+#include "window.h"
+
+#include <memory>
+
+class frmSplash : public Window, public Single<frmSplash> {
+    Q_OBJECT
+public:
+    frmSplash();
+    ~frmSplash() override;
+
+    std::unique_ptr<Database> QVR5;  // held only; the table of contents reports a bank it cannot open
+
+    void Event_Open() override;
+    Q_INVOKABLE void cmdLaunch_Action();
+    Q_INVOKABLE void cmdExit_Action();
+    Q_INVOKABLE void Timer1_Action();
+
+protected:
+    void Layout() override;
+    // The frame offers no close box; a close asked for by the window system is refused.
+    void closeEvent(QCloseEvent* e) override;
+};

@@ -1,0 +1,73 @@
+// The question text's typeface, size and colour, stored in the settings row
+// and applied to the question, the four choices and the notes.
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QTextEdit>
+
+namespace {
+const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
+
+// A stored colour: "#rrggbb", a colour name, "&hRRGGBB" or a whole number.
+QColor colourFrom(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    if (t.startsWith("&h", Qt::CaseInsensitive)) return QColor(QRgb(t.mid(2).toUInt(nullptr, 16) & 0xFFFFFF));
+    if (QColor::isValidColorName(t)) return QColor(t);
+    bool number = false;
+    const uint rgb = t.toUInt(&number);
+    return number ? QColor(QRgb(rgb & 0xFFFFFF)) : QColor(Qt::black);
+}
+}  // namespace
+
+void frmMain::CallFonts()
+{
+    if (QVR5) rs2 = QVR5->SQLSelect("select * from Settings1");
+    if (rs2 && !rs2->eof()) {
+        if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(colourFrom(rs2->field("backcolor")));
+        setText("txtFont", rs2->field("fontmain"));
+        setText("txtFontSize", rs2->field("fontbold"));
+    }
+    ApplyFonts();
+}
+
+void frmMain::ApplyFonts()
+{
+    QString family = text("txtFont").trimmed();
+    if (family.isEmpty() || Same(family, "System")) family = QApplication::font().family();
+    const int size = Val(text("txtFontSize"));
+    const qreal points = size > 0 ? qreal(size) : QApplication::font().pointSizeF();
+    auto* swatch = c<RectShape>("recTextColor");
+    const QColor colour = swatch ? swatch->fillColor() : QColor(Qt::black);
+    for (const char* name : kQuestionAreas) {
+        auto* area = c<QTextEdit>(name);
+        if (!area) continue;
+        QFont f = area->font();
+        f.setFamily(family);
+        if (points > 0) f.setPointSizeF(points);
+        area->setFont(f);
+        QPalette p = area->palette();
+        p.setColor(QPalette::Text, colour);
+        area->setPalette(p);
+    }
+}
+
+// Skins are applied by the appearance code; until a skin is chosen the
+// window keeps its layout's pictures and label colours.
+void frmMain::GetColors() {}
+
+void frmMain::cmdOk_Action()
+{
+    setShown("canFont", false);
+    ApplyFonts();
+    if (!QVR5) return;
+    rs2 = QVR5->SQLSelect("select * from Settings1");
+    if (!rs2 || rs2->eof()) return;
+    auto* swatch = c<RectShape>("recTextColor");
+    rs2->Edit();
+    rs2->setField("fontmain", text("txtFont"));
+    rs2->setField("fontbold", text("txtFontSize"));
+    if (swatch) rs2->setField("backcolor", swatch->fillColor().name());
+    rs2->Update();
+    QVR5->Commit();
+}

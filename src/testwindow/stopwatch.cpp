@@ -1,0 +1,75 @@
+// The stopwatch in the status bar: whole seconds since the session began,
+// less the time it was paused, shown as minutes and seconds ("65:07",
+// "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
+#include "frmmain.h"
+
+void frmMain::StartStopWatch()
+{
+    Timer* t = timer("Timer1");
+    if (!t || t->mode() != Timer::Off) return;
+    startTime = qint32(clockSeconds() - elapsedTime);
+    t->setMode(Timer::Multiple);
+}
+
+void frmMain::StopStopWatch()
+{
+    Timer* t = timer("Timer1");
+    if (!t || t->mode() != Timer::Multiple) return;
+    UpdateStopWatch();
+    t->setMode(Timer::Off);
+}
+
+void frmMain::UpdateStopWatch()
+{
+    elapsedTime = qint32(clockSeconds() - startTime);
+    const qint32 shown = qMax(0, elapsedTime);
+    const qint32 minutes = shown / 60;
+    const qint32 seconds = shown % 60;
+    setText("txtTimer2", QString("%1:%2").arg(minutes, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
+}
+
+void frmMain::Timer1_Action() { UpdateStopWatch(); }
+
+bool frmMain::PopupArrow1_MouseDown(int, int)
+{
+    if (SW == 0) {
+        StopStopWatch();
+        SW = 1;
+    } else {
+        StartStopWatch();
+        SW = 0;
+    }
+    return false;
+}
+
+bool frmMain::PopupArrow2_MouseDown(int, int)
+{
+    cmdReset_Action();
+    SW = 1;
+    return false;
+}
+
+void frmMain::cmdReset_Action()
+{
+    elapsedTime = 0;
+    StartStopWatch();
+    StopStopWatch();
+}
+
+bool frmMain::_OptionsStartStopwatch_Action()
+{
+    StartStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsStopStopwatch_Action()
+{
+    StopStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsResetStopwatch_Action()
+{
+    cmdReset_Action();
+    return false;
+}

@@ -1,0 +1,708 @@
+// The application shell: start-up through the splash window, the two menu
+// bars and their commands, the About window and the help pages, and leaving
+// the main test window.
+#include "appearance/pictures.h"
+#include "contents/frmcontents.h"
+#include "media.h"
+#include "paths.h"
+#include "printcentre/frmbuild.h"
+#include "shell/bankopen.h"
+#include "shell/frmabout.h"
+#include "shell/frmsplash.h"
+#include "shell/helppages.h"
+#include "shell/menubar1.h"
+#include "shell/menubar2.h"
+#include "speech.h"
+#include "spell.h"
+#include "terms/frmterms.h"
+#include "testsupport.h"
+#include "testwindow/frmmain.h"
+#include "ui.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The bars as the user sees them, one line per menu or item:
+// name | menu ("" for a menu) | caption | keys ("" for none; "-" captions are separators).
+const char* const kBar1 = R"(
+FileMenu ||&File|
+FileQuit |FileMenu|&Quit|Ctrl+Q
+FileEnd |FileMenu|End|
+OptionsMenu ||Options|
+ClearClearChpterScoreMemory |OptionsMenu|Clear Chapter Score Memory|
+UntitledSeparator0 |OptionsMenu|-|
+mnuMax |OptionsMenu|Maximize Window|
+mnuNormal |OptionsMenu|Normal Window Size|
+mnuHelp ||Help|
+AccessC |mnuHelp|Access Quillfen Website|
+Help_User_Guide |mnuHelp|Download Quillfen User Guide|
+HelpAccessInstructionVideos |mnuHelp|Access Instruction Videos|
+UntitledSeparator |mnuHelp|-|
+AboutC |mnuHelp|About Quillfen Veltrane 5.0|
+)";
+
+const char* const kBar2 = R"(
+FileMenu ||&File|
+FileExit |FileMenu|Exit|
+EditMenu ||&Edit|
+EditUndo |EditMenu|&Undo|Ctrl+Z
+UntitledMenu1 |EditMenu|-|
+EditCut |EditMenu|Cu&t|Ctrl+X
+EditCopy |EditMenu|&Copy|Ctrl+C
+EditPaste |EditMenu|&Paste|Ctrl+V
+EditClear |EditMenu|&Delete|
+UntitledMenu0 |EditMenu|-|
+EditSelectAll |EditMenu|Select &All|
+UntitledSeparator10 |EditMenu|-|
+SpellCheck |EditMenu|Spell Check|Ctrl+K
+UntitledSeparator11 |EditMenu|-|
+RenumberDatabase |EditMenu|Renumber Database|
+RenumberQuestions |EditMenu|Renumber Question Numbers|
+mnuOptions ||Options|
+mnuUserAnswerButton |mnuOptions|Use Answer Button|
+mnuBipassAnswerButton |mnuOptions|Bypass Answer Button|
+OptionsTurboAnswer |mnuOptions|Turbo-Answer|
+OptionsDontTell |mnuOptions|Don't Tell Me How I'm Doing|
+OptionShowCorrect |mnuOptions|Show Only Correct Answers|
+bar3 |mnuOptions|-|
+OptionsReviewMode |mnuOptions|Review Chapter|
+UntitledSeparator3 |mnuOptions|-|
+ChangeType |mnuOptions|Change Type Face|
+UntitledSeparator12 |mnuOptions|-|
+OptionsStartStopwatch |mnuOptions|Start Stopwatch|
+OptionsStopStopwatch |mnuOptions|Stop Stopwatch|
+OptionsResetStopwatch |mnuOptions|Reset Stopwatch|
+mnuQuestions ||Questions|
+QuestionsLockQuestions |mnuQuestions|Lock Questions|Ctrl+L
+QuestionsUnlockQuestions |mnuQuestions|Unlock Questions|Ctrl+U
+UntitledSeparator |mnuQuestions|-|
+QuestionsDisplayLevel1QuestionsOnly |mnuQuestions|Display Level 1 Questions Only|
+QuestionsDisplayLevel2QuestionsOnly |mnuQuestions|Display Level 2 Questions Only|
+QuestionsResetToDisplayBothLevels |mnuQuestions|Reset To Display Both Levels|
+UntitledSeparator0 |mnuQuestions|-|
+QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter |mnuQuestions|Display Incorrectly Answered Questions - This Chapter|Ctrl+I
+QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase |mnuQuestions|Display All Incorrectly Answered Questions|
+UntitledSeparator1 |mnuQuestions|-|
+QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter |mnuQuestions|Clear Memory Of All Incorrectly Answered Questions - This Chapter|
+QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase |mnuQuestions|Clear Memory Of All Incorrectly  Answered Questions|
+UntitledSeparator2 |mnuQuestions|-|
+QuestionsDrillQuestionsSavedInElephantModeCurrentChapter |mnuQuestions|Drill Questions Saved In Elephant Mode - Current Chapter|
+QuestionsAllElephant |mnuQuestions|Drill All Questions Saved In Elephant Mode|Ctrl+E
+UntitledSeparator4 |mnuQuestions|-|
+ClearElephantChapter |mnuQuestions|Clear Elephant Memory - This Chapter|
+ClearAllElephantMemory |mnuQuestions|Clear All Elephant Memory|
+UntitledSeparator5 |mnuQuestions|-|
+RandomFromCurrent |mnuQuestions|Create Random Test - Current Chapter|Ctrl+R
+RandomMultiple |mnuQuestions|Create Random Test - Multiple Chapters|Ctrl+M
+RandomAll |mnuQuestions|Create Random Test - Entire Test Bank|Ctrl+A
+UntitledSeparator6 |mnuQuestions|-|
+QuestionsOrderQuestions |mnuQuestions|Order Questions|
+QuestionsRamdomizeQuestions |mnuQuestions|Ramdomize Questions|
+UntitledSeparator9 |mnuQuestions|-|
+ClearMarkers |mnuQuestions|Clear Question Markers|
+mnuHelp ||Help|
+HelpQuillfenWebsite |mnuHelp|Access Quillfen Website|
+HelpDownloadQuillfenUserGuide |mnuHelp|Download Quillfen User Guide|
+Help_Videos |mnuHelp|Access Instruction Videos|
+UntitledSeparator7 |mnuHelp|-|
+HelpAboutZarvel102 |mnuHelp|About Quillfen Veltrane 5.0|
+)";
+
+// The main test window's bound items, in binding order.
+const char* const kBound2 =
+    "mnuBipassAnswerButton OptionsStartStopwatch mnuUserAnswerButton OptionsStopStopwatch OptionsResetStopwatch "
+    "OptionsTurboAnswer OptionsDontTell QuestionsUnlockQuestions QuestionsLockQuestions "
+    "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase "
+    "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter QuestionsDrillQuestionsSavedInElephantModeCurrentChapter "
+    "QuestionsAllElephant QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter "
+    "QuestionsDisplayLevel1QuestionsOnly QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase "
+    "ClearElephantChapter ClearAllElephantMemory RandomMultiple RandomFromCurrent RandomAll "
+    "QuestionsRamdomizeQuestions QuestionsOrderQuestions QuestionsDisplayLevel2QuestionsOnly "
+    "QuestionsResetToDisplayBothLevels ClearMarkers RenumberQuestions RenumberDatabase SpellCheck ChangeType "
+    "HelpAboutZarvel102 HelpQuillfenWebsite FileExit OptionShowCorrect OptionsReviewMode Help_Videos "
+    "HelpDownloadQuillfenUserGuide EditSelectAll";
+
+struct Row {
+    QString name, menu, caption, keys;
+};
+
+QList<Row> rows(const char* table)
+{
+    QList<Row> out;
+    for (const QString& line : QString::fromUtf8(table).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split('|');
+        out.append({f.value(0).trimmed(), f.value(1), f.value(2), f.value(3)});
+    }
+    return out;
+}
+
+// The names of a Qt bar's menus and items, in the order they stand.
+QStringList standing(QMenuBar* bar)
+{
+    QStringList names;
+    for (QAction* m : bar->actions()) {
+        names << m->objectName();
+        if (m->menu())
+            for (QAction* a : m->menu()->actions()) names << a->objectName();
+    }
+    return names;
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList treeOf(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBank> bank_;
+
+    static void checkBar(MenuBar* bar)
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(QString, keys);
+        QAction* a = bar->item(name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(a->objectName(), name);
+        if (caption == "-") {
+            QVERIFY(a->isSeparator());
+        } else {
+            QCOMPARE(a->text(), caption);
+            QCOMPARE(a->shortcut(), QKeySequence(keys));
+        }
+        if (menu.isEmpty()) QVERIFY(bar->menu(name));
+        else QVERIFY(bar->menu(menu)->actions().contains(a));
+        QVERIFY(a->isVisible());
+        QVERIFY(a->isEnabled());
+        QVERIFY(!a->isChecked());
+    }
+
+    static void barRows(const char* table)
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("keys");
+        for (const Row& r : rows(table))
+            QTest::newRow(qPrintable(r.menu + "/" + r.name)) << r.name << r.menu << r.caption << r.keys;
+    }
+
+    // A session as the table of contents hands it over: `chosen` there, `own`
+    // the main window's chapter (the popup may have changed it since).
+    frmMain* openSession(const QString& chosen, const QString& own)
+    {
+        frmContents* c = frmContents::instance();
+        c->setText("txtK", chosen);
+        frmMain* w = frmMain::instance();
+        if (!w->QVR5) w->QVR5 = Database::openBank();
+        w->setText("txtK", own);
+        return w;
+    }
+
+    frmMain* mainWindowWithBar()
+    {
+        frmMain* w = frmMain::instance();
+        w->AddMenuHandlers();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        testing::useRecorders();
+        bank_ = std::make_unique<TestBank>(nullptr);
+        const bankmaker::Bank b = testing::smallBank();
+        QString err;
+        QVERIFY2(bankmaker::create(bank_->bankFile(), b, Database::bankKey(), &err), qPrintable(err));
+    }
+    void cleanup()
+    {
+        testing::closeAllWindows();
+        bank_.reset();
+    }
+
+    // --- start-up ---------------------------------------------------------
+
+    void splashOpens()
+    {
+        frmSplash* s = frmSplash::instance();
+        QVERIFY(s->isVisible());
+        QVERIFY(s->windowTitle().isEmpty());
+        QCOMPARE(s->area()->size(), QSize(850, 631));
+        QCOMPARE(s->minimumSize(), s->maximumSize());
+        QCOMPARE(s->text("cmdLaunch"), QString("Launch Program"));
+        QCOMPARE(s->windowRect("cmdLaunch"), QRect(13, 590, 122, 21));
+        QCOMPARE(s->text("cmdExit"), QString("Exit"));
+        QCOMPARE(s->windowRect("cmdExit"), QRect(780, 590, 60, 21));
+        QVERIFY(!s->c<QPushButton>("cmdLaunch")->isDefault() && !s->c<QPushButton>("cmdExit")->isDefault());
+        QCOMPARE(s->c<Canvas>("Canvas4")->backdrop(), Pictures::QVR5Ombrel());
+        QCOMPARE(s->windowRect("Canvas4"), QRect(0, 0, 848, 574));
+        QCOMPARE(s->text("StaticText26"), QString("Build 3.02"));
+        QCOMPARE(s->text("StaticText21"), QString("Apple Macintosh"));
+        QCOMPARE(s->windowRect("StaticText26").right(), s->windowRect("StaticText21").right());
+        QCOMPARE(s->c("MoviePlayer1")->parentWidget(), s->c("Canvas4"));
+        QCOMPARE(s->timer("Timer1")->mode(), int(Timer::Single));
+        QCOMPARE(s->timer("Timer1")->period(), 15000);
+        // Its opening: the speller's limit, its own connection, the start-up sound once.
+        QCOMPARE(Speller::instance().suggestionLimit(), 5);
+        QVERIFY(s->QVR5 && s->QVR5->isConnected());
+        QCOMPARE(Media::played(), QStringList{Paths::splashSound()});
+        QVERIFY(!frmContents::exists());
+    }
+
+    void launchShowsContentsAndHidesSplash()
+    {
+        frmSplash* s = frmSplash::instance();
+        QVERIFY(s->push("cmdLaunch"));
+        QVERIFY(frmContents::exists());
+        QVERIFY(frmContents::existing()->isVisible());
+        QVERIFY(frmSplash::exists());  // hidden, not closed
+        QVERIFY(!s->isVisible());
+        QVERIFY(s->QVR5 && s->QVR5->isConnected());
+        QCOMPARE(s->timer("Timer1")->mode(), int(Timer::Off));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        QVERIFY(!Ui::quitRequested());
+    }
+
+    void timerLaunchesAndClosesSplash()
+    {
+        frmSplash::instance()->timer("Timer1")->fire();
+        QVERIFY(frmContents::exists());
+        QVERIFY(frmContents::existing()->isVisible());
+        QVERIFY(!frmSplash::exists());
+        QVERIFY(!Ui::quitRequested());
+    }
+
+    void missingBank_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("no Quillfen Data folder") << "folder";
+        QTest::newRow("no bank file") << "file";
+        QTest::newRow("bank of another key") << "key";
+    }
+    void missingBank()
+    {
+        QFETCH(QString, what);
+        QVERIFY(QFile::remove(bank_->bankFile()));
+        if (what == "folder") QVERIFY(QDir(Paths::bankFolder()).removeRecursively());
+        if (what == "key")
+            QVERIFY(bankmaker::create(bank_->bankFile(), testing::smallBank(), QStringLiteral("not the key")));
+        const QStringList before = treeOf(bank_->documents());
+        const QByteArray hash = fileHash(bank_->bankFile());
+
+        std::unique_ptr<Database> db;
+        QVERIFY(!openBankOrQuit(db));
+        QCOMPARE(Ui::recorder().messages, QStringList{"Cannot open the database.  Aborting."});
+        QVERIFY(Ui::quitRequested());
+        QCOMPARE(Ui::quitStatus(), 0);
+
+        // The splash window shows as usual; the contents window's opening reports the bank.
+        Ui::recorder().clear();
+        frmSplash* s = frmSplash::instance();
+        QVERIFY(s->isVisible());
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        s->push("cmdLaunch");
+        if (!frmContents::existing()->has("txtK")) QSKIP("waiting for the table of contents' opening");
+        QCOMPARE(Ui::recorder().messages, QStringList{"Cannot open the database.  Aborting."});
+        QCOMPARE(Ui::quitStatus(), 0);
+
+        QCOMPARE(treeOf(bank_->documents()), before);
+        QCOMPARE(fileHash(bank_->bankFile()), hash);
+    }
+
+    void splashExitQuits()
+    {
+        frmSplash::instance()->push("cmdExit");
+        QVERIFY(Ui::quitRequested());
+        QCOMPARE(Ui::quitStatus(), 0);
+        QVERIFY(!frmContents::exists());
+    }
+
+    // --- the table of contents' bar -----------------------------------------
+
+    void menuBar1_data() { barRows(kBar1); }
+    void menuBar1() { checkBar(MenuBar1::instance()); }
+
+    void menuBar1Shape()
+    {
+        MenuBar1* bar = MenuBar1::instance();
+        QCOMPARE(MenuBar1::instance(), bar);  // one bar for the run
+        QStringList expected;
+        for (const Row& r : rows(kBar1)) expected << r.name;
+        QCOMPARE(standing(bar->bar()), expected);
+        QCOMPARE(bar->item("FileQuit")->menuRole(), QAction::QuitRole);
+    }
+
+    void contentsMenuCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("AccessC") << "AccessC" << HelpPages::homePage();
+        QTest::newRow("Help_User_Guide") << "Help_User_Guide" << Paths::userGuide();
+        QTest::newRow("HelpAccessInstructionVideos") << "HelpAccessInstructionVideos" << HelpPages::videos();
+        QTest::newRow("AboutC") << "AboutC" << QString();
+        QTest::newRow("FileQuit") << "FileQuit" << QString();
+        QTest::newRow("FileEnd") << "FileEnd" << QString();
+    }
+    void contentsMenuCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, url);
+        frmContents* c = frmContents::instance();
+        const bool quits = item.startsWith("File");
+        QCOMPARE(c->menu(item), false);
+        QCOMPARE(Ui::recorder().urls, url.isEmpty() ? QStringList() : QStringList{url});
+        QCOMPARE(frmAbout::exists(), item == "AboutC");
+        if (quits) {
+            QVERIFY(Ui::quitRequested());
+            QCOMPARE(Ui::quitStatus(), 0);
+        }
+        // Chosen from the window's bar, the item runs the same command.
+        if (c->menuBarObject() != MenuBar1::instance()) QSKIP("waiting for the table of contents' layout");
+        Ui::recorder().clear();
+        c->menuItem(item)->trigger();
+        QCOMPARE(Ui::recorder().urls, url.isEmpty() ? QStringList() : QStringList{url});
+    }
+
+    void helpAddresses()
+    {
+        QVERIFY(HelpPages::homePage().startsWith("https://"));
+        QVERIFY(HelpPages::videos().startsWith("https://"));
+        QVERIFY(HelpPages::homePage() != HelpPages::videos());
+        QCOMPARE(HelpPages::userGuide(), Paths::userGuide());
+        QFile guide(Paths::userGuide());
+        QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(Paths::userGuide()));
+        const QString text = QString::fromUtf8(guide.readAll());
+        for (const char* heading : {"Studying a chapter", "Writing and changing questions", "Printing"})
+            QVERIFY2(text.contains(QLatin1String(heading)), heading);
+    }
+
+    // --- the main test window's bar -----------------------------------------
+
+    void menuBar2_data() { barRows(kBar2); }
+    void menuBar2()
+    {
+        MenuBar2 bar;
+        checkBar(&bar);
+    }
+
+    void menuBar2Shape()
+    {
+        MenuBar2 bar;
+        QStringList expected;
+        for (const Row& r : rows(kBar2)) expected << r.name;
+        QCOMPARE(standing(bar.bar()), expected);
+        QCOMPARE(bar.bar()->actions().size(), 5);
+        int separators = 0;
+        QHash<QKeySequence, QString> keys;
+        for (const QString& n : expected) {
+            QAction* a = bar.item(n);
+            if (a->isSeparator()) ++separators;
+            if (a->shortcut().isEmpty()) continue;
+            QVERIFY2(!keys.contains(a->shortcut()), qPrintable(n + " shares its keys with " + keys.value(a->shortcut())));
+            keys.insert(a->shortcut(), n);
+        }
+        QCOMPARE(expected.size(), 64);
+        QCOMPARE(separators, 16);
+        QCOMPARE(keys.value(QKeySequence("Ctrl+A")), QString("RandomAll"));
+        for (const QString& n : QString::fromLatin1(kBound2).split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(bar.item(n) && !bar.item(n)->isSeparator() && !bar.menu(n), qPrintable(n));
+    }
+
+    void freshBarForEveryMainWindow()
+    {
+        frmMain* first = mainWindowWithBar();
+        QPointer<MenuBar> firstBar = first->menuBarObject();
+        QVERIFY(firstBar);
+        QCOMPARE(firstBar->owner(), static_cast<Window*>(first));
+        first->AddMenuHandlers();  // a second call keeps the bar
+        QCOMPARE(first->menuBarObject(), firstBar.data());
+        firstBar->setVisible("QuestionsLockQuestions", false);
+        firstBar->setVisible("QuestionsUnlockQuestions", false);
+        first->closeWindow();
+        testing::settle();
+        QVERIFY(!firstBar);
+
+        frmMain* second = mainWindowWithBar();
+        QVERIFY(second->menuBarObject());
+        QVERIFY(second->menuBarObject()->isVisible("QuestionsUnlockQuestions"));
+        QCOMPARE(second->menuBarObject()->owner(), static_cast<Window*>(second));
+    }
+
+    void mainHelpCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("HelpQuillfenWebsite") << "HelpQuillfenWebsite" << Paths::userGuide() << false;
+        QTest::newRow("HelpDownloadQuillfenUserGuide") << "HelpDownloadQuillfenUserGuide" << Paths::userGuide() << false;
+        QTest::newRow("Help_Videos") << "Help_Videos" << HelpPages::videos() << false;
+        QTest::newRow("HelpAboutZarvel102") << "HelpAboutZarvel102" << QString() << false;
+        QTest::newRow("EditSelectAll") << "EditSelectAll" << QString() << true;
+    }
+    void mainHelpCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, url);
+        QFETCH(bool, result);
+        frmMain* w = mainWindowWithBar();
+        QCOMPARE(w->menu(item), result);
+        QCOMPARE(Ui::recorder().urls, url.isEmpty() ? QStringList() : QStringList{url});
+        QCOMPARE(frmAbout::exists(), item == "HelpAboutZarvel102");
+        Ui::recorder().clear();
+        w->menuItem(item)->trigger();  // chosen from the bar
+        QCOMPARE(Ui::recorder().urls, url.isEmpty() ? QStringList() : QStringList{url});
+    }
+
+    void everyBoundItemHasItsHandler()
+    {
+        QSKIP("waiting for the study-mode, editing, appearance and stopwatch handlers");
+        frmMain* w = mainWindowWithBar();
+        for (const QString& n : QString::fromLatin1(kBound2).split(' ', Qt::SkipEmptyParts)) {
+            const QByteArray sig = QMetaObject::normalizedSignature(qPrintable("_" + n + "_Action()"));
+            const int i = w->metaObject()->indexOfMethod(sig);
+            QVERIFY2(i >= 0, sig.constData());
+            QCOMPARE(w->metaObject()->method(i).returnMetaType().id(), int(QMetaType::Bool));
+        }
+    }
+
+    void standardEditing()
+    {
+        frmMain* w = mainWindowWithBar();
+        auto* field = new QLineEdit(QStringLiteral("hello world"), w->area());
+        field->setFocus();
+        QCOMPARE(w->focusWidget(), field);
+        field->selectAll();
+        w->menuItem("EditCopy")->trigger();
+        field->setSelection(0, 5);
+        w->menuItem("EditCut")->trigger();
+        QCOMPARE(field->text(), QString(" world"));
+        field->setCursorPosition(6);
+        w->menuItem("EditPaste")->trigger();
+        QCOMPARE(field->text(), QString(" worldhello"));
+        w->menuItem("EditUndo")->trigger();
+        QCOMPARE(field->text(), QString(" world"));
+        field->setSelection(0, 1);
+        w->menuItem("EditClear")->trigger();
+        QCOMPARE(field->text(), QString("world"));
+        field->setReadOnly(true);
+        field->selectAll();
+        w->menuItem("EditCut")->trigger();
+        QCOMPARE(field->text(), QString("world"));
+    }
+
+    // --- the About window ---------------------------------------------------
+
+    void aboutWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("cmdExit") << "cmdExit" << QRect(680, 536, 71, 20) << "OK" << 0 << false;
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(34, 261, 743, 32) << "Quillfen Veltrane Version 5.0" << 16 << true;
+        QTest::newRow("StaticText2") << "StaticText2" << QRect(34, 291, 165, 24) << "Apple OS X  Version" << 15 << true;
+        QTest::newRow("StaticText3") << "StaticText3" << QRect(34, 533, 426, 24)
+                                     << "Ombrel Build 3.02 - Last Updated March 29, 2012" << 15 << false;
+        QTest::newRow("StaticText4") << "StaticText4" << QRect(34, 317, 564, 22) << "" << 15 << true;
+        QTest::newRow("StaticText5") << "StaticText5" << QRect(34, 344, 647, 24) << "" << 15 << false;
+        QTest::newRow("StaticText6") << "StaticText6" << QRect(34, 462, 708, 52) << "" << 13 << false;
+        QTest::newRow("StaticText7") << "StaticText7" << QRect(34, 372, 708, 87) << "" << 13 << false;
+    }
+    void aboutWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        frmAbout* a = frmAbout::display();
+        QCOMPARE(a->windowRect(name), rect);
+        if (!text.isEmpty()) QCOMPARE(a->text(name), text);
+        else QVERIFY(!a->text(name).trimmed().isEmpty());
+        if (size) QCOMPARE(qRound(a->c(name)->font().pointSizeF()), size);
+        QCOMPARE(a->c(name)->font().bold(), bold);
+        if (auto* l = a->c<Label>(name)) {
+            QCOMPARE(l->textColor(), QColor("#666666"));
+            QCOMPARE(l->wordWrap(), name != "StaticText3");
+        }
+    }
+
+    void aboutWindowLifecycle()
+    {
+        frmAbout* a = frmAbout::display();
+        QCOMPARE(a->windowTitle(), QString("About Quillfen Veltrane Version 5.0 -  For Apple"));
+        QCOMPARE(a->area()->size(), QSize(777, 576));
+        QCOMPARE(a->minimumSize(), a->maximumSize());
+        QCOMPARE(a->backdrop(), Pictures::White());
+        QCOMPARE(a->c<Canvas>("Canvas1")->backdrop(), Pictures::AboutQVR5());
+        QCOMPARE(a->windowRect("Canvas1"), QRect(214, 0, 348, 258));
+        QVERIFY(!a->c<QPushButton>("cmdExit")->isDefault());
+        QVERIFY(a->isVisible());
+
+        // From either bar, one About window.
+        frmContents::instance()->menu("AboutC");
+        mainWindowWithBar()->menu("HelpAboutZarvel102");
+        QCOMPARE(frmAbout::existing(), a);
+        int abouts = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) abouts += qobject_cast<frmAbout*>(w) && !static_cast<frmAbout*>(w)->isClosing();
+        QCOMPARE(abouts, 1);
+
+        QTest::keyClick(a, Qt::Key_Return);
+        QTest::keyClick(a, Qt::Key_Escape);
+        QVERIFY(frmAbout::exists());
+
+        a->push("cmdExit");
+        QVERIFY(!frmAbout::exists());
+        testing::settle();
+        frmAbout* again = frmAbout::display();
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->text("StaticText1"), QString("Quillfen Veltrane Version 5.0"));
+    }
+
+    // --- leaving the main test window ---------------------------------------
+
+    void exitStoresSession_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("total");
+        for (const char* how : {"cmdExit", "FileExit"}) {
+            QTest::newRow(qPrintable(QString(how) + ", a chapter")) << how << "Alpha" << "2";
+            QTest::newRow(qPrintable(QString(how) + ", All")) << how << "All" << "7";
+            QTest::newRow(qPrintable(QString(how) + ", ALL")) << how << "ALL" << "7";
+        }
+    }
+    void exitStoresSession()
+    {
+        QSKIP("waiting for the main test window's layout and opening and the contents window");
+        QFETCH(QString, how);
+        QFETCH(QString, key);
+        QFETCH(QString, total);
+        QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));
+        const QString fontBefore = bank_->value("select fontmain from Settings1");
+        frmMain* w = openSession(key, key);
+        const QStringList fields = {"txtCorrect", "txtIncorrect", "txtScore", "txtCount1", "txtTimer2", "lblDate",
+                                    "lblTime", "txtQNUM", "txtCall"};
+        const QStringList values = {" 3 ", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
+        for (int i = 0; i < fields.size(); ++i) w->setText(fields[i], values[i]);
+        Speech::recorded().clear();
+
+        if (how == "cmdExit") w->push(how);
+        else QCOMPARE(w->menu(how), false);
+
+        const QStringList columns = {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"};
+        const QStringList expected = {"3", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", total, key};
+        for (int i = 0; i < columns.size(); ++i)
+            QCOMPARE(bank_->value("select " + columns[i] + " from Settings1"), expected[i]);
+        QCOMPARE(bank_->value("select fontmain from Settings1"), fontBefore);
+        QCOMPARE(bank_->column("select ID from Mark where XX <> ''"), QStringList());
+        QVERIFY(Speech::recorded().contains(" "));
+        QVERIFY(!frmMain::exists());
+        QVERIFY(frmContents::existing()->isVisible());
+        QCOMPARE(frmContents::existing()->text("txtK"), key);  // the session's chapter is current there
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    void exitHighScore_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("beaten");
+        QTest::newRow("higher") << "cmdExit" << "Alpha" << "Alpha" << "70" << "75" << true;
+        QTest::newRow("equal") << "cmdExit" << "Alpha" << "Alpha" << "75" << "75" << false;
+        QTest::newRow("lower") << "cmdExit" << "Alpha" << "Alpha" << "80" << "75" << false;
+        QTest::newRow("9 against 85, as numbers") << "cmdExit" << "Alpha" << "Alpha" << "9" << "85" << true;
+        QTest::newRow("none stored, 0") << "cmdExit" << "Alpha" << "Alpha" << "" << "0" << false;
+        QTest::newRow("none stored, 1") << "cmdExit" << "Alpha" << "Alpha" << "" << "1" << true;
+        QTest::newRow("key in other capitals") << "cmdExit" << "Alpha" << "ALPHA" << "70" << "75" << true;
+        QTest::newRow("popup changed the chapter") << "cmdExit" << "Alpha" << "Beta" << "70" << "75" << false;
+        QTest::newRow("whole bank") << "cmdExit" << "All" << "All" << "" << "90" << false;
+        QTest::newRow("File menu Exit") << "FileExit" << "Alpha" << "Alpha" << "70" << "75" << false;
+    }
+    void exitHighScore()
+    {
+        QSKIP("waiting for the main test window's layout and opening and the contents window");
+        QFETCH(QString, how);
+        QFETCH(QString, chosen);
+        QFETCH(QString, own);
+        QFETCH(QString, stored);
+        QFETCH(QString, score);
+        QFETCH(bool, beaten);
+        QVERIFY(bank_->open()->SQLExecute("update Chapters set Line=? where Chapter='Alpha'", {stored}));
+        QVERIFY(bank_->open()->SQLExecute("update Chapters set Line='50' where Chapter='Beta'"));
+        frmContents* c = frmContents::instance();
+        c->setText("txtLastScore", stored);
+        const QString caption = c->text("lblScore");
+        frmMain* w = openSession(chosen, own);
+        w->setText("txtLastScore", stored);
+        w->setText("txtScore", score);
+
+        if (how == "cmdExit") w->push(how);
+        else w->menu(how);
+
+        QCOMPARE(bank_->value("select Line from Chapters where Chapter='Alpha'"), beaten ? score : stored);
+        QCOMPARE(bank_->value("select Line from Chapters where Chapter='Beta'"), QString("50"));
+        QCOMPARE(c->text("lblScore").startsWith("New High Score"), beaten);
+        if (!beaten) QCOMPARE(c->text("lblScore"), caption);
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    void termsAndPrintLeaveTheTestOpen()
+    {
+        DatabaseRecord term;
+        term.Column("terms", "Buoy");
+        term.Column("def", "A float that marks a channel's edge");
+        QVERIFY(bank_->open()->InsertRecord("Terms", term));
+        frmMain* w = frmMain::instance();
+
+        w->push("cmdTerms");
+        QVERIFY(frmTerms::exists() && frmTerms::existing()->isVisible());
+        auto* list = frmTerms::existing()->c<ListBox>("List1");
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->cell(0, 0), QString("Buoy"));
+        QCOMPARE(list->cell(0, 1), QString("A float that marks a channel's edge"));
+        QCOMPARE(frmMain::existing(), w);
+
+        if (!w->has("txtK")) QSKIP("waiting for the main test window's layout");
+        w->setText("txtK", "Alpha");
+        w->push("cmdBuild");
+        QVERIFY(frmBuild::exists() && frmBuild::existing()->isVisible());
+        QCOMPARE(frmBuild::existing()->text("txtK"), QString("Alpha"));
+        QCOMPARE(frmMain::existing(), w);
+        QCOMPARE(w->text("txtK"), QString("Alpha"));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
