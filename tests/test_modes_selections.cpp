@@ -95,9 +95,14 @@ private slots:
             && !frmContents::instance()->has("txtK"))
             QSKIP("the table of contents has no chapter key yet");
         frmMain* w = openMain(key);
-        // Somewhere inside the earlier set: the new set starts at its first question.
+        // Somewhere inside the earlier set, counted there: the new set starts at
+        // its first question with no position counted.
         w->push("cmdNext");
+        w->UpDateMark();
+        QCOMPARE(bank_->value("select count(*) from Mark where XX <> ''"), QString("1"));
         run(w, command);
+        QCOMPARE(bank_->value("select count(*) from Mark where XX <> ''"), QString("0"));
+        QCOMPARE(w->text("lblX"), QString());
         QCOMPARE(Ui::recorder().messages, QStringList());
         const QStringList got = setQuestions(w);
         QCOMPARE(ordered ? got : sorted(got), expected);
@@ -344,6 +349,13 @@ private slots:
         // The next opening is a fresh dialog with an empty box.
         w->menu("RandomAll");
         QCOMPARE(frmInput::existing()->text("txtInput"), QString());
+        // Return in the box is Ok.
+        frmInput::existing()->setText("txtInput", "2");
+        frmInput::existing()->raise("txtInput", "KeyDown", {QString("\r")});
+        testing::settle();
+        QVERIFY(!frmInput::exists());
+        QCOMPARE(setQuestions(w).size(), 2);
+        QCOMPARE(w->text("txtK"), QString("All"));
     }
 
     // Nothing drawn (0, or a chapter "All" while the bank is loaded): the set stays.

@@ -292,10 +292,11 @@ private slots:
         saveSession(w, 3, "0", "0", "0");
         chooseSession(w, "1");
         w->push("cmdLoad");
-        w->rs->setField("X", "X");
-        w->rs->Update();
-        QCOMPARE(clone("select X from Clone where Question = 'Alpha 3'"), QString("X"));
-        QCOMPARE(clone("select X from Questions where Question = 'Alpha 3'"), QString(""));
+        w->push("optB");  // A is right
+        w->push("cmdAnswer2");
+        QCOMPARE(w->text("txtIncorrect"), QString("1"));
+        QCOMPARE(clone("select X || Snoop || Remember from Clone where Question = 'Alpha 3'"), QString("XBX"));
+        QCOMPARE(clone("select X || Snoop || Remember from Questions where Question = 'Alpha 3'"), QString("R"));
     }
 
     // --- resuming the last test ------------------------------------------------------------

@@ -18,10 +18,12 @@ void frmMain::cmdResume2_Action()
     rs2 = settings;
     rs2->MoveFirst();
     const QString chapter = rs2->field("Chapter");
-    const bool wholeBank = isAllKey(chapter);
-    RecordSetPtr set = wholeBank ? selectQuestions(modes::kWholeBank)
-                                 : selectQuestions("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
-    if (!set) return;
+    const bool wholeBank = Same(chapter, "All");
+    RecordSetPtr set = SelectChapterSet(chapter);
+    if (!set) {
+        Ui::message(modes::kNoRecordSet);
+        return;
+    }
     if (set->RecordCount() == 0) {
         Ui::message(modes::kNothingFound);
         return;

@@ -3,8 +3,11 @@
 // order, and the entries to the chapter review.
 #include "contents/frmcontents.h"
 #include "modes/texts.h"
+#include "shell/showwindow.h"
 #include "testwindow/frmmain.h"
 #include "ui.h"
+
+#include <QProgressBar>
 
 namespace {
 
@@ -17,11 +20,32 @@ const char* const kUnanswered = "UPPER(Remember) = 'R'";
 const char* const kLevel1 = "UPPER(FF) = '1'";
 const char* const kLevel2 = "UPPER(FF) = '2'";
 
-QString contentsKey() { return frmContents::instance()->text("txtK"); }
-
 }  // namespace
 
-bool frmMain::isAllKey(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
+void frmMain::useQuestionSet(RecordSetPtr set)
+{
+    rs = std::move(set);
+    // Positions of the new set have not been counted in this session yet.
+    if (QVR5) {
+        QVR5->SQLExecute("update Mark set XX='' where XX<>''");
+        wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
+    }
+    StartSetAtFirst();
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::showPosition(int index)
+{
+    if (!rs) return;
+    rs->moveTo(index);
+    MoveMarkTo(index + 1);
+    setText("txtSet", QString::number(index + 1));
+    UpdateDisplay();
+    if (auto* bar = c<QProgressBar>("ProgressBar1")) bar->setValue(index + 1);
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
 
 RecordSetPtr frmMain::selectQuestions(const QString& sql, const QVariantList& params)
 {
@@ -30,9 +54,8 @@ RecordSetPtr frmMain::selectQuestions(const QString& sql, const QVariantList& pa
     return set;
 }
 
-bool frmMain::loadQuestions(const QString& sql, const QVariantList& params, const QString& emptyMessage)
+bool frmMain::takeSelection(RecordSetPtr set, const QString& emptyMessage)
 {
-    RecordSetPtr set = selectQuestions(sql, params);
     if (!set) return false;
     if (set->RecordCount() == 0) {
         if (emptyMessage.isEmpty()) {
@@ -47,20 +70,29 @@ bool frmMain::loadQuestions(const QString& sql, const QVariantList& params, cons
     return true;
 }
 
-bool frmMain::loadMemberSet(const QString& condition, bool wholeBank, const QString& emptyMessage,
-                            const QString& order)
+bool frmMain::loadQuestions(const QString& sql, const QVariantList& params, const QString& emptyMessage)
 {
-    QString sql;
+    return takeSelection(selectQuestions(sql, params), emptyMessage);
+}
+
+RecordSetPtr frmMain::selectMembers(const QString& condition, bool wholeBank, const QString& order)
+{
+    QString sql = "SELECT * FROM Questions";
     QVariantList params;
-    if (wholeBank) {
-        sql = condition.isEmpty() ? QString::fromUtf8(modes::kWholeBank) : "SELECT * FROM Questions WHERE " + condition;
-    } else {
-        sql = "SELECT * FROM Questions WHERE " + (condition.isEmpty() ? QString() : condition + "  And ")
-              + "UPPER(Chapter) = UPPER(?)";
+    if (!condition.isEmpty()) sql += " WHERE " + condition;
+    if (!wholeBank) {
+        sql += condition.isEmpty() ? " WHERE " : "  And ";
+        sql += "UPPER(Chapter) = UPPER(?)";
         params << text("txtK");
     }
     if (!order.isEmpty()) sql += " order by " + order;
-    return loadQuestions(sql, params, emptyMessage);
+    return selectQuestions(sql, params);
+}
+
+bool frmMain::loadMemberSet(const QString& condition, bool wholeBank, const QString& emptyMessage,
+                            const QString& order)
+{
+    return takeSelection(selectMembers(condition, wholeBank, order), emptyMessage);
 }
 
 int frmMain::rowWhere(const RecordSetPtr& set, const QString& column, const QString& value, Qt::CaseSensitivity cs)
@@ -73,46 +105,32 @@ int frmMain::rowWhere(const RecordSetPtr& set, const QString& column, const QStr
     return found;
 }
 
-void frmMain::showContents()
-{
-    frmContents* contents = frmContents::instance();
-    contents->show();
-    contents->QWidget::raise();
-}
-
 void frmMain::leaveToContents()
 {
-    showContents();
+    showWindow<frmContents>();
     closeWindow();
 }
 
 // --- hidden buttons the table of contents pushes ---------------------------
 
-void frmMain::cmdResume3_Action() { loadMemberSet(kWrong, isAllKey(contentsKey()), kNoIncorrect); }
+void frmMain::cmdResume3_Action() { loadMemberSet(kWrong, Same(ContentsText("txtK"), "All"), kNoIncorrect); }
 
 void frmMain::cmdUnanswered_Action()
 {
-    loadMemberSet(kUnanswered, isAllKey(contentsKey()), "You have no unanswered questions currently stored.");
+    loadMemberSet(kUnanswered, Same(ContentsText("txtK"), "All"), "You have no unanswered questions currently stored.");
 }
 
 void frmMain::cmdElephant_Action()
 {
-    const bool wholeBank = isAllKey(contentsKey());
-    QString sql = "SELECT * FROM Questions WHERE " + QString::fromUtf8(kElephant);
-    QVariantList params;
-    if (!wholeBank) {
-        sql += "  And UPPER(Chapter) = UPPER(?)";
-        params << text("txtK");
-    }
-    RecordSetPtr set = selectQuestions(sql, params);
+    RecordSetPtr set = selectMembers(kElephant, Same(ContentsText("txtK"), "All"));
     if (!set) return;
     if (set->RecordCount() > 0) {
         useQuestionSet(set);
         return;
     }
     Ui::message("You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting.");
-    loadMemberSet(QString(), isAllKey(contentsKey()), QString());
-    showContents();
+    loadMemberSet(QString(), Same(ContentsText("txtK"), "All"), QString());
+    showWindow<frmContents>();
 }
 
 // --- Questions menu ----------------------------------------------------------
@@ -143,31 +161,31 @@ bool frmMain::_QuestionsAllElephant_Action()
 
 bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action()
 {
-    loadMemberSet(kLevel1, isAllKey(text("txtK")), "THERE ARE NO LEVEL 1 QUESTIONS.");
+    loadMemberSet(kLevel1, Same(text("txtK"), "All"), "THERE ARE NO LEVEL 1 QUESTIONS.");
     return false;
 }
 
 bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action()
 {
-    loadMemberSet(kLevel2, isAllKey(text("txtK")), "THERE ARE NO LEVEL 2 QUESTIONS.");
+    loadMemberSet(kLevel2, Same(text("txtK"), "All"), "THERE ARE NO LEVEL 2 QUESTIONS.");
     return false;
 }
 
 bool frmMain::_QuestionsResetToDisplayBothLevels_Action()
 {
-    loadMemberSet(QString(), isAllKey(text("txtK")), QString());
+    loadMemberSet(QString(), Same(text("txtK"), "All"), QString());
     return false;
 }
 
 bool frmMain::_QuestionsOrderQuestions_Action()
 {
-    loadMemberSet(QString(), isAllKey(text("txtK")), QString());
+    loadMemberSet(QString(), Same(text("txtK"), "All"), QString());
     return false;
 }
 
 bool frmMain::_QuestionsRamdomizeQuestions_Action()
 {
-    loadMemberSet(QString(), isAllKey(text("txtK")), QString(), "random()");
+    loadMemberSet(QString(), Same(text("txtK"), "All"), QString(), "random()");
     return false;
 }
 
@@ -175,7 +193,7 @@ bool frmMain::_QuestionsRamdomizeQuestions_Action()
 
 void frmMain::cmdReview1_Action()
 {
-    if (isAllKey(text("txtK"))) {
+    if (Same(text("txtK"), "All")) {
         Ui::message("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
         return;
     }

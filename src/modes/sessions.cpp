@@ -125,14 +125,9 @@ void frmMain::cmdLoad_Action()
         Ui::message(modes::kNothingFound);
         return;
     }
-    // The counts and the saved position come with the first row.
+    // The first display takes the saved counts and position from the first row.
     setText("txtCloneTell", "Clone");
     useQuestionSet(session);
-    setText("txtCorrect", session->field("Right"));
-    setText("txtIncorrect", session->field("Wrong"));
-    setText("txtScore", session->field("Score"));
-    setText("txtLastClone", session->field("MarkLast"));
-    setText("txtCloneTell", QString());
 
     // On at the question shown when the session was saved (the first one when
     // that question is not in the session).

@@ -3,11 +3,6 @@
 
 namespace modes {
 
-// The whole bank with every column, in stored order.
-inline const char* const kWholeBank =
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
-
 // A selection that found no question: the questions on screen stay.
 inline const char* const kNothingFound =
     "No questions were found for this selection. The questions on screen are kept.";

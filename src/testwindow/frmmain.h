@@ -254,19 +254,19 @@ public:
     Q_INVOKABLE void cmdResume2_Action();
 
 private:
-    static bool isAllKey(const QString& key);
     // A select for a new question set; null (and reported) when it failed.
     RecordSetPtr selectQuestions(const QString& sql, const QVariantList& params = {});
     // Makes the selection the question set. Nothing found: the set on screen
     // stays and the student is told, or, with emptyMessage, that message is
     // shown and the table of contents takes over.
+    bool takeSelection(RecordSetPtr set, const QString& emptyMessage);
     bool loadQuestions(const QString& sql, const QVariantList& params, const QString& emptyMessage);
     // The questions meeting `condition`, of the whole bank or of chapter txtK.
+    RecordSetPtr selectMembers(const QString& condition, bool wholeBank, const QString& order = QString());
     bool loadMemberSet(const QString& condition, bool wholeBank, const QString& emptyMessage,
                        const QString& order = QString());
     static int rowWhere(const RecordSetPtr& set, const QString& column, const QString& value,
                         Qt::CaseSensitivity cs);
-    void showContents();
     void leaveToContents();
     int writeQuestions(const QString& sql, const QVariantList& params = {});  // rows written, -1 on failure
     void clearWholeBank(const QString& question, const QString& sql);
@@ -275,8 +275,11 @@ private:
     void setChapterCount(int n);
     bool moveChapter(const QString& from, const QString& to);
     void fillSessionList();
-    void useQuestionSet(RecordSetPtr set);  // PENDING
-    void showPosition(int index);           // PENDING
+    // Makes `set` the question set, shown from its first question, with the
+    // position, the session marks, the Mark cursor and the progress bar in step.
+    void useQuestionSet(RecordSetPtr set);
+    // Shows the question at a 0-based index of the set as the position.
+    void showPosition(int index);
 
 public:
 
