@@ -9,6 +9,7 @@
 #include "ui.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace modesfixture {
 
@@ -60,6 +61,21 @@ inline bankmaker::Bank bank()
     }
     b.markRows = 40;
     return b;
+}
+
+// A new bank file for one test, with no window open and the recorders on.
+inline std::unique_ptr<TestBank> freshBank(const bankmaker::Bank& data)
+{
+    testing::closeAllWindows();
+    auto made = std::make_unique<TestBank>(&data);
+    testing::useRecorders();
+    return made;
+}
+
+inline void closeBank(std::unique_ptr<TestBank>& made)
+{
+    testing::closeAllWindows();
+    made.reset();
 }
 
 // Opens the main test window on a chapter key ("All" for the whole bank), as

@@ -46,17 +46,8 @@ class TestModesSessions : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        testing::closeAllWindows();
-        bank_ = std::make_unique<TestBank>(&data_);
-        testing::useRecorders();
-    }
-    void cleanup()
-    {
-        testing::closeAllWindows();
-        bank_.reset();
-    }
+    void init() { bank_ = freshBank(data_); }
+    void cleanup() { closeBank(bank_); }
 
     // --- saving ---------------------------------------------------------------------
 
