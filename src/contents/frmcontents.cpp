@@ -1,12 +1,334 @@
+// The contents window's opening, last session, high score, window-size mode,
+// skins and colour schemes, and its Options menu commands.
 #include "frmcontents.h"
+
+#include "appearance/pictures.h"
+#include "menubar.h"
+#include "shell/bankopen.h"
+#include "ui.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// Multi-line labels hold their lines separated by carriage returns; this
+// draws such a label with the returns as line breaks, leaving its text as is.
+class CarriageReturnPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (e->type() != QEvent::Paint || !l || !l->text().contains('\r')) return false;
+        QString t = l->text();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+        QPainter p(l);
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        l->style()->drawItemText(&p, l->contentsRect(), flags, l->palette(), l->isEnabled(), t,
+                                 QPalette::WindowText);
+        return true;
+    }
+};
+
+struct Skin {
+    const char* name;
+    const char* picture;
+    void (frmContents::*scheme)();
+};
+
+const Skin kSkins[] = {
+    {"Apple", "Apple2", &frmContents::CallBlack},
+    {"Beach 1", "beach1", &frmContents::CallWhite},
+    {"Beach 2", "Beach22", &frmContents::CallWhite},
+    {"Beach 3", "Beach3", &frmContents::CallWhite},
+    {"Beach 4", "Beach4", &frmContents::CallBlack},
+    {"Beach 5", "Beach5", &frmContents::CallWhite},
+    {"Blue Linin", "back1", &frmContents::CallWhite},
+    {"Bluff", "Bluff", &frmContents::CallWhite},
+    {"Breakers", "breakers", &frmContents::CallMixColors},
+    {"Dune", "Dune2", &frmContents::CallBlack},
+    {"Fire", "Fire", &frmContents::CallWhite},
+    {"Gray", "Gray", &frmContents::CallWhite},
+    {"Quillfen 1", "Quillfen11", &frmContents::CallBlack},
+    {"Quillfen 2", "QuillfenNite", &frmContents::CallWhite},
+    {"Plasma", "Plasma", &frmContents::CallWhite},
+    {"Fenwold Cherry", "Cherry", &frmContents::CallWhite},
+    {"Sunset", "sunset", &frmContents::CallWhite},
+    {"White", "White", &frmContents::CallBlack},
+};
+
+const Skin* findSkin(const QString& name)
+{
+    for (const Skin& s : kSkins)
+        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
+}
+
+// The labels that the colour schemes paint.
+const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "staScores2", "lbl1",  "lbl5",
+                                     "txtChk",   "lbl3",      "lblChapter",   "Reset",      "txtLastScore",
+                                     "lblScore", "lblPercent", "lbl4",        "lblSelect",  "lblSource",
+                                     "lblDes"};
+const char* const kToolLabels[] = {"lbl4", "lblSelect", "lblSource", "lblDes"};
+
+// The leading whole number of a text; 0 when there is none.
+int leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    if (i < t.size() && (t.at(i) == '-' || t.at(i) == '+')) ++i;
+    while (i < t.size() && t.at(i).isDigit()) ++i;
+    return t.left(i).toInt();
+}
+
+}  // namespace
+
+const QString frmContents::kTitle = QStringLiteral("Table Of Contents - Quillfen Veltrane Version 5.0  -  Apple Version");
+const QString frmContents::kModeTitle = QStringLiteral("Table Of Contents - Veltrane Version 5.0  - Apple Version  - ");
 
 frmContents::frmContents() = default;
 frmContents::~frmContents() = default;
 
-void frmContents::Layout() { setDesignSize(800, 600); }
-void frmContents::Event_Open() {}
-void frmContents::Event_Resized() {}
-void frmContents::Event_Resizing() {}
+QStringList frmContents::skinNames()
+{
+    QStringList r;
+    for (const Skin& s : kSkins) r << QString::fromUtf8(s.name);
+    return r;
+}
+
+Picture frmContents::skinPicture(const QString& name)
+{
+    const Skin* s = findSkin(name);
+    return s ? Pictures::byName(QString::fromUtf8(s->picture)) : nullptr;
+}
+
+// ---------------------------------------------------------------- opening
+
+void frmContents::Event_Open()
+{
+    setText("txtWz", "1");
+    auto* painter = new CarriageReturnPainter(this);
+    for (const char* n : {"staCount", "staScores", "staScores2"}) c(n)->installEventFilter(painter);
+
+    if (!openBankOrQuit(QVR5)) return;
+    setShown("grpVeltrane", true);
+    CallSettings2();
+    LoadList();
+    GetScore();
+    push("cmdGet");
+
+    auto* skins = c<PopupMenu>("cmbSkin");
+    const QSignalBlocker quiet(skins);
+    for (const QString& s : skinNames()) skins->addRow(s);
+    applySkin(text("txtSkin"));
+
+    GetLastScore();
+
+    RecordSetPtr recall = QVR5->SQLSelect("select * from Recall");
+    setText("txtDetect", recall ? recall->field("Count") : QString());
+    if (text("txtDetect").isEmpty()) CallMax();
+    setWindowTitle(windowTitle() + " - " + text("txtDetect"));
+    setModeItems(text("txtDetect"));
+}
+
+// Of the two window-size items, the one of the mode in force is disabled;
+// any other mode leaves both as they are.
+void frmContents::setModeItems(const QString& mode)
+{
+    MenuBar* bar = menuBarObject();
+    if (!bar) return;
+    const bool max = mode.compare("Max", Qt::CaseInsensitive) == 0;
+    if (!max && mode.compare("Normal", Qt::CaseInsensitive) != 0) return;
+    bar->setAutoEnable("mnuMax", !max);
+    bar->setAutoEnable("mnuNormal", max);
+}
+
+void frmContents::Event_Resized() { update(); }
+void frmContents::Event_Resizing() { update(); }
+
+// The window draws its backdrop (the current skin's picture) over its whole area.
 void frmContents::Event_Paint(QPainter&) {}
-void frmContents::GetScore() {}
-void frmContents::SaveLastScore() {}
+
+// ---------------------------------------------------------------- skins
+
+bool frmContents::applySkin(const QString& name)
+{
+    const Skin* s = findSkin(name);
+    if (!s) return false;
+    setBackdrop(Pictures::byName(QString::fromUtf8(s->picture)));
+    (this->*(s->scheme))();
+    return true;
+}
+
+static void paintLabels(frmContents* w, const QColor& colour)
+{
+    for (const char* n : kSchemeLabels)
+        if (auto* l = w->c<Label>(n)) l->setTextColor(colour);
+}
+
+void frmContents::CallWhite() { paintLabels(this, Qt::white); }
+void frmContents::CallBlack() { paintLabels(this, Qt::black); }
+void frmContents::CallGray() { paintLabels(this, QColor(0x4c, 0x4c, 0x4c)); }
+
+void frmContents::CallMixColors()
+{
+    paintLabels(this, Qt::white);
+    for (const char* n : kToolLabels) c<Label>(n)->setTextColor(Qt::black);
+}
+
+// ---------------------------------------------------------------- last session
+
+void frmContents::GetScore()
+{
+    RecordSetPtr s = QVR5 ? QVR5->SQLSelect("select * from Settings1") : nullptr;
+    auto col = [&](const char* name) { return s ? s->field(name) : QString(); };
+    setText("txtCorrect", col("Correct"));
+    setText("txtIncorrect", col("Incorrect"));
+    setText("txtScore", col("Score"));
+    setText("txtCount", col("Count"));
+    setText("txtQNUMLook", col("Total"));
+    setText("txtChapterLook", col("Chapter"));
+    setText("txtTime", col("balloon"));
+    setText("txtDate", col("Date1"));
+    setText("txtTime2", col("Time1"));
+    setText("txtSkin", col("skin"));
+    setText("txtUser", col("First") + " " + col("User"));
+
+    static const char* const captions[] = {"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -",
+                                           "Time Duration -", "Number Of Questions Answered Correctly -",
+                                           "Number Of Questions Answered Incorrectly -", "Score -",
+                                           "Last Question Answered -"};
+    QString left, right;
+    for (const char* caption : captions) left += QString::fromUtf8(caption) + CR;
+    for (const QString& v : {text("txtChapterLook"), text("txtDate"), text("txtTime2"), text("txtTime"),
+                             text("txtCorrect"), text("txtIncorrect"), text("txtScore") + "%", text("txtCount")})
+        right += v + CR;
+    setText("staScores", left);
+    setText("staScores2", right);
+
+    setText("txtK", text("txtChapterLook"));
+    setText("txtChapter", text("txtChapterLook"));
+}
+
+// ---------------------------------------------------------------- high score
+
+void frmContents::GetLastScore()
+{
+    rs = QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {text("txtK")});
+    setText("txtLastScore", rs ? rs->field("Line") : QString());
+    const bool has = !text("txtLastScore").isEmpty();
+    setText("lblScore", has ? "High Score -->" : "");
+    setShown("lblPercent", has);
+}
+
+bool frmContents::SaveLastScore(const QString& chapter)
+{
+    const QString key = chapter.isEmpty() ? text("txtK") : chapter;
+    const QString score = text("txtLastScore").trimmed();
+    bool stored = false;
+    if (!key.isEmpty() && !isAll(key)) {
+        rs = QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
+        // Only a score strictly above the stored one is a new high score.
+        if (rs && !rs->eof() && leadingNumber(score) > leadingNumber(rs->field("Line"))) {
+            rs->Edit();
+            rs->setField("Line", score);
+            stored = rs->Update() && QVR5->Commit();
+        }
+    }
+    if (!stored) {
+        GetLastScore();
+        return false;
+    }
+    setText("lblScore", "New High Score --> ");
+    return true;
+}
+
+bool frmContents::_ClearClearChpterScoreMemory_Action()
+{
+    if (QVR5->SQLExecute("update Chapters set Line=''") && QVR5->Commit())
+        Ui::message("Your Chapter Memory will be cleared next time you run this application.");
+    else
+        Ui::message("The chapter high scores could not be cleared.");
+    return true;
+}
+
+// ---------------------------------------------------------------- window-size mode
+
+void frmContents::CallSettings2()
+{
+    rs = QVR5->SQLSelect("select * from Recall");
+    if (rs) rs->MoveFirst();
+    Screen = rs ? rs->field("Count") : QString();
+}
+
+void frmContents::CallMax()
+{
+    DatabaseRecord row;
+    row.Column("Count", "Max");
+    QVR5->InsertRecord("Recall", row);
+    QVR5->Commit();
+    RecordSetPtr first = QVR5->SQLSelect("select * from Recall");
+    if (first && !first->eof()) {
+        first->Edit();
+        first->setField("Count", "Normal");
+        first->Update();
+        QVR5->Commit();
+    }
+    setText("txtDetect", first ? first->field("Count") : QString());
+    setWindowTitle(kModeTitle + text("txtDetect"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    update();
+    setModeItems("Max");
+}
+
+void frmContents::Timer2_Action()
+{
+    if (text("txtDetect").compare("Max", Qt::CaseInsensitive) == 0)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Both window-size commands store the mode in the first Recall row (one is
+// added when the table has none), then apply it.
+static bool storeMode(frmContents* w, const QString& mode)
+{
+    RecordSetPtr first = w->QVR5->SQLSelect("select * from Recall");
+    if (!first) return false;
+    if (first->eof()) {
+        DatabaseRecord row;
+        row.Column("Count", mode);
+        return w->QVR5->InsertRecord("Recall", row) && w->QVR5->Commit();
+    }
+    first->Edit();
+    first->setField("Count", mode);
+    return first->Update() && w->QVR5->Commit();
+}
+
+bool frmContents::_mnuMax_Action()
+{
+    if (!storeMode(this, "Max")) Ui::message("The window size could not be stored.");
+    setText("txtDetect", "Max");
+    setWindowTitle(kModeTitle + text("txtDetect"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    update();
+    setModeItems("Max");
+    return true;
+}
+
+bool frmContents::_mnuNormal_Action()
+{
+    if (!storeMode(this, "Normal")) Ui::message("The window size could not be stored.");
+    setText("txtDetect", "Normal");
+    setWindowTitle(kModeTitle + text("txtDetect"));
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    update();
+    setModeItems("Normal");
+    return true;
+}

@@ -7,7 +7,10 @@
 #include "database.h"
 #include "window.h"
 
+#include <functional>
 #include <memory>
+
+class frmMain;
 
 class frmContents : public ElasticWindow, public Single<frmContents> {
     Q_OBJECT
@@ -15,24 +18,51 @@ public:
     frmContents();
     ~frmContents() override;
 
+    // The design title; the opening appends " - " and the window-size mode.
+    static const QString kTitle;
+    // The title the window-size commands set, followed by the mode.
+    static const QString kModeTitle;
+    // The eighteen skins, in the order of the skin popup.
+    static QStringList skinNames();
+    // The backdrop picture of a skin (name compared without regard to case); null for none.
+    static Picture skinPicture(const QString& name);
+
     // --- properties -------------------------------------------------------
     std::unique_ptr<Database> QVR5;
     RecordSetPtr rs;
     RecordSetPtr cs;
     RecordSetPtr GR;
     RecordSetPtr rs2;
+    QString Screen;
+    qint32 Wz = 0;
 
-    // --- window events --------------------------------------------------------
+    // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
     void Event_Resized() override;
     void Event_Resizing() override;
     void Event_Paint(QPainter& g) override;
 
-    // --- services other windows call ----------------------------------------
+    // --- last session, high score, window mode (frmcontents.cpp) -------------
     void GetScore();
-    void SaveLastScore();
+    void GetLastScore();
+    // Stores the score in txtLastScore as the high score of `chapter` (the
+    // chapter key when empty) when it beats the stored one; never for "All".
+    // Returns whether a row was written; when not, the labels show the
+    // stored high score again.
+    bool SaveLastScore(const QString& chapter = QString());
+    void CallSettings2();
+    void CallMax();
+    Q_INVOKABLE void Timer2_Action();
 
-    // --- menu handlers (MenuBar1) -------------------------------------------
+    // --- colour schemes of the labels (frmcontents.cpp) ---------------------
+    void CallWhite();
+    void CallBlack();
+    void CallGray();
+    void CallMixColors();
+    // Applies a skin by name: backdrop and colour scheme; false for no skin.
+    bool applySkin(const QString& name);
+
+    // --- menu handlers (MenuBar1; the File and Help items are the shell's) ---
     void AddMenuHandlers();
     Q_INVOKABLE bool _FileQuit_Action();
     Q_INVOKABLE bool _FileEnd_Action();
@@ -40,9 +70,75 @@ public:
     Q_INVOKABLE bool _Help_User_Guide_Action();
     Q_INVOKABLE bool _HelpAccessInstructionVideos_Action();
     Q_INVOKABLE bool _AboutC_Action();
+    Q_INVOKABLE bool _ClearClearChpterScoreMemory_Action();
+    Q_INVOKABLE bool _mnuMax_Action();
+    Q_INVOKABLE bool _mnuNormal_Action();
 
-    // --- handlers (added by the contents window's files) --------------------
+    // --- statistics and chapter choice (frmcontents_stats.cpp) ---------------
+    Q_INVOKABLE void cmdGet_Action();
+    Q_INVOKABLE void List1_Change();
+    Q_INVOKABLE bool Reset_MouseDown(int x, int y);
+    // The bank's question count of the last statistics run.
+    qint64 bankCount() const { return bankCount_; }
+    static bool isAll(const QString& key);
+
+    // --- hand-offs and the other buttons (frmcontents_handoff.cpp) -----------
+    Q_INVOKABLE void cmdLoadChapter_Action();
+    Q_INVOKABLE void cmdLoadAll_Action();
+    Q_INVOKABLE void PushButton1_Action();
+    Q_INVOKABLE void PushButton2_Action();
+    Q_INVOKABLE void cmdReLoad_Action();
+    Q_INVOKABLE void cmdPrint_Action();
+    Q_INVOKABLE void cmdReport2_Action();
+    Q_INVOKABLE void List1_DoubleClick();
+    Q_INVOKABLE void List2_DoubleClick();
+    Q_INVOKABLE void cmdMistakes_Action();
+    Q_INVOKABLE void cmdFindNew_Action();
+    Q_INVOKABLE void cmdChange_Action();
+    Q_INVOKABLE void cmdTerms_Action();
+    Q_INVOKABLE void cmdExit_Action();
+    Q_INVOKABLE void cmdBackup_Action();
+    Q_INVOKABLE void PushButton3_Action();
+    // Copies the bank file into `folder` as "QVR5.rsd" through a temporary
+    // file; false with the reason when it fails.
+    static bool backupBank(const QString& folder, QString* why = nullptr);
+
+    // --- chapter tools (frmcontents_tools.cpp) -----------------------------------
+    Q_INVOKABLE void cmdNew_Action();
+    Q_INVOKABLE void cmdSave_Action();
+    Q_INVOKABLE void cmdDelete_Action();
+    Q_INVOKABLE void cmdInput_Action();
+    Q_INVOKABLE void cmdMerge_Action();
+    Q_INVOKABLE void cmdCopy_Action();
+    Q_INVOKABLE void cmdRename_Action();
+    Q_INVOKABLE void cmdCancel_Action();
+    void LoadList();
+    QString CheckList();
+    void CallCopy();
 
 protected:
+    // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
+
+private:
+    // Shows the main test window (creating it when needed); null when it
+    // closed itself while opening.
+    frmMain* showMain();
+    // Copies this window's key into the main window's, so both agree.
+    void handKey(frmMain* m);
+    // Hides this window unless the main window gave up and closed.
+    void hideBehindMain();
+
+    // Chapter tools helpers.
+    void enterMode(const QString& mode);
+    bool chosenChapter(QString* name, qint64* id) const;
+    bool checkNewName(const QString& name);
+    bool createChapter(const QString& name);
+    bool inTransaction(const std::function<bool()>& work);
+    void renameChapter(const QString& source, qint64 id);
+    void mergeChapter(const QString& source);
+    void selectChapterRow(qint64 id);
+    void setModeItems(const QString& mode);
+
+    qint64 bankCount_ = 0;
 };

@@ -59,6 +59,7 @@ public:
     // --- menu bar and its binding (src/shell/menubar2.cpp) ------------------
     // Gives the window a bar of its own (a fresh MenuBar2) when it has none
     // yet; items then run this window's `_<item>_Action` handlers by name.
+    // Runs while the window is constructed, before its Layout and opening.
     void AddMenuHandlers();
     Q_INVOKABLE bool _EditSelectAll_Action();
     Q_INVOKABLE bool _HelpAboutZarvel102_Action();
@@ -66,6 +67,12 @@ public:
     Q_INVOKABLE bool _HelpDownloadQuillfenUserGuide_Action();
     Q_INVOKABLE bool _Help_Videos_Action();
 
+private:
+    struct MenuSetUp {
+        explicit MenuSetUp(frmMain* w) { w->AddMenuHandlers(); }
+    } menuSetUp_{this};
+
+public:
     // --- leaving the window, Terminology and Print (src/shell/frmmain_exit.cpp)
     Q_INVOKABLE void cmdExit_Action();
     Q_INVOKABLE void cmdTerms_Action();

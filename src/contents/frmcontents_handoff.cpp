@@ -1,0 +1,180 @@
+// Handing the chosen chapter to the main test window, and the contents
+// window's own buttons: Terminology, Exit, Backup Database, Video Tutorials.
+#include "frmcontents.h"
+
+#include "paths.h"
+#include "shell/helppages.h"
+#include "shell/showwindow.h"
+#include "terms/frmterms.h"
+#include "testwindow/frmmain.h"
+#include "ui.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QSaveFile>
+
+frmMain* frmContents::showMain()
+{
+    frmMain* m = showWindow<frmMain>();
+    return m->isClosing() ? nullptr : m;
+}
+
+void frmContents::handKey(frmMain* m)
+{
+    if (m && frmMain::exists() && m->has("txtK")) m->setText("txtK", text("txtK"));
+}
+
+void frmContents::hideBehindMain()
+{
+    // When the main window found nothing and closed itself, this window stays up.
+    if (frmMain::exists()) hide();
+}
+
+void frmContents::cmdLoadChapter_Action()
+{
+    if (text("txtChapter").isEmpty()) {
+        Ui::message("There is no chapter selected. Please create or select a chapter first.");
+        return;
+    }
+    frmMain* m = showMain();
+    handKey(m);
+    hideBehindMain();
+}
+
+void frmContents::cmdLoadAll_Action()
+{
+    setEnabledOf("cmdLoadChapter", false);
+    setText("txtK", "All");
+    setText("txtChapter", "All");
+    push("cmdGet");
+    if (bankCount() == 0) {
+        Ui::message(
+            "Does not appear to be any questions available.  Please make sure you have created a chapter and have "
+            "added questions.");
+        return;
+    }
+    handKey(showMain());
+    hideBehindMain();
+}
+
+void frmContents::PushButton1_Action()
+{
+    if (text("txtUn") == "0") {
+        Ui::message("There are no unanswered questions for " + text("txtK") + " .");
+        return;
+    }
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push("cmdUnanswered");
+    hideBehindMain();
+}
+
+void frmContents::PushButton2_Action()
+{
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push("cmdElephant");
+    hideBehindMain();
+}
+
+void frmContents::cmdReLoad_Action()
+{
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push("cmdResume2");
+}
+
+void frmContents::cmdPrint_Action()
+{
+    if (text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
+    setText("txtK", text("txtChapterLook"));
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push("cmdReport");
+}
+
+void frmContents::cmdReport2_Action()
+{
+    setText("txtK", isAll(text("txtK")) ? QStringLiteral("All") : text("txtChapter"));
+    // Reaching the main window opens it when it is closed; an open one stays where it is.
+    const bool created = !frmMain::exists();
+    frmMain* m = frmMain::instance();
+    if (!frmMain::exists()) return;
+    if (created) m->show();
+    handKey(m);
+    m->push("cmdReport2");
+}
+
+void frmContents::List1_DoubleClick()
+{
+    handKey(showMain());
+    hideBehindMain();
+}
+
+void frmContents::List2_DoubleClick()
+{
+    const QString question = c<ListBox>("List2")->text();
+    if (question.isEmpty()) return;
+    setText("txtQuestion", question);
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push("cmdFindFast");
+}
+
+void frmContents::cmdMistakes_Action()
+{
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push("cmdResume3");
+}
+
+void frmContents::cmdFindNew_Action()
+{
+    if (frmMain* m = showMain()) QMetaObject::invokeMethod(m, "FindNew");
+}
+
+void frmContents::cmdChange_Action()
+{
+    if (frmMain* m = showMain()) QMetaObject::invokeMethod(m, "FindChange");
+}
+
+void frmContents::cmdTerms_Action() { showWindow<frmTerms>(); }
+
+void frmContents::cmdExit_Action() { Ui::quit(0); }
+
+void frmContents::PushButton3_Action() { HelpPages::openVideos(); }
+
+bool frmContents::backupBank(const QString& folder, QString* why)
+{
+    auto failed = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    QFile in(Paths::bankFile());
+    if (!in.open(QIODevice::ReadOnly)) return failed("The database file cannot be read: " + in.errorString());
+    const QString target = Paths::childFile(folder, "QVR5.rsd");
+    if (target.isEmpty()) return failed("The Desktop folder cannot be found.");
+    // The copy goes to a temporary file beside the target and replaces an
+    // earlier copy only once it is complete.
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) return failed("The copy cannot be written: " + out.errorString());
+    out.setPermissions(in.permissions());
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty())
+        if (out.write(chunk) != chunk.size()) return failed("The copy cannot be written: " + out.errorString());
+    if (in.error() != QFileDevice::NoError) return failed("The database file cannot be read: " + in.errorString());
+    if (!out.commit()) return failed("The copy cannot be written: " + out.errorString());
+    if (!QFile::setPermissions(target, in.permissions()))
+        return failed("The copy's permissions cannot be set.");
+    return true;
+}
+
+void frmContents::cmdBackup_Action()
+{
+    QString why;
+    if (backupBank(Paths::desktop(), &why))
+        Ui::message("You have successfully backed up a copy of your database to your Desktop.");
+    else
+        Ui::message("Your database could not be backed up to your Desktop." + QString("\r") + why);
+}

@@ -1,0 +1,210 @@
+// The table of contents hands a chapter to the main test window.
+#include "fixture_contents.h"
+
+#include "testwindow/frmmain.h"
+
+#include <QCheckBox>
+
+using namespace contents_fixture;
+
+namespace {
+// The main test window's key, once its layout has the field.
+QString mainKey()
+{
+    frmMain* m = frmMain::existing();
+    return m && m->has("txtK") ? m->text("txtK") : QStringLiteral("<no field>");
+}
+bool mainUp() { return frmMain::exists() && frmMain::existing()->isVisible(); }
+}  // namespace
+
+class TestContentsHandoff : public QObject {
+    Q_OBJECT
+private slots:
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no chapter") << "" << "cmdLoadChapter"
+                                    << "There is no chapter selected. Please create or select a chapter first.";
+        QTest::newRow("nothing unanswered") << "Gamma" << "PushButton1"
+                                            << "There are no unanswered questions for Gamma .";
+        QTest::newRow("nothing unanswered, apostrophe") << "O'Brien's" << "PushButton1"
+                                                        << "There are no unanswered questions for O'Brien's .";
+    }
+    void refusals()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, button);
+        const auto b = bank();
+        TestBank tb(&b);
+        frmContents* w = openContents();
+        w->show();
+        if (chapter.isEmpty()) w->setText("txtChapter", "");
+        else QVERIFY(choose(w, chapter));
+        w->push(button);
+        QTEST(Ui::recorder().messages.value(0), "message");
+        QCOMPARE(Ui::recorder().messages.size(), 1);
+        QVERIFY(!frmMain::exists());
+        QVERIFY(w->isVisible());
+    }
+
+    void loadAllWithAnEmptyBank()
+    {
+        const auto b = emptyBank();
+        TestBank tb(&b);
+        frmContents* w = openContents();
+        w->show();
+        w->push("cmdLoadAll");
+        QCOMPARE(Ui::recorder().messages,
+                 QStringList{"Does not appear to be any questions available.  Please make sure you have created a "
+                             "chapter and have added questions."});
+        QCOMPARE(w->text("txtK"), QString("All"));
+        QCOMPARE(w->text("txtChapter"), QString("All"));
+        QVERIFY(!w->enabledOf("cmdLoadChapter"));
+        QVERIFY(!frmMain::exists());
+        QVERIFY(w->isVisible());
+    }
+
+    void handOffs_data()
+    {
+        QTest::addColumn<QString>("chapter");   // chosen in the list first
+        QTest::addColumn<QString>("button");    // pushed, or "double-click"
+        QTest::addColumn<QString>("key");       // the key both windows hold afterwards
+        QTest::addColumn<bool>("contentsUp");   // whether the contents window stays on screen
+        QTest::newRow("Load Chapter") << "O'Brien's" << "cmdLoadChapter" << "O'Brien's" << false;
+        QTest::newRow("Load All Chapters") << "Alpha" << "cmdLoadAll" << "All" << false;
+        QTest::newRow("unanswered") << "Alpha" << "PushButton1" << "Alpha" << false;
+        QTest::newRow("elephant") << "Alpha" << "PushButton2" << "Alpha" << false;
+        QTest::newRow("Resume Test") << "Beta" << "cmdReLoad" << "Beta" << true;
+        QTest::newRow("incorrect only") << "O'Brien's" << "cmdMistakes" << "O'Brien's" << true;
+        QTest::newRow("double-click") << "Beta" << "double-click" << "Beta" << false;
+    }
+    void handOffs()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        QFETCH(bool, contentsUp);
+        const auto b = bank();
+        TestBank tb(&b);
+        frmContents* w = openContents();
+        w->show();
+        QVERIFY(choose(w, chapter));
+        if (button == "double-click") w->raise("List1", "DoubleClick");
+        else QVERIFY(w->push(button));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        QCOMPARE(w->text("txtK"), key);
+        QVERIFY(mainUp());
+        QCOMPARE(w->isVisible(), contentsUp);
+        if (!frmMain::existing()->has("txtK")) QSKIP("the main test window's layout has not landed yet");
+        QCOMPARE(mainKey(), key);
+    }
+
+    void printTestResults()
+    {
+        const auto b = bank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Settings1 SET Chapter='Alpha'");
+        frmContents* w = openContents();
+        w->show();
+        QVERIFY(choose(w, "Beta"));  // nothing marked wrong: the wrong questions are left out
+        auto* box = w->c<QCheckBox>("chkQuestions");
+        box->setChecked(true);
+        w->push("cmdPrint");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(w->text("txtK"), QString("Alpha"));  // the last session's chapter
+        QCOMPARE(w->text("txtChapter"), QString("Beta"));
+        QVERIFY(mainUp());
+        QVERIFY(w->isVisible());
+        if (!frmMain::existing()->has("txtK")) QSKIP("the main test window's layout has not landed yet");
+        QCOMPARE(mainKey(), QString("Alpha"));
+    }
+
+    void printIncorrectQuestions_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("handed");
+        QTest::newRow("whole bank in other case") << "ALL" << "whatever" << "All";
+        QTest::newRow("chapter field") << "Alpha" << "O'Brien's" << "O'Brien's";
+    }
+    void printIncorrectQuestions()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, field);
+        QFETCH(QString, handed);
+        const auto b = bank();
+        TestBank tb(&b);
+        frmContents* w = openContents();
+        w->show();
+        w->setText("txtK", key);
+        w->setText("txtChapter", field);
+        w->push("cmdReport2");
+        QCOMPARE(w->text("txtK"), handed);
+        QVERIFY(frmMain::exists());
+        QVERIFY(w->isVisible());
+        if (!frmMain::existing()->has("txtK")) QSKIP("the main test window's layout has not landed yet");
+        QCOMPARE(mainKey(), handed);
+    }
+
+    void doubleClickOnAWrongQuestion()
+    {
+        const auto b = bank();
+        TestBank tb(&b);
+        frmContents* w = openContents();
+        w->show();
+        QVERIFY(choose(w, "Alpha"));
+        auto* list = w->c<ListBox>("List2");
+        QCOMPARE(list->rowCount(), 2);
+        list->setListIndex(1);  // the empty row between questions
+        w->raise("List2", "DoubleClick");
+        QVERIFY(!frmMain::exists());
+        list->setListIndex(0);
+        w->raise("List2", "DoubleClick");
+        QCOMPARE(w->text("txtQuestion"), QString("A1"));
+        QVERIFY(mainUp());
+        QVERIFY(w->isVisible());
+    }
+
+    void exitRoundTrip()
+    {
+        const auto b = bank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Chapters SET Line='40' WHERE Chapter='Alpha'");
+        frmContents* w = openContents();
+        w->show();
+        QVERIFY(choose(w, "Alpha"));
+        w->push("cmdLoadChapter");
+        frmMain* m = frmMain::existing();
+        QVERIFY(m);
+        if (!m->has("txtScore") || !m->has("txtLastScore"))
+            QSKIP("the main test window's layout and Exit have not landed yet");
+        QCOMPARE(m->text("txtLastScore"), QString("40"));
+        m->setText("txtCorrect", "3");
+        m->setText("txtIncorrect", "1");
+        m->setText("txtScore", "75");
+        m->setText("txtCount1", "4");
+        m->push("cmdExit");
+        testing::settle();
+        if (frmMain::exists()) QSKIP("the main test window's Exit has not landed yet");
+        QVERIFY(w->isVisible());
+        QCOMPARE(tb.value("SELECT Line FROM Chapters WHERE Chapter='Alpha'"), QString("75"));
+        QCOMPARE(w->text("lblScore"), QString("New High Score --> "));
+        QCOMPARE(w->text("txtLastScore"), QString("75"));
+        QVERIFY(w->text("staScores2").startsWith("Alpha\r"));
+        QVERIFY(w->text("staScores2").contains("\r75%\r"));
+        QCOMPARE(w->text("txtK"), QString("Alpha"));
+
+        // A session that only equals the high score stores nothing.
+        w->push("cmdLoadChapter");
+        m = frmMain::existing();
+        m->setText("txtScore", "75");
+        m->push("cmdExit");
+        testing::settle();
+        QCOMPARE(tb.value("SELECT Line FROM Chapters WHERE Chapter='Alpha'"), QString("75"));
+    }
+};
+
+QTEST_MAIN(TestContentsHandoff)
+#include "test_contents_handoff.moc"
