@@ -152,6 +152,26 @@ private slots:
         QCOMPARE(w->text("txtSet"), QString("2"));
     }
 
+    // The hand-offs test the contents window's key for "All" and otherwise
+    // select from the main window's chapter.
+    void handOffReadsTheContentsKey_data()
+    {
+        QTest::addColumn<QString>("contentsKey");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("contents on All") << "All" << QStringList{"Alpha 1", "Alpha 5", "Beta 1", "Gam'ma 1"};
+        QTest::newRow("contents on another chapter") << "Beta" << QStringList{"Alpha 1", "Alpha 5"};
+    }
+    void handOffReadsTheContentsKey()
+    {
+        QFETCH(QString, contentsKey);
+        QFETCH(QStringList, expected);
+        frmMain* w = openMain("Alpha");
+        frmContents::instance()->setText("txtK", contentsKey);
+        w->push("cmdResume3");
+        QCOMPARE(setQuestions(w), expected);
+        QCOMPARE(w->text("txtK"), QString("Alpha"));
+    }
+
     void elephantHandOffResetsToChapter()
     {
         frmMain* w = openMain("Delta");
