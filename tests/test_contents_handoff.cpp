@@ -103,6 +103,25 @@ private slots:
         QCOMPARE(mainKey(), key);
     }
 
+    // The main window finds nothing to drill after all (the statistics were
+    // read before the bank changed): it closes, and this window stays up.
+    void unansweredFoundNoneAfterAll()
+    {
+        if (frmMain::staticMetaObject.indexOfMethod("cmdUnanswered_Action()") < 0)
+            QSKIP("the main test window's unanswered drill has not landed yet");
+        const auto b = bank();
+        TestBank tb(&b);
+        frmContents* w = openContents();
+        w->show();
+        QVERIFY(choose(w, "Alpha"));
+        QCOMPARE(w->text("txtUn"), QString("1"));
+        exec(tb, "UPDATE Questions SET Remember = 'X'");
+        w->push("PushButton1");
+        testing::settle();
+        QVERIFY(!frmMain::exists());
+        QVERIFY(w->isVisible());
+    }
+
     void printTestResults()
     {
         const auto b = bank();
@@ -156,17 +175,42 @@ private slots:
         TestBank tb(&b);
         frmContents* w = openContents();
         w->show();
-        QVERIFY(choose(w, "Alpha"));
+        w->raise("Reset", "MouseDown", {1, 1});
         auto* list = w->c<ListBox>("List2");
-        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(listRows(w, "List2"), (QStringList{"A1", "", "O1", "", "D1", ""}));
         list->setListIndex(1);  // the empty row between questions
         w->raise("List2", "DoubleClick");
         QVERIFY(!frmMain::exists());
-        list->setListIndex(0);
+        list->setListIndex(2);
         w->raise("List2", "DoubleClick");
-        QCOMPARE(w->text("txtQuestion"), QString("A1"));
+        QCOMPARE(w->text("txtQuestion"), QString("O1"));
         QVERIFY(mainUp());
         QVERIFY(w->isVisible());
+        QCOMPARE(mainKey(), QString("All"));
+        QCOMPARE(frmMain::existing()->text("txtQuestion"), QString("O1"));
+    }
+
+    void flaggedQuestions_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("new") << "cmdFindNew" << "NTQ";
+        QTest::newRow("updated") << "cmdChange" << "CodeRQ";
+    }
+    void flaggedQuestions()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, marker);
+        const auto b = bank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Questions SET Memo = ? WHERE Question = 'O2'", {"see " + marker});
+        frmContents* w = openContents();
+        w->show();
+        QVERIFY(choose(w, "Alpha"));
+        w->push(button);
+        QVERIFY(mainUp());
+        QVERIFY(w->isVisible());
+        QCOMPARE(frmMain::existing()->text("txtQuestion"), QString("O2"));
     }
 
     void exitRoundTrip()

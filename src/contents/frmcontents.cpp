@@ -118,7 +118,7 @@ void frmContents::Event_Open()
     auto* painter = new CarriageReturnPainter(this);
     for (const char* n : {"staCount", "staScores", "staScores2"}) c(n)->installEventFilter(painter);
 
-    if (!openBankOrQuit(QVR5)) return;
+    if (!openConnection()) return;
     setShown("grpVeltrane", true);
     CallSettings2();
     LoadList();
@@ -137,6 +137,15 @@ void frmContents::Event_Open()
     if (text("txtDetect").isEmpty()) CallMax();
     setWindowTitle(windowTitle() + " - " + text("txtDetect"));
     setModeItems(text("txtDetect"));
+}
+
+bool frmContents::openConnection()
+{
+    if (!openBankOrQuit(QVR5)) return false;
+    // The statistics read the whole question table on every choice of a
+    // chapter; a page cache that holds a large bank keeps that quick.
+    QVR5->SQLExecute("PRAGMA cache_size = -65536");
+    return true;
 }
 
 // Of the two window-size items, the one of the mode in force is disabled;

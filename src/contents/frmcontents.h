@@ -121,6 +121,8 @@ protected:
     void Layout() override;
 
 private:
+    // Opens the window's connection (quitting when the bank cannot be opened).
+    bool openConnection();
     // Shows the main test window (creating it when needed); null when it
     // closed itself while opening.
     frmMain* showMain();

@@ -130,12 +130,12 @@ void frmContents::cmdMistakes_Action()
 
 void frmContents::cmdFindNew_Action()
 {
-    if (frmMain* m = showMain()) QMetaObject::invokeMethod(m, "FindNew");
+    if (frmMain* m = showMain()) m->FindNew();
 }
 
 void frmContents::cmdChange_Action()
 {
-    if (frmMain* m = showMain()) QMetaObject::invokeMethod(m, "FindChange");
+    if (frmMain* m = showMain()) m->FindChange();
 }
 
 void frmContents::cmdTerms_Action() { showWindow<frmTerms>(); }

@@ -2,6 +2,8 @@
 // in the list or the whole bank with "Find All".
 #include "frmcontents.h"
 
+#include <QTreeWidgetItem>
+
 #include <cmath>
 
 namespace {
@@ -15,20 +17,18 @@ void frmContents::cmdGet_Action()
 {
     const QString key = text("txtK");
     const bool all = isAll(key);
-    const QString where = all ? QString() : QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
     const QVariantList params = all ? QVariantList() : QVariantList{key};
 
-    bankCount_ = QVR5->scalar("SELECT count(*) FROM Questions");
-    // The key's counts in one pass: questions, unanswered, answered, and
-    // answered without a wrong mark.
+    // The bank's and the key's counts in one pass: questions, unanswered,
+    // answered, and answered without a wrong mark.
     RecordSetPtr counts = QVR5->SQLSelect(
-        "SELECT count(*) AS H, "
-        "coalesce(sum(UPPER(Remember) = 'R'), 0) AS U, "
-        "coalesce(sum(UPPER(Remember) = 'X'), 0) AS A, "
-        "coalesce(sum(UPPER(Remember) = 'X' AND coalesce(UPPER(X), '') <> 'X'), 0) AS C "
-        "FROM Questions" + where,
+        "SELECT count(*) AS T, coalesce(sum(k), 0) AS H, coalesce(sum(k AND r = 'R'), 0) AS U, "
+        "coalesce(sum(k AND r = 'X'), 0) AS A, coalesce(sum(k AND r = 'X' AND w <> 'X'), 0) AS C "
+        "FROM (SELECT " + QString(all ? "1" : "UPPER(Chapter) = UPPER(?)") +
+            " AS k, UPPER(Remember) AS r, coalesce(UPPER(X), '') AS w FROM Questions)",
         params);
     auto count = [&](const char* name) { return counts ? counts->field(name).toLongLong() : 0; };
+    bankCount_ = count("T");
     const qint64 chapterCount = count("H"), unanswered = count("U"), answered = count("A"), correct = count("C");
 
     auto* list = c<ListBox>("List2");
@@ -37,14 +37,15 @@ void frmContents::cmdGet_Action()
     rs = QVR5->SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'" +
                              QString(all ? "" : " AND UPPER(Chapter) = UPPER(?)"),
                          params);
-    qint64 wrong = 0;
+    // Each question is followed by an empty row.
+    QList<QTreeWidgetItem*> rows;
     if (rs) {
-        for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) {
-            list->addRow(rs->field("Question"));
-            list->addRow(QString());
-            ++wrong;
-        }
+        rows.reserve(2 * rs->RecordCount());
+        for (rs->MoveFirst(); !rs->eof(); rs->MoveNext())
+            rows << new QTreeWidgetItem(QStringList{rs->field("Question")}) << new QTreeWidgetItem(QStringList{QString()});
     }
+    list->addTopLevelItems(rows);
+    const qint64 wrong = rows.size() / 2;
 
     setText("txtCC", digits(answered));
     // The share of answered questions not marked wrong; the correct count

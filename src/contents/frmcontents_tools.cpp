@@ -2,7 +2,6 @@
 // works on the chapter chosen in the chapter list, and only on it.
 #include "frmcontents.h"
 
-#include "shell/bankopen.h"
 #include "ui.h"
 
 #include <QTreeWidgetItem>
@@ -161,7 +160,7 @@ void frmContents::cmdCancel_Action()
 void frmContents::cmdSave_Action()
 {
     // A fresh connection for the new chapter, as every opening makes one.
-    if (!openBankOrQuit(QVR5)) return;
+    if (!openConnection()) return;
     if (!createChapter(text("txtNewChapter").trimmed())) return;
     setEnabledOf("cmdSave", false);
     setEnabledOf("cmdNew", true);
