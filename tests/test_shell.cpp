@@ -327,7 +327,6 @@ private slots:
         QVERIFY(s->isVisible());
         QVERIFY(Ui::recorder().messages.isEmpty());
         s->push("cmdLaunch");
-        if (!frmContents::existing()->has("txtK")) QSKIP("waiting for the table of contents' opening");
         QCOMPARE(Ui::recorder().messages, QStringList{"Cannot open the database.  Aborting."});
         QCOMPARE(Ui::quitStatus(), 0);
 
@@ -383,7 +382,7 @@ private slots:
             QCOMPARE(Ui::quitStatus(), 0);
         }
         // Chosen from the window's bar, the item runs the same command.
-        if (c->menuBarObject() != MenuBar1::instance()) QSKIP("waiting for the table of contents' layout");
+        QCOMPARE(c->menuBarObject(), static_cast<MenuBar*>(MenuBar1::instance()));
         Ui::recorder().clear();
         c->menuItem(item)->trigger();
         QCOMPARE(Ui::recorder().urls, url.isEmpty() ? QStringList() : QStringList{url});
@@ -649,8 +648,7 @@ private slots:
         QVERIFY(Speech::recorded().contains(" "));
         QVERIFY(!frmMain::exists());
         QVERIFY(frmContents::existing()->isVisible());
-        if (frmContents::existing()->has("txtK"))  // the session's chapter is current there
-            QCOMPARE(frmContents::existing()->text("txtK"), key);
+        QCOMPARE(frmContents::existing()->text("txtK"), key);  // the session's chapter is current there
         QVERIFY(Ui::recorder().messages.isEmpty());
     }
 
@@ -675,7 +673,6 @@ private slots:
     }
     void exitHighScore()
     {
-        QSKIP("waiting for the main test window's layout and opening and the contents window");
         QFETCH(QString, how);
         QFETCH(QString, chosen);
         QFETCH(QString, own);

@@ -18,6 +18,17 @@ Ui::Recorder g_rec;
 
 namespace Ui {
 
+namespace {
+// The program's texts break lines with carriage returns; show them as lines.
+QString shown(const QString& text)
+{
+    QString t = text;
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    return t;
+}
+}  // namespace
+
 void Recorder::clear()
 {
     messages.clear();
@@ -38,7 +49,7 @@ void message(const QString& text)
         g_rec.messages << text;
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), shown(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -49,7 +60,7 @@ bool confirm(const QString& text)
         g_rec.questions << text;
         return g_rec.answers.isEmpty() ? true : g_rec.answers.takeFirst();
     }
-    return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::applicationName(), text,
+    return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::applicationName(), shown(text),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
