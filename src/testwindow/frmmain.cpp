@@ -5,6 +5,7 @@
 
 #include "contents/frmcontents.h"
 #include "menubar.h"
+#include "shell/bankopen.h"
 #include "ui.h"
 
 #include <QAction>
@@ -89,12 +90,7 @@ void frmMain::Event_Open()
     resizeTo("recTextColor", 0, 0);
     resizeTo("mov1", 0, 0);
 
-    QVR5 = Database::openBank();
-    if (!QVR5->isConnected()) {
-        Ui::message("Cannot open the database.  Aborting.");
-        Ui::quit(1);
-        return;
-    }
+    if (!openBankOrQuit(QVR5)) return;
 
     const int bankCount = BankCount();
     setText("txtCloneTell", "");

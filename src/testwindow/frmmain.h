@@ -150,8 +150,8 @@ public:
     void ReloadDatabase();
     void GetDataBaseNumber();
     Q_INVOKABLE void cmdFindFast_Action();
-    void FindNew();
-    void FindChange();
+    Q_INVOKABLE void FindNew();
+    Q_INVOKABLE void FindChange();
 
     // Search (search.cpp).
     Q_INVOKABLE void cmdSearch_Action();
