@@ -97,6 +97,23 @@ private slots:
         QVERIFY(Ui::recorder().questions.isEmpty());
     }
 
+    void takesTheWindowModeOfTheContents_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("Max") << "Max" << true;
+        QTest::newRow("Normal") << "Normal" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void takesTheWindowModeOfTheContents()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, maximized);
+        frmContents::instance()->setText("txtDetect", mode);
+        open("Alpha");
+        QCOMPARE(bool(w_->windowState() & Qt::WindowMaximized), maximized);
+    }
+
     void theMenuFollowsTheKeyAndTheMode_data()
     {
         QTest::addColumn<QString>("key");

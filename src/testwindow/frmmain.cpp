@@ -6,6 +6,7 @@
 #include "contents/frmcontents.h"
 #include "menubar.h"
 #include "shell/bankopen.h"
+#include "shell/showwindow.h"
 #include "ui.h"
 
 #include <QAction>
@@ -208,7 +209,7 @@ void frmMain::Event_Open()
 void frmMain::Timer8_Action()
 {
     if (!Ui::confirm("There are no questions in Chapter " + text("txtK") + ", would you like to add some?")) {
-        frmContents::instance()->show();
+        showWindow<frmContents>();
         closeWindow();
     }
 }
