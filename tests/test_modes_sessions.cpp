@@ -276,6 +276,18 @@ private slots:
         QCOMPARE(w->text("txtQuestion"), QString("Alpha 5"));
     }
 
+    // Saving while a session is resumed copies its rows under a new number.
+    void saveOfAResumedSession()
+    {
+        frmMain* w = openMain("Gam'ma");
+        saveSession(w, 2, "1", "0", "100");
+        chooseSession(w, "1");
+        w->push("cmdLoad");
+        w->push("cmdClone");
+        QCOMPARE(bank_->column("select Bookmark || Question || MarkLast || Score from Clone order by ID"),
+                 (QStringList{"1Gam'ma 110100", "1Gam'ma 210100", "2Gam'ma 110100", "2Gam'ma 210100"}));
+    }
+
     // A resumed session's answers land in its Clone rows, not in Questions.
     void answersOfAResumedSessionStayInTheSession()
     {

@@ -50,16 +50,10 @@ void frmInput::cmdOK_Action()
 
 void frmInput::cmdCancel_Action() { closeWindow(); }
 
-// Return is the dialog's Ok, Escape its Cancel.
+// Return in the box is the dialog's Ok (Escape reaches Cancel by itself).
 bool frmInput::txtInput_KeyDown(const QString& key)
 {
-    if (key == "\r") {
-        push("cmdOK");
-        return true;
-    }
-    if (key == QString(QChar(27))) {
-        push("cmdCancel");
-        return true;
-    }
-    return false;
+    if (key != "\r") return false;
+    push("cmdOK");
+    return true;
 }
