@@ -53,7 +53,6 @@ void leaveSession(frmMain& w, bool withHighScore)
         Ui::WaitCursor wait;
         Database* db = w.QVR5.get();
         if (db && db->isConnected()) {
-            db->clearFailures();
             if (!db->SQLExecute(QStringLiteral("update Mark set XX=''")))
                 failures << QStringLiteral("clearing the answered marks (%1)").arg(db->ErrorMessage());
         } else {
