@@ -4,7 +4,7 @@
 // windows (headless) and timed beside its floor: the same reads run straight
 // through SQLCipher's C API on a connection of their own, with no windows.
 //
-//   bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N]
+//   bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 1234567] [--banks 1k,100k]
 //
 // The banks are files made by `qbank --large` (scripts/bench.sh makes them);
 // each run works on throw-away copies, so the files stay as they were.
@@ -314,6 +314,9 @@ struct Options {
     int rounds = 3;
     int nexts = 1000;
     int answers = 30;
+    QString steps = "1234567";    // the step numbers to run
+    QString banks = "1k,100k";    // the banks to run them on
+    bool runs(char step) const { return steps.contains(QLatin1Char(step)); }
 };
 
 // The timings of one step on one bank.
@@ -581,13 +584,15 @@ int main(int argc, char** argv)
         else if (a == "--nexts") o.nexts = qMax(1, v.toInt()), ++i;
         else if (a == "--answers") o.answers = qMax(1, v.toInt()), ++i;
         else if (a == "--rounds") o.rounds = qMax(1, v.toInt()), ++i;
+        else if (a == "--steps") o.steps = v, ++i;
+        else if (a == "--banks") o.banks = v, ++i;
         else {
-            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N]\n");
+            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 1234567] [--banks 1k,100k]\n");
             return 2;
         }
     }
     if (small.source.isEmpty() || large.source.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N]\n");
+        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 1234567] [--banks 1k,100k]\n");
         return 2;
     }
     for (Bank* b : {&small, &large})
@@ -597,17 +602,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    for (Bank* b : {&small, &large}) {
+    std::vector<Bank*> banks;
+    for (Bank* b : {&small, &large})
+        if (o.banks.split(',').contains(b->label)) banks.push_back(b);
+    for (Bank* b : banks) {
         std::fprintf(stderr, "bank %s: %d questions, chapter \"%s\"\n", qPrintable(b->label), b->questions,
                      qPrintable(b->chapter));
-        stepStartUp(*b, o);
-        stepLoad(*b, o, false);
-        stepLoad(*b, o, true);
-        stepStatistics(*b, o);
-        stepSearch(*b, o);
-        stepRandom(*b, o);
+        if (o.runs('1')) stepStartUp(*b, o);
+        if (o.runs('2')) stepLoad(*b, o, false);
+        if (o.runs('2')) stepLoad(*b, o, true);
+        if (o.runs('5')) stepStatistics(*b, o);
+        if (o.runs('6')) stepSearch(*b, o);
+        if (o.runs('7')) stepRandom(*b, o);
     }
-    stepNextAndAnswer({&small, &large}, o);
+    if (o.runs('3') || o.runs('4')) stepNextAndAnswer(banks, o);
 
     // Goals: loads within 1.5 times their floor, statistics within 2 times;
     // Next and the answer take the same processor time on both banks (within

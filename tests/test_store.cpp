@@ -21,6 +21,8 @@ private slots:
     void missingFileOrFolderCreatesNothing();
     void deleteLoopRemovesEveryRow();
     void updateIsVisibleAtOnceAndElsewhere();
+    void tableCountIsReusedOnlyWhileNothingChanged();
+    void largeRecordSetKeepsEveryValue();
     void apostrophesAndInjectionTextStoredAsTyped_data();
     void apostrophesAndInjectionTextStoredAsTyped();
     void upperAgreesWithTheProgramForAnyLetter();
@@ -160,6 +162,79 @@ void TestStore::updateIsVisibleAtOnceAndElsewhere()
     r.Column("Chapter", "Delta");
     QVERIFY(one->InsertRecord("Chapters", r));
     QCOMPARE(two->scalar("select count(*) from Chapters where Chapter = ?", {"Delta"}), qint64(1));
+}
+
+void TestStore::tableCountIsReusedOnlyWhileNothingChanged()
+{
+    const auto bank = testing::smallBank();
+    TestBank tb(&bank);
+    auto one = tb.open();
+    auto two = tb.open();
+    auto other = tb.open();  // the writer in the cases below
+    QCOMPARE(one->tableCount("Questions"), qint64(5));
+    QCOMPARE(two->tableCount("Questions"), qint64(5));  // may be one's count: nothing changed
+
+    // A commit of any connection makes every count be taken anew.
+    DatabaseRecord q;
+    q.Column("Question", "New?");
+    q.Column("Chapter", "Beta");
+    QVERIFY(other->InsertRecord("Questions", q));
+    QCOMPARE(two->tableCount("Questions"), qint64(6));
+    QCOMPARE(one->tableCount("Questions"), qint64(6));
+    // So does a change of the counting connection itself.
+    QVERIFY(one->SQLExecute("DELETE FROM Questions WHERE Question = ?", {"New?"}));
+    QCOMPARE(two->tableCount("Questions"), qint64(5));
+    QVERIFY(other->SQLExecute("DELETE FROM Questions"));
+    QCOMPARE(one->tableCount("Questions"), qint64(0));
+
+    // A count a caller found with its own select is reused until a change.
+    const Database::ChangeMark before = one->changeMark();
+    QVERIFY(before.valid());
+    one->rememberCount("Questions", 42, before);  // as if its select had counted 42
+    QCOMPARE(two->tableCount("Questions"), qint64(42));
+    QVERIFY(other->SQLExecute("update Settings1 set state = ?", {"Turbo-Answer"}));
+    QCOMPARE(two->tableCount("Questions"), qint64(0));
+    // A count remembered by a connection that is gone is not used.
+    const Database::ChangeMark mark = one->changeMark();
+    one->rememberCount("Mark", 7, mark);
+    one.reset();
+    QCOMPARE(two->tableCount("Mark"), qint64(20));
+    // Only table names are counted.
+    bool ok = true;
+    two->tableCount("Mark; drop table Mark", &ok);
+    QVERIFY(!ok);
+}
+
+void TestStore::largeRecordSetKeepsEveryValue()
+{
+    // Enough rows, and one very long value, to fill several storage blocks.
+    bankmaker::Bank b = bankmaker::largeBank(6000, 3, 11);
+    b.questions[4000].memo = QString(3 << 20, QChar(0x00e9));  // six megabytes of UTF-8
+    b.questions[10].teach = QString::fromUtf8("caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80");
+    TestBank tb(&b);
+    auto db = tb.open();
+    RecordSetPtr rs = db->SQLSelect("select ID, Question, Memo, Teach, Picture, NULL AS Nothing from Questions");
+    QVERIFY(rs);
+    QCOMPARE(rs->RecordCount(), 6000);
+    int i = 0;
+    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext(), ++i) {
+        QCOMPARE(rs->field("ID"), QString::number(i + 1));
+        QCOMPARE(rs->field("Question"), b.questions[i].question);
+        QCOMPARE(rs->field("Memo"), b.questions[i].memo);
+        QCOMPARE(rs->field("Teach"), b.questions[i].teach);
+        QVERIFY(rs->field("Nothing").isNull());
+        QVERIFY(!rs->field("Picture").isNull() || b.questions[i].picture.isEmpty());
+    }
+    // A written row keeps its new values beside the stored ones.
+    rs->moveTo(4000);
+    rs->setField("Memo", "short now");
+    QVERIFY(rs->Update());
+    rs->moveTo(3999);
+    QCOMPARE(rs->field("Memo"), b.questions[3999].memo);
+    rs->moveTo(4000);
+    QCOMPARE(rs->field("Memo"), QString("short now"));
+    QCOMPARE(rs->field("Question"), b.questions[4000].question);
+    QCOMPARE(tb.value("select Memo from Questions where ID = 4001"), QString("short now"));
 }
 
 void TestStore::apostrophesAndInjectionTextStoredAsTyped_data()

@@ -21,6 +21,7 @@ void frmContents::cmdGet_Action()
 
     // The bank's and the key's counts in one pass: questions, unanswered,
     // answered, and answered without a wrong mark.
+    const Database::ChangeMark before = QVR5->changeMark();
     RecordSetPtr counts = QVR5->SQLSelect(
         "SELECT count(*) AS T, coalesce(sum(k), 0) AS H, coalesce(sum(k AND r = 'R'), 0) AS U, "
         "coalesce(sum(k AND r = 'X'), 0) AS A, coalesce(sum(k AND r = 'X' AND w <> 'X'), 0) AS C "
@@ -29,6 +30,8 @@ void frmContents::cmdGet_Action()
         params);
     auto count = [&](const char* name) { return counts ? counts->field(name).toLongLong() : 0; };
     bankCount_ = count("T");
+    // The main test window counts the bank as it opens: it finds this count.
+    if (counts) QVR5->rememberCount("Questions", bankCount_, before);
     const qint64 chapterCount = count("H"), unanswered = count("U"), answered = count("A"), correct = count("C");
 
     auto* list = c<ListBox>("List2");

@@ -25,8 +25,8 @@ void frmMain::PrepareMarks()
     if (!QVR5) return;
     // A bank with fewer Mark rows than questions gets the missing ones, with
     // the IDs that follow the last row, so every position can be marked.
-    const qint64 questions = QVR5->scalar("select count(*) from Questions");
-    const qint64 marks = QVR5->scalar("select count(*) from Mark");
+    const qint64 questions = QVR5->tableCount("Questions");
+    const qint64 marks = QVR5->tableCount("Mark");
     if (marks < questions) {
         const qint64 first = QVR5->scalar("select coalesce(max(ID), 0) from Mark") + 1;
         QVR5->SQLExecute("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "

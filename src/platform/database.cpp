@@ -10,6 +10,16 @@
 
 #include <cstring>
 
+#include <cstdlib>
+#include <new>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -73,8 +83,28 @@ void DatabaseRecord::Column(const QString& name, const QString& value)
 
 namespace {
 constexpr quint32 kNull = 0x80000000u;  // marks the end offset of a NULL column
-constexpr int kBlock = 1 << 20;         // a block holds the rows of about a megabyte
+constexpr qsizetype kBlock = 2 << 20;   // the largest block: two megabytes of rows
+
+// A block of memory for stored rows. Where the system offers it, a block is
+// one huge page: filling tens of megabytes of fresh small pages costs more
+// than reading the rows from the database.
+char* allocateBlock(qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    if (size == kBlock) {
+        void* p = nullptr;
+        if (posix_memalign(&p, size_t(kBlock), size_t(kBlock)) != 0) throw std::bad_alloc();
+        madvise(p, size_t(kBlock), MADV_HUGEPAGE);
+        return static_cast<char*>(p);
+    }
+#endif
+    void* p = std::malloc(size_t(size));
+    if (!p) throw std::bad_alloc();
+    return static_cast<char*>(p);
+}
 }  // namespace
+
+void RecordSet::Block::Free::operator()(char* p) const { std::free(p); }
 
 qint64 RecordSet::store(const char* const* texts, const int* sizes)
 {
@@ -82,20 +112,29 @@ qint64 RecordSet::store(const char* const* texts, const int* sizes)
     qsizetype need = qsizetype(n) * qsizetype(sizeof(quint32));
     for (int i = 0; i < n; ++i)
         if (texts[i]) need += sizes[i];
-    if (blocks_.isEmpty() || blocks_.last().capacity() - blocks_.last().size() < need) {
-        blocks_.append(QByteArray());
-        blocks_.last().reserve(qMax<qsizetype>(kBlock, need));
+    if (blocks_.empty() || blocks_.back().size - blocks_.back().used < need) {
+        // Small sets stay small: blocks grow from a few kilobytes to the full size.
+        Block b;
+        b.size = qMax(blocks_.empty() ? qsizetype(8192) : qMin(kBlock, 2 * blocks_.back().size), need);
+        b.data.reset(allocateBlock(b.size));
+        blocks_.push_back(std::move(b));
     }
-    QByteArray& block = blocks_.last();
-    const qint64 place = (qint64(blocks_.size() - 1) << 32) | qint64(block.size());
+    Block& block = blocks_.back();
+    char* out = block.data.get() + block.used;
+    const qint64 place = (qint64(blocks_.size() - 1) << 32) | qint64(block.used);
     quint32 end = 0;
     for (int i = 0; i < n; ++i) {
         if (texts[i]) end += quint32(sizes[i]);
         const quint32 mark = texts[i] ? end : (end | kNull);
-        block.append(reinterpret_cast<const char*>(&mark), sizeof mark);
+        std::memcpy(out, &mark, sizeof mark);
+        out += sizeof mark;
     }
     for (int i = 0; i < n; ++i)
-        if (texts[i]) block.append(texts[i], sizes[i]);
+        if (texts[i] && sizes[i] > 0) {
+            std::memcpy(out, texts[i], size_t(sizes[i]));
+            out += sizes[i];
+        }
+    block.used += need;
     return place;
 }
 
@@ -116,7 +155,7 @@ qint64 RecordSet::storeStrings(const QStringList& row)
 
 QString RecordSet::cell(qint64 place, int column) const
 {
-    const char* row = blocks_.at(int(place >> 32)).constData() + (place & 0xffffffff);
+    const char* row = blocks_[size_t(place >> 32)].data.get() + (place & 0xffffffff);
     const char* data = row + names_.size() * sizeof(quint32);
     quint32 end, begin = 0;
     std::memcpy(&end, row + column * sizeof(quint32), sizeof end);
@@ -460,6 +499,98 @@ qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok
     }
     sqlite3_finalize(st);
     return v;
+}
+
+// ---------------------------------------------------------------- table counts
+
+namespace {
+
+// A table's row count as one connection found it, and where the file stood.
+struct KnownCount {
+    std::weak_ptr<int> alive;  // the counting connection's token
+    const Database* db = nullptr;
+    sqlite3* handle = nullptr;
+    Database::ChangeMark mark;
+    qint64 rows = 0;
+};
+
+QHash<QString, KnownCount>& knownCounts()
+{
+    static QHash<QString, KnownCount> counts;
+    return counts;
+}
+
+// The file (by its identity on disk, so that a file put in its place is
+// another file) and the table.
+QString countKey(const QString& file, const QString& table)
+{
+    const QFileInfo fi(file);
+    QString id = fi.canonicalFilePath();
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(id).constData(), &st) == 0)
+        id += QStringLiteral("|%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+#endif
+    return id + QLatin1Char('|') + table.toLower();
+}
+
+}  // namespace
+
+Database::ChangeMark Database::changeMark()
+{
+    ChangeMark m;
+    if (!db_) return m;
+    bool ok = false;
+    const qint64 version = scalar("PRAGMA data_version", {}, &ok);
+    if (!ok) return m;
+    const qint64 schema = scalar("PRAGMA schema_version", {}, &ok);
+    if (!ok) return m;
+    m.dataVersion = version;
+    m.schemaVersion = schema;
+    m.totalChanges = sqlite3_total_changes(db_);
+    return m;
+}
+
+void Database::rememberCount(const QString& table, qint64 rows, const ChangeMark& since)
+{
+    if (!db_ || !since.valid() || !isIdentifier(table)) return;
+    KnownCount k;
+    k.alive = alive_;
+    k.db = this;
+    k.handle = db_;
+    k.mark = since;
+    k.rows = rows;
+    knownCounts().insert(countKey(DatabaseFile, table), k);
+}
+
+qint64 Database::tableCount(const QString& table, bool* ok)
+{
+    if (ok) *ok = false;
+    if (!db_) {
+        fail("The database is not open.");
+        return 0;
+    }
+    if (!isIdentifier(table)) {
+        fail("bad table name");
+        return 0;
+    }
+    const QString key = countKey(DatabaseFile, table);
+    const auto it = knownCounts().constFind(key);
+    if (it != knownCounts().constEnd() && !it->alive.expired() && it->db->db_ == it->handle) {
+        Database* counter = const_cast<Database*>(it->db);
+        const ChangeMark now = counter->changeMark();
+        if (now.valid() && now.dataVersion == it->mark.dataVersion && now.schemaVersion == it->mark.schemaVersion
+            && now.totalChanges == it->mark.totalChanges) {
+            if (ok) *ok = true;
+            return it->rows;
+        }
+    }
+    const ChangeMark before = changeMark();
+    bool counted = false;
+    const qint64 rows = scalar("select count(*) from " + quoteIdent(table), {}, &counted);
+    if (counted) rememberCount(table, rows, before);
+    if (ok) *ok = counted;
+    return rows;
 }
 
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& rec)

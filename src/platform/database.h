@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -78,7 +79,15 @@ private:
     QStringList names_;
     QHash<QString, int> index_;  // lower-cased name -> column
     int idCol_ = -1;
-    QVector<QByteArray> blocks_;  // stored rows; a block is never reallocated
+    struct Block {
+        struct Free {
+            void operator()(char* p) const;
+        };
+        std::unique_ptr<char, Free> data;
+        qsizetype size = 0;
+        qsizetype used = 0;
+    };
+    std::vector<Block> blocks_;   // stored rows; a block never moves
     QVector<qint64> rows_;        // position -> place of its stored row (block << 32 | offset)
     QStringList buffer_;
     QVector<bool> dirty_;
@@ -116,6 +125,26 @@ public:
 
     // One whole number from a select such as "select count(*) ...".
     qint64 scalar(const QString& sql, const QVariantList& params = {}, bool* ok = nullptr);
+
+    // The number of rows of a table, as "select count(*) from <table>" gives
+    // it. Counting a large encrypted table reads all of it, so a count that
+    // any connection of the program took of the same file is reused while the
+    // file is provably unchanged since: that connection still sees the
+    // data_version it saw then (no other connection, of this program or
+    // another, has committed) and has made no change itself.
+    qint64 tableCount(const QString& table, bool* ok = nullptr);
+    // Where the file stands: taken before a select that counts a table of it,
+    // so that rememberCount can tell later whether anything changed since.
+    struct ChangeMark {
+        qint64 dataVersion = -1;
+        qint64 schemaVersion = -1;
+        qint64 totalChanges = -1;
+        bool valid() const { return dataVersion >= 0; }
+    };
+    ChangeMark changeMark();
+    // Tells the store the row count of a table that a select of the caller's
+    // found (with `since` taken before that select), for tableCount to reuse.
+    void rememberCount(const QString& table, qint64 rows, const ChangeMark& since);
 
     bool Error() const { return !error_.isEmpty(); }
     QString ErrorMessage() const { return error_; }

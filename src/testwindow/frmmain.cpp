@@ -61,7 +61,7 @@ RecordSetPtr frmMain::SelectChapterSet(const QString& key)
 int frmMain::BankCount()
 {
     if (!QVR5) return 0;
-    return int(QVR5->scalar("select count(*) from Questions"));
+    return int(QVR5->tableCount("Questions"));
 }
 
 QString frmMain::ContentsText(const QString& name)
