@@ -88,6 +88,8 @@ private slots:
         QFETCH(bool, contentsUp);
         const auto b = bank();
         TestBank tb(&b);
+        // "Resume Test" brings back the last session stored: one on this chapter.
+        if (button == "cmdReLoad") exec(tb, "UPDATE Settings1 SET Chapter='Beta', Total='1'");
         frmContents* w = openContents();
         w->show();
         QVERIFY(choose(w, chapter));

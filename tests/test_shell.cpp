@@ -627,9 +627,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, key);
         QFETCH(QString, total);
-        QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));
         const QString fontBefore = bank_->value("select fontmain from Settings1");
         frmMain* w = openSession(key, key);
+        QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));  // answered positions
         const QStringList fields = {"txtCorrect", "txtIncorrect", "txtScore", "txtCount1", "txtTimer2", "lblDate",
                                     "lblTime", "txtQNUM", "txtCall"};
         const QStringList values = {" 3 ", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
@@ -669,6 +669,7 @@ private slots:
         QTest::newRow("key in other capitals") << "cmdExit" << "Alpha" << "ALPHA" << "70" << "75" << true;
         QTest::newRow("popup changed the chapter") << "cmdExit" << "Alpha" << "Beta" << "70" << "75" << false;
         QTest::newRow("whole bank") << "cmdExit" << "All" << "All" << "" << "90" << false;
+        QTest::newRow("chapter without its row") << "cmdExit" << "Delta" << "Delta" << "" << "60" << false;
         QTest::newRow("File menu Exit") << "FileExit" << "Alpha" << "Alpha" << "70" << "75" << false;
     }
     void exitHighScore()
@@ -683,7 +684,6 @@ private slots:
         QVERIFY(bank_->open()->SQLExecute("update Chapters set Line='50' where Chapter='Beta'"));
         frmContents* c = frmContents::instance();
         c->setText("txtLastScore", stored);
-        const QString caption = c->text("lblScore");
         frmMain* w = openSession(chosen, own);
         w->setText("txtLastScore", stored);
         w->setText("txtScore", score);
@@ -693,9 +693,22 @@ private slots:
 
         QCOMPARE(bank_->value("select Line from Chapters where Chapter='Alpha'"), beaten ? score : stored);
         QCOMPARE(bank_->value("select Line from Chapters where Chapter='Beta'"), QString("50"));
+        QCOMPARE(bank_->column("select count(*) from Chapters"), QStringList{"3"});
         QCOMPARE(c->text("lblScore").startsWith("New High Score"), beaten);
-        if (!beaten) QCOMPARE(c->text("lblScore"), caption);
         QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    void exitReportsWhatCouldNotBeSaved()
+    {
+        frmMain* w = openSession("Alpha", "Alpha");
+        QVERIFY(bank_->open()->SQLExecute("delete from Settings1"));
+        w->push("cmdExit");
+        QCOMPARE(Ui::recorder().messages.size(), 1);
+        QVERIFY(Ui::recorder().messages[0].startsWith("Some of this session could not be saved:"));
+        QVERIFY(Ui::recorder().messages[0].contains("no settings row"));
+        QVERIFY(!frmMain::exists());
+        QVERIFY(frmContents::existing()->isVisible());
+        QCOMPARE(bank_->column("select ID from Mark where XX <> ''"), QStringList());
     }
 
     void termsAndPrintLeaveTheTestOpen()

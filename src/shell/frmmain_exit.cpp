@@ -28,28 +28,19 @@ double leadingNumber(const QString& text)
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
-// Stores the session's score as the high score of the chapter the table of
-// contents handed over, when the session studied that very chapter (not the
-// whole bank), the score beats the stored one as a number, and the chapter has
-// its row to keep it in. A failed look-up is added to `failures`.
-void recordHighScore(frmMain& w, QStringList& failures)
+// Offers the session's score to the table of contents as the high score of
+// the chapter it handed over, when the session studied that very chapter (not
+// the whole bank) and the score beats, as a number, the high score the window
+// took over at its opening. The contents window stores and announces it only
+// when the chapter has its row and the score beats the stored one.
+void recordHighScore(frmMain& w)
 {
     if (!frmContents::exists()) return;
     frmContents* contents = frmContents::existing();
     const QString chosen = contents->text("txtK");
-    const QString own = w.text("txtK");
-    if (isAll(chosen) || chosen.trimmed().compare(own.trimmed(), Qt::CaseInsensitive) != 0) return;
+    if (isAll(chosen) || chosen.trimmed().compare(w.text("txtK").trimmed(), Qt::CaseInsensitive) != 0) return;
     const QString score = w.text("txtScore");
     if (!(leadingNumber(score) > leadingNumber(w.text("txtLastScore")))) return;
-
-    bool ok = false;
-    const qint64 rows = w.QVR5->scalar(QStringLiteral("select count(*) from Chapters where UPPER(Chapter) = UPPER(?)"),
-                                       {chosen.trimmed()}, &ok);
-    if (!ok) {
-        failures << QStringLiteral("the chapter's high score (%1)").arg(w.QVR5->ErrorMessage());
-        return;
-    }
-    if (rows == 0) return;
     contents->setText("txtLastScore", score);
     contents->SaveLastScore();
 }
@@ -62,7 +53,6 @@ void leaveSession(frmMain& w, bool withHighScore)
         Ui::WaitCursor wait;
         Database* db = w.QVR5.get();
         if (db && db->isConnected()) {
-            db->clearFailures();
             if (!db->SQLExecute(QStringLiteral("update Mark set XX=''")))
                 failures << QStringLiteral("clearing the answered marks (%1)").arg(db->ErrorMessage());
         } else {
@@ -91,7 +81,7 @@ void leaveSession(frmMain& w, bool withHighScore)
                 if (!r.Update() || !db->Commit())
                     failures << QStringLiteral("the session's results (%1)").arg(db->ErrorMessage());
             }
-            if (withHighScore) recordHighScore(w, failures);
+            if (withHighScore) recordHighScore(w);
         }
     }
     if (!failures.isEmpty())

@@ -95,44 +95,50 @@ static void addOne(frmMain* w, const char* counter)
     w->setText(counter, QString::number(qint64(frmMain::Val(w->text(counter))) + 1));
 }
 
-// Writes memory fields into the current row: each value goes into its field
-// first, and the field's trimmed text into the column.
-static void storeMemory(frmMain* w, std::initializer_list<std::pair<const char*, const char*>> fieldColumns)
+// Puts memory fields into the current row's edit: each value goes into its
+// field first, and the field's trimmed text into the column.
+static void putMemory(frmMain* w, std::initializer_list<std::pair<const char*, const char*>> fieldColumns)
 {
+    w->rs->Edit();
     for (const auto& fc : fieldColumns) w->rs->setField(fc.second, w->text(fc.first).trimmed());
+}
+
+static void storeRow(frmMain* w)
+{
     w->rs->Update();
     w->QVR5->Commit();
 }
 
-// Judges letter `i` against the correct letter and writes the memory columns.
-// `counted`: raise the right or wrong count.
+// Judges letter `i` against the correct letter and puts the memory columns
+// of the verdict into the row's edit. `counted`: raise the right or wrong count.
 static void judge(frmMain* w, int i, bool counted)
 {
     const QString letter = QLatin1String(kLetters[i]);
-    w->rs->Edit();
     if (frmMain::Same(w->text("txtAnswer"), letter)) {
         w->setText("txtSA", "Correct");
         if (counted) addOne(w, "txtCorrect");
         w->setText("txtX", "");
-        storeMemory(w, {{"txtX", "X"}});
+        putMemory(w, {{"txtX", "X"}});
     } else {
         w->setText("txtSA", "Incorrect");
         if (counted) addOne(w, "txtIncorrect");
         w->setText("txtX", "X");
         w->setText("txtElephant", "X");
         w->setText("txtE", "X");
-        storeMemory(w, {{"txtX", "X"}, {"txtElephant", "Elephant"}, {"txtE", "E"}});
+        putMemory(w, {{"txtX", "X"}, {"txtElephant", "Elephant"}, {"txtE", "E"}});
     }
 }
 
 static void choose(frmMain* w, int i)
 {
     if (!w->HasQuestion() || !w->QVR5) return;
+    // The verdict's memory columns, the chosen letter and the answered flag
+    // go into the row in one write.
     judge(w, i, w->text("lblX").isEmpty());
     w->setText("txtSnoop", QLatin1String(kLetters[i]));
     w->setText("txtRemember", "X");
-    w->rs->Edit();
-    storeMemory(w, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
+    putMemory(w, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
+    storeRow(w);
     if (!w->ModeIs("Use Answer Button")) w->push("cmdAnswer2");
 }
 
@@ -197,16 +203,17 @@ void frmMain::cmdAnswer_Action()
     if (!HasQuestion()) return;
 
     setText("txtRemember", "X");
-    rs->Edit();
-    storeMemory(this, {{"txtRemember", "Remember"}});
+    putMemory(this, {{"txtRemember", "Remember"}});
+    storeRow(this);
 
     for (int i = 0; i < 4; ++i) {
         auto* option = c<QRadioButton>(kOptions[i]);
         if (!option || !option->isChecked()) continue;
         judge(this, i, true);
+        storeRow(this);
         setText("txtSnoop", QLatin1String(kLetters[i]));
-        rs->Edit();
-        storeMemory(this, {{"txtSnoop", "Snoop"}});
+        putMemory(this, {{"txtSnoop", "Snoop"}});
+        storeRow(this);
         break;
     }
     revealByMode(this);

@@ -5,6 +5,8 @@
 
 #include "contents/frmcontents.h"
 #include "menubar.h"
+#include "shell/bankopen.h"
+#include "shell/showwindow.h"
 #include "ui.h"
 
 #include <QAction>
@@ -89,12 +91,7 @@ void frmMain::Event_Open()
     resizeTo("recTextColor", 0, 0);
     resizeTo("mov1", 0, 0);
 
-    QVR5 = Database::openBank();
-    if (!QVR5->isConnected()) {
-        Ui::message("Cannot open the database.  Aborting.");
-        Ui::quit(1);
-        return;
-    }
+    if (!openBankOrQuit(QVR5)) return;
 
     const int bankCount = BankCount();
     setText("txtCloneTell", "");
@@ -212,7 +209,7 @@ void frmMain::Event_Open()
 void frmMain::Timer8_Action()
 {
     if (!Ui::confirm("There are no questions in Chapter " + text("txtK") + ", would you like to add some?")) {
-        frmContents::instance()->show();
+        showWindow<frmContents>();
         closeWindow();
     }
 }

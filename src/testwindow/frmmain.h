@@ -150,8 +150,8 @@ public:
     void ReloadDatabase();
     void GetDataBaseNumber();
     Q_INVOKABLE void cmdFindFast_Action();
-    void FindNew();
-    void FindChange();
+    Q_INVOKABLE void FindNew();
+    Q_INVOKABLE void FindChange();
 
     // Search (search.cpp).
     Q_INVOKABLE void cmdSearch_Action();
@@ -201,6 +201,94 @@ public:
     QStringList VerdictLines() const;
 
     // --- study modes and saved sessions (src/modes/*.cpp) -------------------
+    // question-set selections (selections.cpp)
+    Q_INVOKABLE void cmdResume3_Action();
+    Q_INVOKABLE void cmdUnanswered_Action();
+    Q_INVOKABLE void cmdElephant_Action();
+    Q_INVOKABLE bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+    Q_INVOKABLE bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
+    Q_INVOKABLE bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+    Q_INVOKABLE bool _QuestionsAllElephant_Action();
+    Q_INVOKABLE bool _QuestionsDisplayLevel1QuestionsOnly_Action();
+    Q_INVOKABLE bool _QuestionsDisplayLevel2QuestionsOnly_Action();
+    Q_INVOKABLE bool _QuestionsResetToDisplayBothLevels_Action();
+    Q_INVOKABLE bool _QuestionsOrderQuestions_Action();
+    Q_INVOKABLE bool _QuestionsRamdomizeQuestions_Action();
+    Q_INVOKABLE void cmdReview1_Action();
+    Q_INVOKABLE void cmdReview_Action();
+    // clearing the memories (memories.cpp)
+    Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
+    Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
+    Q_INVOKABLE void cmdClearMemory_Action();
+    Q_INVOKABLE bool _ClearElephantChapter_Action();
+    Q_INVOKABLE bool _ClearAllElephantMemory_Action();
+    Q_INVOKABLE void cmdClearElephant_Action();
+    Q_INVOKABLE void cmdClearSnoop_Action();
+    Q_INVOKABLE bool _ClearMarkers_Action();
+    // random tests with the number dialog frmInput (randomtests.cpp)
+    Q_INVOKABLE bool _RandomFromCurrent_Action();
+    Q_INVOKABLE bool _RandomAll_Action();
+    void CallRandomChapter();
+    void CallRandomAll();
+    // the multi-chapter random-test panel canChapters (multichapter.cpp)
+    Q_INVOKABLE bool _RandomMultiple_Action();
+    Q_INVOKABLE void cmdLoadList_Action();
+    Q_INVOKABLE void cmdClear_Action();
+    Q_INVOKABLE void List11_Change();
+    Q_INVOKABLE void List12_Change();
+    Q_INVOKABLE void List11_DoubleClick();
+    Q_INVOKABLE void List12_DoubleClick();
+    Q_INVOKABLE void List11_MouseEnter();
+    Q_INVOKABLE void List12_MouseEnter();
+    Q_INVOKABLE void List12_Open();
+    Q_INVOKABLE void List12_DropObject();
+    Q_INVOKABLE void cmdHelp_Action();
+    Q_INVOKABLE bool txtNum_KeyDown(const QString& key);
+    Q_INVOKABLE void cmdCreate_Action();
+    Q_INVOKABLE void cmdCancel1_Action();
+    // saving sessions and the saved-session panel CanRecall (sessions.cpp)
+    Q_INVOKABLE void cmdClone_Action();
+    Q_INVOKABLE void cmdRecall_Action();
+    Q_INVOKABLE void List2_Change();
+    Q_INVOKABLE void List2_DoubleClick();
+    Q_INVOKABLE void List2_MouseEnter();
+    Q_INVOKABLE void CanRecall_MouseEnter();
+    Q_INVOKABLE void cmdLoad_Action();
+    Q_INVOKABLE void cmdDelete2_Action();
+    Q_INVOKABLE void cmdDeleteAll_Action();
+    Q_INVOKABLE void cmdCancel2_Action();
+    // resuming the last test (resume.cpp)
+    Q_INVOKABLE void cmdResume2_Action();
+
+private:
+    // A select for a new question set; null (and reported) when it failed.
+    RecordSetPtr selectQuestions(const QString& sql, const QVariantList& params = {});
+    // Makes the selection the question set. Nothing found: the set on screen
+    // stays and the student is told, or, with emptyMessage, that message is
+    // shown and the table of contents takes over.
+    bool takeSelection(RecordSetPtr set, const QString& emptyMessage);
+    bool loadQuestions(const QString& sql, const QVariantList& params, const QString& emptyMessage);
+    // The questions meeting `condition`, of the whole bank or of chapter txtK.
+    RecordSetPtr selectMembers(const QString& condition, bool wholeBank, const QString& order = QString());
+    bool loadMemberSet(const QString& condition, bool wholeBank, const QString& emptyMessage,
+                       const QString& order = QString());
+    static int rowWhere(const RecordSetPtr& set, const QString& column, const QString& value,
+                        Qt::CaseSensitivity cs);
+    void leaveToContents();
+    int writeQuestions(const QString& sql, const QVariantList& params = {});  // rows written, -1 on failure
+    void clearWholeBank(const QString& question, const QString& sql);
+    void clearChapter(const QString& question, const QString& sql);
+    bool randomCount(int* count);
+    void setChapterCount(int n);
+    bool moveChapter(const QString& from, const QString& to);
+    void fillSessionList();
+    // Makes `set` the question set, shown from its first question, with the
+    // position, the session marks, the Mark cursor and the progress bar in step.
+    void useQuestionSet(RecordSetPtr set);
+    // Shows the question at a 0-based index of the set as the position.
+    void showPosition(int index);
+
+public:
 
     // --- question editing (src/editing/*.cpp) -------------------------------
 

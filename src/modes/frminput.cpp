@@ -1,0 +1,59 @@
+#include "frminput.h"
+
+#include "counts.h"
+#include "testwindow/frmmain.h"
+#include "ui.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+frmInput::frmInput() = default;
+frmInput::~frmInput() = default;
+
+void frmInput::Layout()
+{
+    setWindowTitle(QStringLiteral("Quillfen Software"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setDesignSize(421, 190);
+    setFixedSize(size());
+    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+
+    add("lblTitle", Kind::Label, "", 20, 22, 381, 25, "lblTitle", "centred");
+    add("txtInput", Kind::TextField, "", 179, 84, 62, 20, "", "centred");
+    add("cmdOK", Kind::PushButton, "", 123, 141, 73, 20, "Ok", "default");
+    add("cmdCancel", Kind::PushButton, "", 225, 141, 73, 20, "Cancel", "cancel");
+    add("txtTrace", Kind::TextField, "", 391, 115, 30, 26, "", "hidden|readonly");
+}
+
+void frmInput::Event_Open() { c("txtInput")->setFocus(); }
+
+void frmInput::cmdOK_Action()
+{
+    c("txtInput")->setFocus();
+    const QString typed = text("txtInput");
+    if (typed.isEmpty()) return;
+    int n = 0;
+    if (!modes::parseCount(typed, &n)) {
+        Ui::message(QString::fromUtf8(modes::kNotNumeric));
+        return;
+    }
+    const QString mode = text("txtTrace");
+    if (mode != "1" && mode != "2") return;
+    frmMain* main = frmMain::instance();
+    main->setText("txtInput", typed);
+    if (mode == "1") main->CallRandomChapter();
+    else main->CallRandomAll();
+    closeWindow();
+}
+
+void frmInput::cmdCancel_Action() { closeWindow(); }
+
+// Return in the box is the dialog's Ok (Escape reaches Cancel by itself).
+bool frmInput::txtInput_KeyDown(const QString& key)
+{
+    if (key != "\r") return false;
+    push("cmdOK");
+    return true;
+}
