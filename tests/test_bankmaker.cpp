@@ -26,6 +26,7 @@ private slots:
     void emptyBank();
     void markRowsFollowTheBank();
     void largeBankIsDeterministicAndRealistic();
+    void highScoresAndSettingsOfABankInUse();
 };
 
 void TestBankMaker::sampleOpensWithTheProgramsSelects()
@@ -247,6 +248,43 @@ void TestBankMaker::largeBankIsDeterministicAndRealistic()
     QCOMPARE(tb.value("SELECT count(*) FROM Questions WHERE UPPER(X) = 'X'").toInt(), x);
     QCOMPARE(tb.value("SELECT count(*) FROM Questions WHERE UPPER(Elephant) = 'X'").toInt(), elephant);
     QCOMPARE(tb.value("select count(*) from Chapters"), QString("12"));
+}
+
+void TestBankMaker::highScoresAndSettingsOfABankInUse()
+{
+    bankmaker::Bank b = testing::smallBank();
+    b.highScores = {"85", ""};  // Gamma has none listed
+    b.settings = {{"Chapter", "Beta"}, {"Score", "75"}, {"balloon", "12:05"}};
+    {
+        TestBank tb(&b);
+        QCOMPARE(tb.column("select Line from Chapters order by ID"), QStringList({"85", "", ""}));
+        QCOMPARE(tb.value("select Chapter from Settings1"), QString("Beta"));
+        QCOMPARE(tb.value("select Score from Settings1"), QString("75"));
+        QCOMPARE(tb.value("select balloon from Settings1"), QString("12:05"));
+        QCOMPARE(tb.value("select state from Settings1"), QString("Use Answer Button"));
+        QCOMPARE(tb.value("select count(*) from Settings1"), QString("1"));
+    }
+    // A column the settings row does not have makes no file.
+    b.settings = {{"Nonsense", "1"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.rsd");
+    QString error;
+    QVERIFY(!bankmaker::create(path, b, bankmaker::defaultKey(), &error));
+    QVERIFY2(error.contains("Nonsense"), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+
+    // The large bank is a bank in use: high scores, a last session, media.
+    const bankmaker::Bank big = bankmaker::largeBank(2000, 10, 7);
+    QCOMPARE(big.highScores.size(), 10);
+    QVERIFY(big.highScores.count(QString()) < 10);
+    QCOMPARE(big.settings.value(0), qMakePair(QString("Chapter"), big.chapters[5]));
+    int pictures = 0, longOnes = 0;
+    for (const auto& q : big.questions) {
+        pictures += !q.picture.isEmpty();
+        longOnes += q.question.size() > 300;
+    }
+    QVERIFY(pictures > 0 && pictures < 200);
+    QVERIFY(longOnes > 0 && longOnes < 200);
 }
 
 QTEST_MAIN(TestBankMaker)

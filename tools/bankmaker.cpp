@@ -152,6 +152,7 @@ public:
     }
 
     QString error() const { return m_error; }
+    void setError(const QString& e) { m_error = e; }
 
 private:
     sqlite3* m_db;
@@ -164,7 +165,8 @@ bool fill(Writer& w, const Bank& bank)
         if (!w.exec(createStatement(t).constData()))
             return false;
 
-    // The settings row, with the values the program's "Defaults" commands write.
+    // The settings row, with the values the program's "Defaults" commands
+    // write, then the bank's own values.
     {
         Stmt s = w.prepare(insertStatement(
             "Settings1",
@@ -180,6 +182,19 @@ bool fill(Writer& w, const Bank& bank)
                              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                              QString(), QString(), QString(), QString(), QString(), QString()}))
             return false;
+        for (const auto& setting : bank.settings) {
+            const QByteArray column = setting.first.toLatin1();
+            bool known = false;
+            for (int i = 1; kSettingsCols[i]; ++i)
+                known = known || column == kSettingsCols[i];
+            if (!known) {
+                w.setError(QStringLiteral("unknown settings column %1").arg(setting.first));
+                return false;
+            }
+            Stmt u = w.prepare("UPDATE \"Settings1\" SET \"" + column + "\" = ?");
+            if (!u || !w.run(u.get(), {setting.second}))
+                return false;
+        }
     }
 
     {
@@ -192,8 +207,8 @@ bool fill(Writer& w, const Bank& bank)
         Stmt s = w.prepare(insertStatement("Chapters", {"Chapter", "Line"}));
         if (!s)
             return false;
-        for (const QString& c : bank.chapters)
-            if (!w.run(s.get(), {c, QString()}))
+        for (int i = 0; i < bank.chapters.size(); ++i)
+            if (!w.run(s.get(), {bank.chapters[i], bank.highScores.value(i)}))
                 return false;
     }
 

@@ -34,9 +34,13 @@ struct Question {
 
 struct Bank {
     QStringList chapters;                   // stored in this order
+    QStringList highScores;                 // Chapters.Line of the chapter at the same index ("" or missing: none)
     QList<Question> questions;              // stored in this order
     QList<QPair<QString, QString>> terms;   // term, definition
     int markRows = 0;                       // 0 = max(1000, questions)
+    // Columns of the settings row that differ from a fresh bank's (for
+    // instance the last session: Chapter, Correct, Incorrect, Score...).
+    QList<QPair<QString, QString>> settings;
 };
 
 // The key every copy of the program opens its bank with.
@@ -59,8 +63,11 @@ bool create(const QString& path, const Bank& bank,
 Bank sampleBank();
 
 // A big, realistic-looking bank for load and speed testing. Texts have
-// everyday lengths, some questions carry memory marks (X, Elephant,
-// Remember "X", Snoop), notes and tags. The same arguments always give the
+// everyday lengths (a few long case-study questions among them, and some
+// accented letters), some questions carry memory marks (X, Elephant,
+// Remember "X", Snoop), notes and tags, pictures, videos and teaching text;
+// chapters have high scores and the settings row holds a last session on the
+// middle chapter, as a bank in use would. The same arguments always give the
 // same bank.
 Bank largeBank(int questions, int chapters, unsigned seed);
 

@@ -39,7 +39,7 @@ const char* const kSubjects[] = {
     "Hydrology", "Meteorology", "Navigation", "Astronomy", "Botany", "Zoology",
     "Ecology", "Geology", "Economics", "Accounting", "Contract Law", "World History",
     "European History", "Music Theory", "Art History", "Linguistics", "Philosophy",
-    "Psychology"};
+    "Psychology", "Français", "Mécanique"};
 
 const char* const kOpeners[] = {
     "Which of the following best describes", "What is the main function of",
@@ -69,7 +69,12 @@ const char* const kWords[] = {
     "balance", "growth", "tissue", "demand", "supply", "current", "layer", "surface",
     "response", "rate", "reaction", "carbon", "water", "heat", "light", "sound", "nerve",
     "muscle", "system", "cycle", "factor", "level", "change", "control", "exchange",
-    "transport", "storage", "release", "barrier", "limit", "cost", "value", "risk"};
+    "transport", "storage", "release", "barrier", "limit", "cost", "value", "risk",
+    "café", "naïve", "façade", "µg", "°C", "résumé"};
+
+const char* const kCases[] = {
+    "A student measures the", "In a small clinic the nurse records the", "During a field trip the class observes the",
+    "An engineer compares the", "The textbook's diagram shows the", "A company reports that the"};
 
 const char* const kTeach[] = {
     "Remember the rule of thumb from the lecture: start with the structure, then the function.",
@@ -84,7 +89,7 @@ QString sentenceOfWords(Rng& r, int minWords, int maxWords)
     for (int i = 0; i < n; ++i) {
         if (i)
             s += QLatin1Char(' ');
-        s += QLatin1String(r.pick(kWords));
+        s += QString::fromUtf8(r.pick(kWords));
     }
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
@@ -109,6 +114,22 @@ QString makeQuestion(Rng& r)
     return s;
 }
 
+// The stem of a case-study question: a paragraph of a few sentences before
+// the question itself.
+QString makeCase(Rng& r)
+{
+    QString s;
+    const int sentences = r.range(3, 6);
+    for (int i = 0; i < sentences; ++i) {
+        s += QLatin1String(r.pick(kCases));
+        s += QLatin1Char(' ');
+        s += sentenceOfWords(r, 8, 20).toLower();
+        s += i % 2 ? QStringLiteral(" and notes a change.") : QStringLiteral(" over a week.");
+        s += QLatin1Char(' ');
+    }
+    return s;
+}
+
 QString makeChoice(Rng& r)
 {
     switch (r.below(4)) {
@@ -117,7 +138,7 @@ QString makeChoice(Rng& r)
     case 1:
         return QStringLiteral("It ") + sentenceOfWords(r, 3, 8).toLower() + QLatin1Char('.');
     case 2:
-        return QString::number(r.range(1, 999)) + QStringLiteral(" ") + QLatin1String(r.pick(kWords));
+        return QString::number(r.range(1, 999)) + QStringLiteral(" ") + QString::fromUtf8(r.pick(kWords));
     default: {
         QString n = QLatin1String(r.pick(kNouns));
         n[0] = n[0].toUpper();
@@ -149,10 +170,12 @@ Bank largeBank(int questions, int chapters, unsigned seed)
 
     const int subjects = int(sizeof(kSubjects) / sizeof(kSubjects[0]));
     for (int i = 0; i < chapters; ++i) {
-        QString name = QLatin1String(kSubjects[i % subjects]);
+        QString name = QString::fromUtf8(kSubjects[i % subjects]);
         if (i >= subjects)
             name += QStringLiteral(" %1").arg(i / subjects + 1);
         bank.chapters << name;
+        // Most chapters have been tested and keep a high score.
+        bank.highScores << (r.chance(60) ? QString::number(r.range(40, 100)) : QString());
     }
 
     bank.questions.reserve(questions);
@@ -164,6 +187,8 @@ Bank largeBank(int questions, int chapters, unsigned seed)
         // chapter by chapter would.
         q.chapter = bank.chapters[int((qint64(i) * chapters) / qMax(1, questions))];
         q.question = makeQuestion(r);
+        if (r.chance(4))
+            q.question.prepend(makeCase(r));
         q.a = makeChoice(r);
         q.b = makeChoice(r);
         q.c = makeChoice(r);
@@ -174,6 +199,10 @@ Bank largeBank(int questions, int chapters, unsigned seed)
             q.memo = makeMemo(r);
         if (r.chance(5))
             q.teach = QLatin1String(r.pick(kTeach));
+        if (r.chance(3))
+            q.picture = r.chance(50) ? QStringLiteral("volcano.jpg") : QStringLiteral("figure%1.jpg").arg(i + 1);
+        if (r.chance(1))
+            q.video = QStringLiteral("clip%1.mp4").arg(i + 1);
 
         // Memory columns as a student's bank would look after some study.
         if (r.chance(40)) {
@@ -193,8 +222,23 @@ Bank largeBank(int questions, int chapters, unsigned seed)
         bank.questions.append(q);
     }
 
+    // The last session: a test of the middle chapter, left part-way.
+    const int answered = r.range(10, 60), wrong = r.below(answered / 3 + 1);
+    bank.settings = {
+        {QStringLiteral("Chapter"), bank.chapters[chapters / 2]},
+        {QStringLiteral("Correct"), QString::number(answered - wrong)},
+        {QStringLiteral("Incorrect"), QString::number(wrong)},
+        {QStringLiteral("Score"), QString::number(100 * (answered - wrong) / answered)},
+        {QStringLiteral("Count"), QString::number(answered)},
+        {QStringLiteral("Total"), QString::number(answered + r.below(20))},
+        {QStringLiteral("balloon"), QStringLiteral("%1:%2").arg(r.range(5, 59), 2, 10, QLatin1Char('0')).arg(r.below(60), 2, 10, QLatin1Char('0'))},
+        {QStringLiteral("Date1"), QStringLiteral("Tuesday, 3 March 2026")},
+        {QStringLiteral("Time1"), QStringLiteral("18:42:10")},
+        {QStringLiteral("User"), QStringLiteral("Student")},
+    };
+
     for (int i = 0; i < qMin(500, qMax(20, questions / 50)); ++i) {
-        QString term = QLatin1String(r.pick(kWords));
+        QString term = QString::fromUtf8(r.pick(kWords));
         term[0] = term[0].toUpper();
         term += QStringLiteral(" %1").arg(i + 1);
         bank.terms.append({term, sentenceOfWords(r, 6, 24) + QLatin1Char('.')});

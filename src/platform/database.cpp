@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -52,13 +55,6 @@ QString tableOf(const QString& sql)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-QString columnText(sqlite3_stmt* st, int i)
-{
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    if (!p) return QString();
-    return QString::fromUtf8(p, sqlite3_column_bytes(st, i));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- DatabaseRecord
@@ -75,6 +71,71 @@ void DatabaseRecord::Column(const QString& name, const QString& value)
 
 // ---------------------------------------------------------------- RecordSet
 
+namespace {
+constexpr quint32 kNull = 0x80000000u;  // marks the end offset of a NULL column
+constexpr int kBlock = 1 << 20;         // a block holds the rows of about a megabyte
+}  // namespace
+
+qint64 RecordSet::store(const char* const* texts, const int* sizes)
+{
+    const int n = names_.size();
+    qsizetype need = qsizetype(n) * qsizetype(sizeof(quint32));
+    for (int i = 0; i < n; ++i)
+        if (texts[i]) need += sizes[i];
+    if (blocks_.isEmpty() || blocks_.last().capacity() - blocks_.last().size() < need) {
+        blocks_.append(QByteArray());
+        blocks_.last().reserve(qMax<qsizetype>(kBlock, need));
+    }
+    QByteArray& block = blocks_.last();
+    const qint64 place = (qint64(blocks_.size() - 1) << 32) | qint64(block.size());
+    quint32 end = 0;
+    for (int i = 0; i < n; ++i) {
+        if (texts[i]) end += quint32(sizes[i]);
+        const quint32 mark = texts[i] ? end : (end | kNull);
+        block.append(reinterpret_cast<const char*>(&mark), sizeof mark);
+    }
+    for (int i = 0; i < n; ++i)
+        if (texts[i]) block.append(texts[i], sizes[i]);
+    return place;
+}
+
+qint64 RecordSet::storeStrings(const QStringList& row)
+{
+    const int n = names_.size();
+    QVector<QByteArray> utf8(n);
+    QVarLengthArray<const char*, 32> texts(n);
+    QVarLengthArray<int, 32> sizes(n);
+    for (int i = 0; i < n; ++i) {
+        const QString& v = row.at(i);
+        utf8[i] = v.toUtf8();
+        texts[i] = v.isNull() ? nullptr : utf8[i].constData();
+        sizes[i] = int(utf8[i].size());
+    }
+    return store(texts.constData(), sizes.constData());
+}
+
+QString RecordSet::cell(qint64 place, int column) const
+{
+    const char* row = blocks_.at(int(place >> 32)).constData() + (place & 0xffffffff);
+    const char* data = row + names_.size() * sizeof(quint32);
+    quint32 end, begin = 0;
+    std::memcpy(&end, row + column * sizeof(quint32), sizeof end);
+    if (end & kNull) return QString();
+    if (column > 0) {
+        std::memcpy(&begin, row + (column - 1) * sizeof(quint32), sizeof begin);
+        begin &= ~kNull;
+    }
+    return QString::fromUtf8(data + begin, qsizetype(end - begin));
+}
+
+QStringList RecordSet::rowStrings(qint64 place) const
+{
+    QStringList row;
+    row.reserve(names_.size());
+    for (int i = 0; i < names_.size(); ++i) row << cell(place, i);
+    return row;
+}
+
 int RecordSet::col(const QString& name) const { return index_.value(name.toLower(), -1); }
 
 bool RecordSet::hasField(const QString& name) const { return col(name) >= 0; }
@@ -84,14 +145,14 @@ QString RecordSet::field(const QString& name) const
     const int c = col(name);
     if (c < 0 || !hasRow()) return QString();
     if (editing_) return buffer_.at(c);
-    return rows_.at(pos_).at(c);
+    return cell(rows_.at(pos_), c);
 }
 
 void RecordSet::Edit()
 {
     if (!hasRow()) return;
     if (editing_) return;
-    buffer_ = rows_.at(pos_);
+    buffer_ = rowStrings(rows_.at(pos_));
     dirty_.fill(false, names_.size());
     editing_ = true;
 }
@@ -126,10 +187,10 @@ bool RecordSet::Update()
         if (db) db->fail(error_);
         return false;
     }
-    params << rows_.at(pos_).at(idCol_);
+    params << cell(rows_.at(pos_), idCol_);
     const bool ok = db->SQLExecute("UPDATE " + quoteIdent(table_) + " SET " + sets.join(',') + " WHERE ID=?",
                                    params);
-    if (ok) rows_[pos_] = buffer_;
+    if (ok) rows_[pos_] = storeStrings(buffer_);
     else error_ = db->ErrorMessage();
     return ok;
 }
@@ -144,7 +205,7 @@ bool RecordSet::DeleteRecord()
         if (db) db->fail(error_);
         return false;
     }
-    if (!db->SQLExecute("DELETE FROM " + quoteIdent(table_) + " WHERE ID=?", {rows_.at(pos_).at(idCol_)})) {
+    if (!db->SQLExecute("DELETE FROM " + quoteIdent(table_) + " WHERE ID=?", {cell(rows_.at(pos_), idCol_)})) {
         error_ = db->ErrorMessage();
         return false;
     }
@@ -332,11 +393,14 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
     }
     rs->idCol_ = rs->index_.value("id", -1);
     int rc;
+    QVarLengthArray<const char*, 32> texts(n);
+    QVarLengthArray<int, 32> sizes(n);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QStringList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i) row << columnText(st, i);
-        rs->rows_.append(std::move(row));
+        for (int i = 0; i < n; ++i) {
+            texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            sizes[i] = sqlite3_column_bytes(st, i);
+        }
+        rs->rows_.append(rs->store(texts.constData(), sizes.constData()));
     }
     if (rc != SQLITE_DONE) {
         fail(QString::fromUtf8(sqlite3_errmsg(db_)));

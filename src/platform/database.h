@@ -61,13 +61,25 @@ private:
     int col(const QString& name) const;
     bool hasRow() const { return pos_ >= 0 && pos_ < rows_.size(); }
 
+    // The rows are kept as the database gave them, UTF-8, packed into large
+    // blocks: each stored row is a table of its columns' end offsets followed
+    // by the columns' bytes. A column becomes a QString only when it is read,
+    // so a set of many thousand rows costs a few allocations, not one per
+    // cell. rows_ maps a position to where its row is stored; a written row
+    // is stored anew.
+    qint64 store(const char* const* texts, const int* sizes);  // null text: NULL; returns the place
+    qint64 storeStrings(const QStringList& row);
+    QString cell(qint64 place, int column) const;
+    QStringList rowStrings(qint64 place) const;
+
     Database* db_ = nullptr;
     std::weak_ptr<int> alive_;  // expires when the connection goes
     QString table_;
     QStringList names_;
     QHash<QString, int> index_;  // lower-cased name -> column
     int idCol_ = -1;
-    QVector<QStringList> rows_;
+    QVector<QByteArray> blocks_;  // stored rows; a block is never reallocated
+    QVector<qint64> rows_;        // position -> place of its stored row (block << 32 | offset)
     QStringList buffer_;
     QVector<bool> dirty_;
     bool editing_ = false;
