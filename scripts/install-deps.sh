@@ -3,7 +3,7 @@
 set -eu
 PKGS="build-essential cmake pkg-config \
  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin \
- libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
+ libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad \
  libsqlcipher-dev sqlcipher libhunspell-dev hunspell-en-us poppler-utils"
 missing=""
 for p in $PKGS; do

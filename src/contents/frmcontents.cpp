@@ -2,7 +2,7 @@
 // skins and colour schemes, and its Options menu commands.
 #include "frmcontents.h"
 
-#include "appearance/pictures.h"
+#include "appearance/skins.h"
 #include "menubar.h"
 #include "shell/bankopen.h"
 #include "ui.h"
@@ -38,40 +38,6 @@ protected:
     }
 };
 
-struct Skin {
-    const char* name;
-    const char* picture;
-    void (frmContents::*scheme)();
-};
-
-const Skin kSkins[] = {
-    {"Apple", "Apple2", &frmContents::CallBlack},
-    {"Beach 1", "beach1", &frmContents::CallWhite},
-    {"Beach 2", "Beach22", &frmContents::CallWhite},
-    {"Beach 3", "Beach3", &frmContents::CallWhite},
-    {"Beach 4", "Beach4", &frmContents::CallBlack},
-    {"Beach 5", "Beach5", &frmContents::CallWhite},
-    {"Blue Linin", "back1", &frmContents::CallWhite},
-    {"Bluff", "Bluff", &frmContents::CallWhite},
-    {"Breakers", "breakers", &frmContents::CallMixColors},
-    {"Dune", "Dune2", &frmContents::CallBlack},
-    {"Fire", "Fire", &frmContents::CallWhite},
-    {"Gray", "Gray", &frmContents::CallWhite},
-    {"Quillfen 1", "Quillfen11", &frmContents::CallBlack},
-    {"Quillfen 2", "QuillfenNite", &frmContents::CallWhite},
-    {"Plasma", "Plasma", &frmContents::CallWhite},
-    {"Fenwold Cherry", "Cherry", &frmContents::CallWhite},
-    {"Sunset", "sunset", &frmContents::CallWhite},
-    {"White", "White", &frmContents::CallBlack},
-};
-
-const Skin* findSkin(const QString& name)
-{
-    for (const Skin& s : kSkins)
-        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return &s;
-    return nullptr;
-}
-
 // The labels that the colour schemes paint.
 const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "staScores2", "lbl1",  "lbl5",
                                      "txtChk",   "lbl3",      "lblChapter",   "Reset",      "txtLastScore",
@@ -97,19 +63,6 @@ const QString frmContents::kModeTitle = QStringLiteral("Table Of Contents - Velt
 frmContents::frmContents() = default;
 frmContents::~frmContents() = default;
 
-QStringList frmContents::skinNames()
-{
-    QStringList r;
-    for (const Skin& s : kSkins) r << QString::fromUtf8(s.name);
-    return r;
-}
-
-Picture frmContents::skinPicture(const QString& name)
-{
-    const Skin* s = findSkin(name);
-    return s ? Pictures::byName(QString::fromUtf8(s->picture)) : nullptr;
-}
-
 // ---------------------------------------------------------------- opening
 
 void frmContents::Event_Open()
@@ -127,7 +80,7 @@ void frmContents::Event_Open()
 
     auto* skins = c<PopupMenu>("cmbSkin");
     const QSignalBlocker quiet(skins);
-    for (const QString& s : skinNames()) skins->addRow(s);
+    for (const QString& s : Skins::names()) skins->addRow(s);
     applySkin(text("txtSkin"));
 
     GetLastScore();
@@ -170,10 +123,10 @@ void frmContents::Event_Paint(QPainter&) {}
 
 bool frmContents::applySkin(const QString& name)
 {
-    const Skin* s = findSkin(name);
+    const Skins::Skin* s = Skins::find(name);
     if (!s) return false;
-    setBackdrop(Pictures::byName(QString::fromUtf8(s->picture)));
-    (this->*(s->scheme))();
+    setBackdrop(Skins::picture(s->contentsPicture));
+    Skins::applyScheme(this, s->contentsScheme);
     return true;
 }
 

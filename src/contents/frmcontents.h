@@ -22,10 +22,6 @@ public:
     static const QString kTitle;
     // The title the window-size commands set, followed by the mode.
     static const QString kModeTitle;
-    // The eighteen skins, in the order of the skin popup.
-    static QStringList skinNames();
-    // The backdrop picture of a skin (name compared without regard to case); null for none.
-    static Picture skinPicture(const QString& name);
 
     // --- properties -------------------------------------------------------
     std::unique_ptr<Database> QVR5;

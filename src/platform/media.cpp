@@ -93,6 +93,10 @@ void MoviePlayer::ensurePlayer()
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
     m_player->setVideoOutput(m_video);
+    // A sound-only movie shows no picture: the video surface appears only
+    // once the media turns out to have one.
+    m_video->hide();
+    connect(m_player, &QMediaPlayer::hasVideoChanged, m_video, &QWidget::setVisible);
 }
 
 void MoviePlayer::setMovie(const QString& file)
@@ -115,7 +119,7 @@ void MoviePlayer::setMovie(const QString& file)
     ensurePlayer();
     m_player->stop();
     m_player->setSource(QUrl::fromLocalFile(path));
-    m_video->show();
+    m_video->setVisible(m_player->hasVideo());
     if (m_autoPlay) play();
 }
 

@@ -37,6 +37,8 @@ void Recorder::clear()
     answers.clear();
     files.clear();
     colours.clear();
+    g_quit = false;
+    g_status = 0;
 }
 
 void setRecording(bool on) { g_recording = on; }

@@ -40,7 +40,7 @@ struct Recorder {
     QList<bool> answers;       // queued answers to questions (default Yes when empty)
     QStringList files;         // queued answers to open-file choosers (default cancel)
     QList<QColor> colours;     // queued colour choices (default cancel)
-    void clear();
+    void clear();  // also forgets a requested quit
 };
 void setRecording(bool on);
 bool recording();

@@ -52,10 +52,6 @@ void frmMain::ApplyFonts()
     }
 }
 
-// Skins are applied by the appearance code; until a skin is chosen the
-// window keeps its layout's pictures and label colours.
-void frmMain::GetColors() {}
-
 void frmMain::cmdOk_Action()
 {
     setShown("canFont", false);

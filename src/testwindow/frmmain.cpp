@@ -233,6 +233,3 @@ bool frmMain::Event_MouseDown(int, int)
 }
 
 void frmMain::Event_Close() {}
-void frmMain::Event_Resized() {}
-void frmMain::Event_Resizing() {}
-void frmMain::Event_Paint(QPainter&) {}

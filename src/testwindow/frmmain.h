@@ -36,9 +36,6 @@ public:
     // --- window events (frmmain.cpp) ----------------------------------------
     void Event_Open() override;
     void Event_Close() override;
-    void Event_Resized() override;
-    void Event_Resizing() override;
-    void Event_Paint(QPainter& g) override;
     bool Event_MouseDown(int x, int y) override;
     // Notes whether a press on the window itself is a contextual click.
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -194,7 +191,6 @@ public:
     // far as the test window needs them.
     void CallFonts();
     void ApplyFonts();
-    void GetColors();
     Q_INVOKABLE void cmdOk_Action();
     Q_INVOKABLE void cmdRead_Action();
     void CallSpeak();
@@ -295,6 +291,17 @@ public:
     // --- reports, review, speech (src/reports/*.cpp) ------------------------
 
     // --- appearance (src/appearance/*.cpp) ----------------------------------
+    // The skin at the opening: backdrops and label colours (frmmain_skin.cpp).
+    void GetColors();
+    void CallWhite();
+    void CallBlack();
+    void CallGray();
+    void CallMixColors();
+    // Painting and the question card (frmmain_painting.cpp).
+    void Event_Paint(QPainter& g) override;
+    void Event_Resized() override;
+    void Event_Resizing() override;
+    void DrawMyCanvas();
 
 private:
     MenuBar* menu2_ = nullptr;
