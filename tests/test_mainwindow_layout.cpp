@@ -433,8 +433,8 @@ private slots:
     {
         const qreal system = w_->c("lblChapter")->font().pointSizeF();
         for (const char* n : {"lblA", "lblB1", "lblC", "lblD", "txtAnswer", "txtSA"})
-            QCOMPARE(w_->c(n)->font().pointSizeF(), 20.0);
-        QCOMPARE(w_->c("txtMessage")->font().pointSizeF(), 15.0);
+            QCOMPARE(w_->c(n)->font().pixelSize(), 20);
+        QCOMPARE(w_->c("txtMessage")->font().pixelSize(), 15);
         QCOMPARE(w_->c("txtMessage")->palette().color(QPalette::Text), QColor(Qt::white));
         QCOMPARE(w_->c("txtMessage")->palette().color(QPalette::Base), QColor(Qt::red));
         QCOMPARE(w_->c("cmdNext")->font().pointSizeF(), system);
@@ -574,15 +574,15 @@ private slots:
         for (const char* n : {"GroupBox1", "txtTimer2", "GroupBox14", "Canvas1", "lblA", "txtQuestion", "txtD",
                               "txtTeach", "cmdReport2", "cmdExit", "List2", "txtImage"})
             QCOMPARE(w_->windowRect(n), doubled(w_->designRect(n)));
-        QCOMPARE(w_->c("lblA")->font().pointSizeF(), 40.0);
-        QCOMPARE(w_->c("txtMessage")->font().pointSizeF(), 30.0);
+        QCOMPARE(w_->c("lblA")->font().pixelSize(), 40);
+        QCOMPARE(w_->c("txtMessage")->font().pixelSize(), 30);
         QCOMPARE(w_->c("lblA")->font().bold(), true);
         // Back at the design size, every control is where the layout put it.
         w_->resize(before);
         QTRY_COMPARE(w_->area()->size(), QSize(1277, 765));
         for (const Row& r : kLayout)
             if (QString(r.kind) != "Timer") QCOMPARE(w_->windowRect(r.name), QRect(r.left, r.top, r.width, r.height));
-        QCOMPARE(w_->c("lblA")->font().pointSizeF(), 20.0);
+        QCOMPARE(w_->c("lblA")->font().pixelSize(), 20);
     }
 
     void contextMenuReachesTheWindow()

@@ -569,7 +569,7 @@ private slots:
         QCOMPARE(a->windowRect(name), rect);
         if (!text.isEmpty()) QCOMPARE(a->text(name), text);
         else QVERIFY(!a->text(name).trimmed().isEmpty());
-        if (size) QCOMPARE(qRound(a->c(name)->font().pointSizeF()), size);
+        if (size) QCOMPARE(a->c(name)->font().pixelSize(), size);
         QCOMPARE(a->c(name)->font().bold(), bold);
         if (auto* l = a->c<Label>(name)) {
             QCOMPARE(l->textColor(), QColor("#666666"));

@@ -218,6 +218,22 @@ void Window::setBold(const QString& name, bool on)
     }
 }
 
+void Window::applyFont(const QString& name, const QFont& font)
+{
+    QWidget* w = c(name);
+    if (!w) return;
+    const bool pixels = font.pixelSize() > 0;
+    const qreal size = pixels ? font.pixelSize() : font.pointSizeF();
+    designFont_.insert(name, pixels ? -size : size);
+    double fs = 1;
+    if (elastic_ && built_ && !designSize_.isEmpty() && area_->width() > 0 && area_->height() > 0)
+        fs = qMin(double(area_->width()) / designSize_.width(), double(area_->height()) / designSize_.height());
+    QFont f = font;
+    if (pixels) f.setPixelSize(qMax(1, qRound(size * fs)));
+    else if (size > 0) f.setPointSizeF(qMax(1.0, size * fs));
+    w->setFont(f);
+}
+
 QRect Window::windowRect(const QString& name) const
 {
     QWidget* w = c(name);
@@ -381,7 +397,9 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
     QFont font = w->font();
     if (f.has("bold")) font.setBold(true);
     if (f.has("italic")) font.setItalic(true);
-    if (f.has("size")) font.setPointSizeF(f.get("size").toDouble());
+    // Design sizes are given in pixels (the layouts were drawn at 72 dots per
+    // inch, where a point is a pixel), so text fits its control on any screen.
+    if (f.has("size")) font.setPixelSize(f.get("size").toInt());
     w->setFont(font);
     if (f.has("help")) w->setToolTip(f.get("help"));
 
@@ -390,7 +408,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
     if (parent != area_) origin = design_.value(inName).topLeft();
     w->setGeometry(r.translated(-origin));
     design_.insert(name, r);
-    designFont_.insert(name, font.pointSizeF());
+    designFont_.insert(name, font.pixelSize() > 0 ? -qreal(font.pixelSize()) : font.pointSizeF());
     container_.insert(name, parent == area_ ? QString() : inName);
     kinds_.insert(name, kind);
     if (f.has("tab")) tabIndex_.insert(name, f.get("tab").toInt());
@@ -598,10 +616,11 @@ void Window::placeAll(double sx, double sy)
         const QString in = container_.value(n);
         if (!in.isEmpty()) r.translate(-scaled(design_.value(in)).topLeft());
         w->setGeometry(r);
-        const qreal pt = designFont_.value(n, -1);
-        if (pt > 0) {
+        const qreal size = designFont_.value(n, 0);
+        if (size != 0) {
             QFont f = w->font();
-            f.setPointSizeF(qMax(1.0, pt * fs));
+            if (size < 0) f.setPixelSize(qMax(1, qRound(-size * fs)));  // a pixel size
+            else f.setPointSizeF(qMax(1.0, size * fs));
             w->setFont(f);
         }
     }

@@ -52,6 +52,9 @@ public:
     bool enabledOf(const QString& name) const;
     void setEnabledOf(const QString& name, bool on);
     void setBold(const QString& name, bool on);
+    // Gives a control a font at the window's design scale: the size is
+    // remembered as the design size and follows the window's resizing.
+    void applyFont(const QString& name, const QFont& font);
     // Moves a control, in window coordinates.
     void moveTo(const QString& name, int left, int top);
     void resizeTo(const QString& name, int width, int height);
@@ -126,7 +129,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, Timer*> timers_;
     QHash<QString, QRect> design_;         // design rectangles, window coordinates
-    QHash<QString, qreal> designFont_;     // design point sizes
+    QHash<QString, qreal> designFont_;     // design font sizes: points, or minus the pixels
     QHash<QString, QString> container_;    // control -> container name
     QHash<QString, Kind> kinds_;
     QHash<QString, int> tabIndex_;

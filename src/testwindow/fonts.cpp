@@ -36,7 +36,7 @@ void frmMain::ApplyFonts()
     QString family = text("txtFont").trimmed();
     if (family.isEmpty() || Same(family, "System")) family = QApplication::font().family();
     const int size = Val(text("txtFontSize"));
-    const qreal points = size > 0 ? qreal(size) : QApplication::font().pointSizeF();
+    // A chosen size is in the layout's units (pixels); 0 is the standard size.
     auto* swatch = c<RectShape>("recTextColor");
     const QColor colour = swatch ? swatch->fillColor() : QColor(Qt::black);
     for (const char* name : kQuestionAreas) {
@@ -44,8 +44,9 @@ void frmMain::ApplyFonts()
         if (!area) continue;
         QFont f = area->font();
         f.setFamily(family);
-        if (points > 0) f.setPointSizeF(points);
-        area->setFont(f);
+        if (size > 0) f.setPixelSize(size);
+        else f.setPointSizeF(QApplication::font().pointSizeF());
+        applyFont(name, f);
         QPalette p = area->palette();
         p.setColor(QPalette::Text, colour);
         area->setPalette(p);

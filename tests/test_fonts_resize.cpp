@@ -1,0 +1,40 @@
+// The question font chosen by the student keeps its size through resizing.
+#include "fixture_mainwindow.h"
+
+#include <QTextEdit>
+#include <QtTest>
+
+class TestFontsResize : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::useRecorders(); }
+    void chosenSizeFollowsTheWindow();
+};
+
+void TestFontsResize::chosenSizeFollowsTheWindow()
+{
+    const auto b = mainfixture::bank();
+    TestBank bank(&b);
+    {
+        mainfixture::Rows rows(bank);
+        rows.db().SQLExecute("update Settings1 set fontbold='18'");
+    }
+    frmMain* w = mainfixture::openOn("Alpha");
+    w->show();
+    QTRY_COMPARE(w->area()->size(), w->designSize());
+    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 18);
+    w->resize(w->size() + w->designSize());
+    QTRY_COMPARE(w->area()->size(), w->designSize() * 2);
+    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 36);
+    QCOMPARE(w->c("txtA")->font().pixelSize(), 36);
+    // A size chosen while the window is large is still the chosen size.
+    w->setText("txtFontSize", "12");
+    w->push("cmdOk");
+    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 24);
+    w->resize(w->size() - w->designSize());
+    QTRY_COMPARE(w->area()->size(), w->designSize());
+    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 12);
+}
+
+QTEST_MAIN(TestFontsResize)
+#include "test_fonts_resize.moc"
