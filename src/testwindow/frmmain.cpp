@@ -120,7 +120,10 @@ void frmMain::Event_Open()
     StartStopWatch();
 
     setText("lblDate", QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
-    setText("lblTime", QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    // The long time without its time zone, which the status bar has no room for.
+    QString longTime = QLocale().timeFormat(QLocale::LongFormat);
+    longTime.remove('t');
+    setText("lblTime", QLocale().toString(QTime::currentTime(), longTime.trimmed()));
 
     const bool all = Same(key, "All");
     SetMenuItem("RenumberDatabase", all, all);
