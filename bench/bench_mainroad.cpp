@@ -4,7 +4,7 @@
 // windows (headless) and timed beside its floor: the same reads run straight
 // through SQLCipher's C API on a connection of their own, with no windows.
 //
-//   bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 1234567] [--banks 1k,100k]
+//   bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]
 //
 // The banks are files made by `qbank --large` (scripts/bench.sh makes them);
 // each run works on throw-away copies, so the files stay as they were.
@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -206,8 +208,10 @@ void printTable(int cores)
                 QByteArray(8, '-').constData(), QByteArray(30, '-').constData());
     for (const Row& r : g_rows) {
         const QString goal = r.goal.isEmpty() ? QString() : (r.met ? "met: " : "MISSED: ") + r.goal;
-        std::printf("| %-46s | %-5s | %10.2f | %10.2f | %10.2f | %6.2f | %-28s |\n", qPrintable(r.step),
-                    qPrintable(r.bank), r.app, r.cpu, r.floor, r.floor > 0 ? r.app / r.floor : 0.0, qPrintable(goal));
+        const QString floor = r.floor > 0 ? QString::number(r.floor, 'f', 2) : QString("-");
+        const QString ratio = r.floor > 0 ? QString::number(r.app / r.floor, 'f', 2) : QString("-");
+        std::printf("| %-46s | %-5s | %10.2f | %10.2f | %10s | %6s | %-28s |\n", qPrintable(r.step), qPrintable(r.bank),
+                    r.app, r.cpu, qPrintable(floor), qPrintable(ratio), qPrintable(goal));
     }
 }
 
@@ -314,7 +318,7 @@ struct Options {
     int rounds = 3;
     int nexts = 1000;
     int answers = 30;
-    QString steps = "1234567";    // the step numbers to run
+    QString steps = "12345678";   // the step numbers to run
     QString banks = "1k,100k";    // the banks to run them on
     bool runs(char step) const { return steps.contains(QLatin1Char(step)); }
 };
@@ -554,6 +558,26 @@ void stepRandom(const Bank& b, const Options& o)
 #endif
 }
 
+// A second of a test left alone: the stopwatch runs, nothing else happens.
+// The figure is the processor time the program spends in it.
+void stepIdle(const Bank& b, const Options& o)
+{
+    Samples s;
+    frmMain* m = openMain(b);
+    for (int r = 0; r < o.reps && m; ++r) {
+        Stopwatch w;
+        w.start();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        s.wall.push_back(w.cpu());  // the cost of the second is its processor time
+        s.cpu.push_back(w.cpu());
+        s.floor.push_back(0);
+    }
+    testing::closeAllWindows();
+    s.reportAs("8 a second of a test left alone (cpu)", b.label, "");
+}
+
 // Offscreen windows cannot be raised; Qt says so at every showing.
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg)
 {
@@ -587,12 +611,12 @@ int main(int argc, char** argv)
         else if (a == "--steps") o.steps = v, ++i;
         else if (a == "--banks") o.banks = v, ++i;
         else {
-            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 1234567] [--banks 1k,100k]\n");
+            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]\n");
             return 2;
         }
     }
     if (small.source.isEmpty() || large.source.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 1234567] [--banks 1k,100k]\n");
+        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]\n");
         return 2;
     }
     for (Bank* b : {&small, &large})
@@ -614,6 +638,7 @@ int main(int argc, char** argv)
         if (o.runs('5')) stepStatistics(*b, o);
         if (o.runs('6')) stepSearch(*b, o);
         if (o.runs('7')) stepRandom(*b, o);
+        if (o.runs('8')) stepIdle(*b, o);
     }
     if (o.runs('3') || o.runs('4')) stepNextAndAnswer(banks, o);
 

@@ -154,14 +154,16 @@ void Timer::setMode(int m)
     t_.stop();
     if (m == Off) return;
     t_.setSingleShot(m == Single);
-    t_.start(period_);
+    t_.start(interval());
 }
 
 void Timer::setPeriod(int ms)
 {
     period_ = ms;
-    if (t_.isActive()) t_.start(period_);
+    if (t_.isActive()) t_.start(interval());
 }
+
+int Timer::interval() const { return mode_ == Multiple ? qMax(period_, kShortestRepeat) : period_; }
 
 void Timer::tick()
 {

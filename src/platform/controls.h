@@ -132,12 +132,16 @@ public:
     void setTextValue(const QString& t);
 };
 
-// A timer control: mode 0 off, 1 fires once, 2 repeats.
+// A timer control: mode 0 off, 1 fires once, 2 repeats. A repeating timer
+// ticks at most every kShortestRepeat ms whatever its period: no screen shows
+// a faster change, and a millisecond period (the stopwatch's) would otherwise
+// wake the program a thousand times a second. period() stays as set.
 class Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent = nullptr);
     enum Mode { Off = 0, Single = 1, Multiple = 2 };
+    static constexpr int kShortestRepeat = 10;
     void setMode(int m);
     int mode() const { return mode_; }
     void setPeriod(int ms);
@@ -150,6 +154,7 @@ signals:
 
 private:
     void tick();
+    int interval() const;  // what the clock is set to
     QTimer t_;
     int mode_ = Off;
     int period_ = 1000;
