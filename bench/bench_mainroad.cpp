@@ -342,6 +342,7 @@ void stepStartUp(const Bank& b, const Options& o)
     Samples s;
     for (int r = 0; r < o.reps; ++r) {
         use(b);
+        Database::forgetDerivedKeys();  // as in a program just started
         Stopwatch w;
         w.start();
         startUp();

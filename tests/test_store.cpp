@@ -22,6 +22,7 @@ private slots:
     void deleteLoopRemovesEveryRow();
     void updateIsVisibleAtOnceAndElsewhere();
     void tableCountIsReusedOnlyWhileNothingChanged();
+    void everyOpeningProvesItsKey();
     void largeRecordSetKeepsEveryValue();
     void apostrophesAndInjectionTextStoredAsTyped_data();
     void apostrophesAndInjectionTextStoredAsTyped();
@@ -203,6 +204,34 @@ void TestStore::tableCountIsReusedOnlyWhileNothingChanged()
     bool ok = true;
     two->tableCount("Mark; drop table Mark", &ok);
     QVERIFY(!ok);
+}
+
+void TestStore::everyOpeningProvesItsKey()
+{
+    // The key derived for one opening serves the next ones of the same file
+    // and key only: another key, or another file, proves itself anew.
+    const auto bank = testing::smallBank();
+    TestBank first(&bank);
+    QTemporaryDir dir;
+    const QString second = dir.filePath("second.rsd");
+    QVERIFY(bankmaker::create(second, bank, Database::bankKey()));
+    auto open = [](const QString& file, const QString& key) {
+        Database db;
+        db.DatabaseFile = file;
+        db.EncryptionKey = key;
+        return db.Connect() && db.scalar("select count(*) from Questions") == 5;
+    };
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(open(first.bankFile(), Database::bankKey()));
+        QVERIFY(!open(first.bankFile(), Database::bankKey() + "x"));
+        QVERIFY(!open(first.bankFile(), QString()));
+        QVERIFY(open(second, Database::bankKey()));
+        QVERIFY(!open(second, "another key"));
+    }
+    // A file put in the place of the bank is opened by its own salt.
+    QVERIFY(QFile::remove(first.bankFile()));
+    QVERIFY(QFile::copy(second, first.bankFile()));
+    QVERIFY(open(first.bankFile(), Database::bankKey()));
 }
 
 void TestStore::largeRecordSetKeepsEveryValue()

@@ -2,9 +2,11 @@
 
 #include "paths.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QPasswordDigestor>
 #include <QSettings>
 #include <QVarLengthArray>
 
@@ -338,6 +340,60 @@ std::unique_ptr<Database> Database::openBank()
     return db;
 }
 
+namespace {
+
+// SQLCipher turns the passphrase and the file's salt (its first 16 bytes)
+// into the page key with PBKDF2-HMAC-SHA1, 64,000 rounds, whenever a
+// connection is keyed: tens of milliseconds at every window's opening. The
+// program derives the key once per passphrase and file salt and keys later
+// connections with the key itself, in SQLCipher's raw form x'<64 hex digits>',
+// which it takes as it is. A raw key that does not open the file (another
+// cipher setting) is not used again: those connections take the passphrase.
+constexpr int kSaltBytes = 16;
+constexpr int kKdfRounds = 64000;
+constexpr int kKeyBytes = 32;
+
+// (hash of the passphrase, salt) -> raw key text, or empty when it failed.
+QHash<QByteArray, QByteArray>& derivedKeys()
+{
+    static QHash<QByteArray, QByteArray> keys;
+    return keys;
+}
+
+QByteArray saltOf(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray salt = f.read(kSaltBytes);
+    return salt.size() == kSaltBytes ? salt : QByteArray();
+}
+
+// Opens the file and keys it with `key`; the schema read proves the key.
+sqlite3* openKeyed(const QByteArray& path, const QByteArray& key, bool* opened)
+{
+    *opened = false;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (h) sqlite3_close_v2(h);
+        return nullptr;
+    }
+    *opened = true;
+    sqlite3_stmt* st = nullptr;
+    const bool ok = sqlite3_key(h, key.constData(), key.size()) == SQLITE_OK
+                    && sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) == SQLITE_OK
+                    && sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (!ok) {
+        sqlite3_close_v2(h);
+        return nullptr;
+    }
+    return h;
+}
+
+}  // namespace
+
+void Database::forgetDerivedKeys() { derivedKeys().clear(); }
+
 bool Database::Connect()
 {
     if (db_) {
@@ -347,26 +403,29 @@ bool Database::Connect()
     error_.clear();
     const QFileInfo fi(DatabaseFile);
     if (DatabaseFile.isEmpty() || !fi.exists() || !fi.isFile()) return fail("The database file does not exist.");
-    sqlite3* h = nullptr;
     const QByteArray path = QFile::encodeName(fi.absoluteFilePath());
-    if (sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        if (h) sqlite3_close_v2(h);
-        return fail("The database file cannot be opened.");
+    const QByteArray passphrase = EncryptionKey.toUtf8();
+
+    // A wrong key or a foreign file fails the schema read, with either form of the key.
+    sqlite3* h = nullptr;
+    bool opened = false;
+    const QByteArray salt = saltOf(fi.absoluteFilePath());
+    if (!salt.isEmpty() && !passphrase.isEmpty()) {
+        const QByteArray id = QCryptographicHash::hash(passphrase, QCryptographicHash::Sha256) + salt;
+        auto known = derivedKeys().constFind(id);
+        if (known == derivedKeys().constEnd()) {
+            const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, passphrase, salt,
+                                                                      kKdfRounds, kKeyBytes);
+            known = derivedKeys().insert(id, key.size() == kKeyBytes ? "x'" + key.toHex() + "'" : QByteArray());
+        }
+        if (!known->isEmpty()) {
+            h = openKeyed(path, *known, &opened);
+            if (!h && opened) derivedKeys()[id].clear();
+        }
     }
-    const QByteArray key = EncryptionKey.toUtf8();
-    if (sqlite3_key(h, key.constData(), key.size()) != SQLITE_OK) {
-        sqlite3_close_v2(h);
-        return fail("The database file cannot be opened.");
-    }
-    // Reading the schema proves the key: a wrong key or a foreign file fails here.
-    sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) == SQLITE_OK
-              && sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    if (!ok) {
-        sqlite3_close_v2(h);
-        return fail("The database file cannot be read with this key.");
-    }
+    if (!h) h = openKeyed(path, passphrase, &opened);
+    if (!h) return fail(opened ? "The database file cannot be read with this key." : "The database file cannot be opened.");
+
     sqlite3_busy_timeout(h, 5000);
     sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper, nullptr,

@@ -162,6 +162,9 @@ public:
     static QString bankKey();
     // Opens the bank file of the documents folder with the key, as every window does.
     static std::unique_ptr<Database> openBank();
+    // Forgets the keys derived so far: the next opening of each file derives
+    // its key again, as the first one after the program's start does.
+    static void forgetDerivedKeys();
 
     sqlite3* handle() const { return db_; }
 
