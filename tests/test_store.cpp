@@ -310,6 +310,18 @@ void TestStore::upperAgreesWithTheProgramForAnyLetter()
     QVERIFY(db->InsertRecord("Chapters", r));
     const QString key = QString("éducation à l'œuvre").toUpper();
     QCOMPARE(db->scalar("select count(*) from Chapters where UPPER(Chapter) = ?", {key}), qint64(1));
+    // Plain letters, already upper case or not, long or short, and values that are not text.
+    const QString longText = QString("abc").repeated(200);
+    const QStringList texts = {"", "X", "R", "Alpha", "ALREADY UPPER 123", longText, "mixed Ünïcode"};
+    for (const QString& t : texts) {
+        RecordSetPtr rs = db->SQLSelect("select UPPER(?) AS U, typeof(UPPER(?)) AS T", {t, t});
+        QCOMPARE(rs->field("U"), t.toUpper());
+        QCOMPARE(rs->field("T"), QString("text"));
+    }
+    RecordSetPtr rs = db->SQLSelect("select UPPER(12) AS N, typeof(UPPER(12)) AS T, UPPER(NULL) IS NULL AS Z");
+    QCOMPARE(rs->field("N"), QString("12"));
+    QCOMPARE(rs->field("T"), QString("text"));
+    QCOMPARE(rs->field("Z"), QString("1"));
 }
 
 void TestStore::storedOrderWithoutOrderClause()

@@ -37,14 +37,26 @@ void unicodeUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     const auto* txt = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const int n = sqlite3_value_bytes(argv[0]);
-    bool ascii = true;
-    for (int i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(txt[i]) >= 0x80) { ascii = false; break; }
+    bool ascii = true, lower = false;
+    for (int i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(txt[i]);
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+        lower = lower || (c >= 'a' && c <= 'z');
+    }
+    // Runs for every row a statement compares, so the usual short texts of
+    // plain letters are done without a heap allocation.
+    if (ascii && !lower) {
+        sqlite3_result_text(ctx, txt, n, SQLITE_TRANSIENT);
+        return;
+    }
     if (ascii) {
-        QByteArray b(txt, n);
+        QVarLengthArray<char, 256> b(txt, txt + n);
         for (char& c : b)
             if (c >= 'a' && c <= 'z') c = char(c - 32);
-        sqlite3_result_text(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+        sqlite3_result_text(ctx, b.constData(), n, SQLITE_TRANSIENT);
         return;
     }
     const QByteArray up = QString::fromUtf8(txt, n).toUpper().toUtf8();
