@@ -479,12 +479,20 @@ void stepStatistics(const Bank& b, const Options& o)
     use(b);
     startUp();
     frmContents* c = contents();
-    for (const bool all : {false, true}) {
+    enum Kind { Chapter, All, ChapterAfterAnswer };
+    for (const Kind kind : {Chapter, All, ChapterAfterAnswer}) {
         Samples s;
         for (int r = 0; r < o.reps; ++r) {
+            if (kind == ChapterAfterAnswer) {
+                // Another connection writes, as the main window does at each
+                // answer: what the contents window had read is stale.
+                Raw writer(b.file());
+                writer.open();
+                writer.select("UPDATE Questions SET Remember = 'X' WHERE ID = ?", {r + 1});
+            }
             Stopwatch w;
             w.start();
-            if (all) c->raise("Reset", "MouseDown", {1, 1});  // "Find All"
+            if (kind == All) c->raise("Reset", "MouseDown", {1, 1});  // "Find All"
             else chooseChapter(b.chapter);
             letItShow();
             s.program(w);
@@ -492,10 +500,12 @@ void stepStatistics(const Bank& b, const Options& o)
             Raw raw(b.file());
             raw.open();
             w.start();
-            statisticsFloor(raw, all ? "All" : b.chapter);
+            statisticsFloor(raw, kind == All ? "All" : b.chapter);
             s.floor.push_back(w.ms());
         }
-        s.reportAs(all ? "5 statistics of \"All\"" : "5 statistics of a chapter", b.label, "<= 2x floor");
+        const char* const names[] = {"5 statistics of a chapter", "5 statistics of \"All\"",
+                                     "5 statistics of a chapter after an answer"};
+        s.reportAs(names[kind], b.label, "<= 2x floor");
     }
     testing::closeAllWindows();
 }
