@@ -607,15 +607,27 @@ QString countKey(const QString& file, const QString& table)
 
 }  // namespace
 
+namespace {
+// A number from a pragma, without touching the connection's error state (the
+// connection may be another window's); -1 when it cannot be read.
+qint64 pragmaNumber(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    qint64 v = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+}  // namespace
+
 Database::ChangeMark Database::changeMark()
 {
     ChangeMark m;
     if (!db_) return m;
-    bool ok = false;
-    const qint64 version = scalar("PRAGMA data_version", {}, &ok);
-    if (!ok) return m;
-    const qint64 schema = scalar("PRAGMA schema_version", {}, &ok);
-    if (!ok) return m;
+    const qint64 version = pragmaNumber(db_, "PRAGMA data_version");
+    const qint64 schema = pragmaNumber(db_, "PRAGMA schema_version");
+    if (version < 0 || schema < 0) return m;
     m.dataVersion = version;
     m.schemaVersion = schema;
     m.totalChanges = sqlite3_total_changes(db_);
