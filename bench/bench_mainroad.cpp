@@ -17,10 +17,7 @@
 #include "testwindow/frmmain.h"
 #include "ui.h"
 
-#if __has_include("modes/frminput.h")
 #include "modes/frminput.h"
-#define QF_HAVE_RANDOM_TESTS 1
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -264,18 +261,6 @@ void use(const Bank& b)
 // ---------------------------------------------------------------- driving the windows
 
 frmContents* contents() { return frmContents::instance(); }
-
-bool contentsReady()
-{
-    static const bool ready = [] {
-        frmContents* c = frmContents::instance();
-        const bool ok = c->has("txtK") && c->has("cmdLoadChapter") && c->has("List1");
-        c->closeWindow();
-        testing::settle();
-        return ok;
-    }();
-    return ready;
-}
 
 // Chooses a chapter in the contents list the way a click does: the row is
 // selected and the list's Change runs once.
@@ -541,7 +526,6 @@ void stepSearch(const Bank& b, const Options& o)
 
 void stepRandom(const Bank& b, const Options& o)
 {
-#ifdef QF_HAVE_RANDOM_TESTS
     Samples s;
     frmMain* m = openMain(b);
     for (int r = 0; r < o.reps && m; ++r) {
@@ -563,10 +547,6 @@ void stepRandom(const Bank& b, const Options& o)
     }
     testing::closeAllWindows();
     s.reportAs("7 random test of 50 from the whole bank", b.label, "");
-#else
-    (void)b;
-    (void)o;
-#endif
 }
 
 // A second of a test left alone: the stopwatch runs, nothing else happens.
@@ -632,10 +612,6 @@ int main(int argc, char** argv)
     }
     for (Bank* b : {&small, &large})
         if (!prepare(*b)) return 1;
-    if (!contentsReady()) {
-        std::fprintf(stderr, "the table of contents has no chapter list yet: only the floors can run\n");
-        return 1;
-    }
 
     std::vector<Bank*> banks;
     for (Bank* b : {&small, &large})
