@@ -231,6 +231,23 @@ private slots:
         QVERIFY(Ui::recorder().messages.size() == 1);
     }
 
+    void aSearchResultCountsItsFirstAnswer()
+    {
+        // Answering position 1 of the chapter, then searching: position 1 of the
+        // found set holds another question and its answer counts.
+        open("Beta");
+        w_->raise("lblA", "MouseDown", {1, 1});
+        w_->push("cmdAnswer2");
+        QCOMPARE(w_->text("txtCount1"), QString("1"));
+        QCOMPARE(w_->text("lblX"), QString("X"));
+        search("212");
+        QCOMPARE(w_->text("lblX"), QString());
+        w_->raise("lblA", "MouseDown", {1, 1});
+        w_->push("cmdAnswer2");
+        QCOMPARE(w_->text("txtCount1"), QString("2"));
+        QCOMPARE(w_->text("txtCorrect"), QString("1"));
+    }
+
     void aSearchThatFindsNothingBringsBackTheChapter()
     {
         open("Beta");

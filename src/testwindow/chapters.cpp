@@ -73,14 +73,12 @@ void frmMain::cmdFindFast_Action()
     RefreshQuestionControls();
 }
 
-static void selectFlagged(frmMain* w, const QString& marker)
+// The questions whose notes carry a marker become the set.
+void frmMain::FindFlagged(const QString& marker)
 {
-    if (!w->QVR5) return;
-    w->rs = w->QVR5->SQLSelect("SELECT * FROM Questions WHERE  (Memo) Like ?", {"%" + marker + "%"});
-    w->StartSetAtFirst();
-    w->ClearChoice(false);
-    w->RefreshQuestionControls();
+    if (!QVR5) return;
+    useQuestionSet(QVR5->SQLSelect("SELECT * FROM Questions WHERE  (Memo) Like ?", {"%" + marker + "%"}));
 }
 
-void frmMain::FindNew() { selectFlagged(this, "NTQ"); }
-void frmMain::FindChange() { selectFlagged(this, "CodeRQ"); }
+void frmMain::FindNew() { FindFlagged("NTQ"); }
+void frmMain::FindChange() { FindFlagged("CodeRQ"); }

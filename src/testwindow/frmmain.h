@@ -281,6 +281,7 @@ private:
     // Makes `set` the question set, shown from its first question, with the
     // position, the session marks, the Mark cursor and the progress bar in step.
     void useQuestionSet(RecordSetPtr set);
+    void FindFlagged(const QString& marker);
     // Shows the question at a 0-based index of the set as the position.
     void showPosition(int index);
 

@@ -27,7 +27,8 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     rs = QVR5->SQLSelect("SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) "
                          "Like ? Or  (D) Like ? Or (Memo) Like ?",
                          {pattern, pattern, pattern, pattern, pattern, pattern});
-    StartSetAtFirst();
+    // A new set: its positions are not counted yet in this session.
+    useQuestionSet(rs);
     setText("txtInput", "");
     setShown("txtInput", false);
     setEnabledOf("cmdSearch", true);
