@@ -99,7 +99,6 @@ private slots:
         QCOMPARE(w->text("txtK"), key);
         QVERIFY(mainUp());
         QCOMPARE(w->isVisible(), contentsUp);
-        if (!frmMain::existing()->has("txtK")) QSKIP("the main test window's layout has not landed yet");
         QCOMPARE(mainKey(), key);
     }
 
@@ -107,8 +106,6 @@ private slots:
     // read before the bank changed): it closes, and this window stays up.
     void unansweredFoundNoneAfterAll()
     {
-        if (frmMain::staticMetaObject.indexOfMethod("cmdUnanswered_Action()") < 0)
-            QSKIP("the main test window's unanswered drill has not landed yet");
         const auto b = bank();
         TestBank tb(&b);
         frmContents* w = openContents();
@@ -138,7 +135,6 @@ private slots:
         QCOMPARE(w->text("txtChapter"), QString("Beta"));
         QVERIFY(mainUp());
         QVERIFY(w->isVisible());
-        if (!frmMain::existing()->has("txtK")) QSKIP("the main test window's layout has not landed yet");
         QCOMPARE(mainKey(), QString("Alpha"));
     }
 
@@ -165,7 +161,6 @@ private slots:
         QCOMPARE(w->text("txtK"), handed);
         QVERIFY(frmMain::exists());
         QVERIFY(w->isVisible());
-        if (!frmMain::existing()->has("txtK")) QSKIP("the main test window's layout has not landed yet");
         QCOMPARE(mainKey(), handed);
     }
 
@@ -224,8 +219,6 @@ private slots:
         w->push("cmdLoadChapter");
         frmMain* m = frmMain::existing();
         QVERIFY(m);
-        if (!m->has("txtScore") || !m->has("txtLastScore"))
-            QSKIP("the main test window's layout and Exit have not landed yet");
         QCOMPARE(m->text("txtLastScore"), QString("40"));
         m->setText("txtCorrect", "3");
         m->setText("txtIncorrect", "1");
@@ -233,7 +226,7 @@ private slots:
         m->setText("txtCount1", "4");
         m->push("cmdExit");
         testing::settle();
-        if (frmMain::exists()) QSKIP("the main test window's Exit has not landed yet");
+        QVERIFY(!frmMain::exists());
         QVERIFY(w->isVisible());
         QCOMPARE(tb.value("SELECT Line FROM Chapters WHERE Chapter='Alpha'"), QString("75"));
         QCOMPARE(w->text("lblScore"), QString("New High Score --> "));

@@ -82,9 +82,6 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, expected);
         QFETCH(bool, ordered);
-        if (key.compare("All", Qt::CaseInsensitive) == 0 && command.startsWith("cmd")
-            && !frmContents::instance()->has("txtK"))
-            QSKIP("the table of contents has no chapter key yet");
         frmMain* w = openMain(key);
         // Somewhere inside the earlier set, counted there: the new set starts at
         // its first question with no position counted.
