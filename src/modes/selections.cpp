@@ -3,6 +3,7 @@
 // order, and the entries to the chapter review.
 #include "contents/frmcontents.h"
 #include "modes/texts.h"
+#include "reports/frmread.h"
 #include "shell/showwindow.h"
 #include "testwindow/frmmain.h"
 #include "ui.h"
@@ -197,6 +198,13 @@ void frmMain::cmdReview1_Action()
         Ui::message("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
         return;
     }
+    showWindow<frmRead>();
 }
 
 void frmMain::cmdReview_Action() { cmdReview1_Action(); }
+
+bool frmMain::_OptionsReviewMode_Action()
+{
+    showWindow<frmRead>();
+    return false;
+}

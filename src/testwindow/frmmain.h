@@ -212,6 +212,7 @@ public:
     Q_INVOKABLE bool _QuestionsRamdomizeQuestions_Action();
     Q_INVOKABLE void cmdReview1_Action();
     Q_INVOKABLE void cmdReview_Action();
+    Q_INVOKABLE bool _OptionsReviewMode_Action();
     // clearing the memories (memories.cpp)
     Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
     Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();

@@ -1,0 +1,183 @@
+#include "frmread.h"
+
+#include "contents/frmcontents.h"
+#include "shell/showwindow.h"
+#include "speech.h"
+#include "testwindow/frmmain.h"
+
+#include <QFrame>
+#include <QTextEdit>
+
+namespace {
+const QChar CR(13);
+
+// The main test window while it is open. The review never creates it: a new
+// main window would start a new session (its opening empties the session's
+// position marks) behind the student's back.
+frmMain* openMain()
+{
+    frmMain* m = frmMain::existing();
+    return m && !m->isClosing() ? m : nullptr;
+}
+}  // namespace
+
+frmRead::frmRead() = default;
+frmRead::~frmRead() = default;
+
+void frmRead::Layout()
+{
+    setWindowTitle(QStringLiteral("Review Chapter"));
+    setDesignSize(1019, 667);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    add("frm1", Kind::GroupBox, "", 26, 25, 966, 561, "", "tab=7");
+    add("txtRead", Kind::TextArea, "frm1", 48, 47, 931, 517, "", "multiline|readonly|spell|tab=0");
+    add("txtV", Kind::TextField, "", 1081, 340, 80, 22, "", "tab=8");
+    add("cmdRead", Kind::PushButton, "", 48, 627, 80, 23, "Read", "cancel|tab=1");
+    add("cmdStop", Kind::PushButton, "", 140, 627, 80, 23, "Stop", "tab=3");
+    add("cmdNo", Kind::PushButton, "", 232, 627, 124, 23, "Don't Number", "tab=5");
+    add("cmdYes", Kind::PushButton, "", 368, 627, 124, 23, "Number", "hidden|tab=11");
+    add("cmdPrint", Kind::PushButton, "", 814, 627, 80, 23, "Print", "tab=2");
+    add("cmdExit", Kind::PushButton, "", 906, 627, 80, 23, "Exit", "tab=0");
+
+    if (auto* area = c<QTextEdit>("txtRead")) {
+        area->setFrameStyle(QFrame::NoFrame);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setLineWrapMode(QTextEdit::WidgetWidth);
+        QPalette p = area->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, Qt::white);
+        area->setPalette(p);
+    }
+}
+
+// ---------------------------------------------------------------- building
+
+QString frmRead::ReviewEntry(frmMain* main, const QString& number)
+{
+    QString entry;
+    if (!number.isEmpty()) entry += number + ") ";
+    entry += main->text("txtQuestion") + " " + CR + CR;
+
+    const QString answer = main->text("txtAnswer");
+    const QString d = main->text("txtD");
+    if (frmMain::Same(answer, "A")) {
+        entry += main->text("txtA") + " " + CR + CR;
+    } else if (frmMain::Same(answer, "B")) {
+        entry += main->text("txtB") + " " + CR + CR;
+    } else if (frmMain::Same(answer, "C")) {
+        entry += main->text("txtC") + " " + CR + CR;
+    } else if (frmMain::Same(answer, "D")) {
+        if (frmMain::Same(d, "All the above.") || frmMain::Same(d, "All of the above.")) {
+            for (const char* choice : {"txtA", "txtB", "txtC"}) entry += main->text(choice) + " " + CR;
+            entry += d + CR + CR;
+        } else {
+            entry += d + " " + CR + CR;
+        }
+    }
+
+    const QString teach = main->text("txtTeach");
+    if (!teach.isEmpty()) entry += teach + CR + CR + CR;
+    return entry;
+}
+
+void frmRead::Walk(bool numbered, bool spoken)
+{
+    frmMain* main = openMain();
+    if (!main || !main->rs) {
+        setText("txtRead", "");
+        return;
+    }
+    RecordSetPtr rs = main->rs;
+    // A set whose cursor stands before its first row starts at that row.
+    if (rs->bof() && !rs->eof()) {
+        rs->MoveFirst();
+        main->UpdateDisplay();
+    }
+
+    QString review;
+    int n = 0;
+    while (!rs->eof()) {
+        ++n;
+        QString number;
+        if (numbered) {
+            main->setText("txtN", QString::number(n));
+            number = main->text("txtN");
+        }
+        const QString entry = ReviewEntry(main, number);
+        review += entry;
+        if (spoken) Speech::speak(entry, false);
+        rs->MoveNext();
+        main->UpdateDisplay();
+    }
+    // Back on the first question, with the position counter, the session's
+    // Mark cursor, the progress bar and the question's controls in step with
+    // it, so an answer given next counts for the question shown.
+    main->StartSetAtFirst();
+    main->ClearChoice(false);
+    main->RefreshQuestionControls();
+
+    setText("txtRead", review);
+}
+
+void frmRead::StopSpeech() { Speech::speak(" ", true); }
+
+void frmRead::SetTitle()
+{
+    const QString key = frmContents::exists() ? frmContents::instance()->text("txtK") : QString();
+    setWindowTitle("Review of Chapter  - " + key);
+}
+
+// ---------------------------------------------------------------- events
+
+void frmRead::Event_Open()
+{
+    c("txtV")->setFocus();
+    SetTitle();
+    setText("txtRead", "");
+    Walk(true, false);
+}
+
+void frmRead::cmdYes_Action()
+{
+    StopSpeech();
+    setText("txtRead", "");
+    setShown("cmdNo", true);
+    setShown("cmdYes", false);
+    c("txtV")->setFocus();
+    SetTitle();
+    Walk(true, true);
+}
+
+void frmRead::cmdNo_Action()
+{
+    StopSpeech();
+    setText("txtRead", "");
+    setShown("cmdNo", false);
+    setShown("cmdYes", true);
+    Walk(false, true);
+}
+
+void frmRead::cmdRead_Action()
+{
+    StopSpeech();
+    setText("txtRead", "");
+    // The hidden button's handler made the text now shown.
+    if (shown("cmdYes")) push("cmdNo");
+    else if (shown("cmdNo")) push("cmdYes");
+}
+
+void frmRead::cmdStop_Action() { StopSpeech(); }
+
+void frmRead::cmdExit_Action()
+{
+    StopSpeech();
+    if (openMain()) showWindow<frmMain>();
+    closeWindow();
+}

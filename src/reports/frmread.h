@@ -1,0 +1,37 @@
+// The chapter review window: the main test window's question set laid out as
+// one review text (question, the text of its correct choice, teaching text),
+// numbered or not, read aloud entry by entry.
+#pragma once
+
+#include "window.h"
+
+class frmMain;
+
+class frmRead : public ElasticWindow, public Single<frmRead> {
+    Q_OBJECT
+public:
+    frmRead();
+    ~frmRead() override;
+
+    void Event_Open() override;
+
+    Q_INVOKABLE void cmdYes_Action();
+    Q_INVOKABLE void cmdNo_Action();
+    Q_INVOKABLE void cmdRead_Action();
+    Q_INVOKABLE void cmdStop_Action();
+    Q_INVOKABLE void cmdExit_Action();
+
+    // The review entry of the question the main window shows; `number` is ""
+    // for an entry without a number.
+    static QString ReviewEntry(frmMain* main, const QString& number);
+
+protected:
+    void Layout() override;
+
+private:
+    // Walks the main window's set from its shown question to the end, filling
+    // the review text; each entry is handed to speech when `spoken`.
+    void Walk(bool numbered, bool spoken);
+    void StopSpeech();
+    void SetTitle();
+};
