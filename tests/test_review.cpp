@@ -236,6 +236,22 @@ private slots:
         QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "}));
     }
 
+    // The close box closes the review only: the reading goes on.
+    void closeBoxKeepsReading()
+    {
+        frmMain* w = open("Rev's");
+        w->push("cmdReview1");
+        frmRead* r = frmRead::existing();
+        r->push("cmdNo");
+        Speech::recorded().clear();
+        r->close();
+        testing::settle();
+        QVERIFY(!frmRead::exists());
+        QCOMPARE(Speech::recorded(), QStringList());
+        w->push("cmdReview1");
+        QCOMPARE(frmRead::existing()->text("txtRead"), shown(entries(0, true)));
+    }
+
     // A chapter without questions: an empty review, nothing spoken but the stop.
     void emptySet()
     {
