@@ -9,6 +9,8 @@
 #include "ui.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 
 frmSplash::frmSplash() = default;
 frmSplash::~frmSplash() = default;
@@ -39,8 +41,12 @@ void frmSplash::Layout()
 
 void frmSplash::Event_Open()
 {
+    // The dictionary is an item of the folder "base dictionary": without that
+    // folder there is nothing to load and nothing to say; a folder without a
+    // readable dictionary is reported, and the start goes on either way.
     const QString dictionary = Paths::dictionary();
-    if (!dictionary.isEmpty()) Speller::instance().init(dictionary);
+    if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists() && !Speller::instance().init(dictionary))
+        Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
     Speller::instance().setSuggestionLimit(5);
 
     QVR5 = Database::openBank();  // a failure is the table of contents' to report
