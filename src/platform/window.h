@@ -34,7 +34,7 @@ public:
     explicit Window(QWidget* parent = nullptr);
     ~Window() override;
 
-    // Controls by name (the spec's names are the objectNames).
+    // Controls by name (each control's objectName is its name in the layout).
     QWidget* c(const QString& name) const;
     template <class T>
     T* c(const QString& name) const { return qobject_cast<T*>(c(name)); }
