@@ -13,19 +13,7 @@
 
 namespace mainfixture {
 
-inline bankmaker::Question question(const char* text, const char* a, const char* b, const char* c, const char* d,
-                                    const char* answer, const char* chapter)
-{
-    bankmaker::Question q;
-    q.question = text;
-    q.a = a;
-    q.b = b;
-    q.c = c;
-    q.d = d;
-    q.answer = answer;
-    q.chapter = chapter;
-    return q;
-}
+using testing::question;
 
 // Alpha: 3 questions, Beta: 2, Gamma: none, O'Brien's: 2 (7 in all).
 inline bankmaker::Bank bank()

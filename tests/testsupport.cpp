@@ -81,20 +81,27 @@ void closeAllWindows()
     settle();
 }
 
+bankmaker::Question question(const QString& text, const QString& a, const QString& b, const QString& c,
+                             const QString& d, const QString& answer, const QString& chapter)
+{
+    bankmaker::Question q;
+    q.question = text;
+    q.a = a;
+    q.b = b;
+    q.c = c;
+    q.d = d;
+    q.answer = answer;
+    q.chapter = chapter;
+    return q;
+}
+
 bankmaker::Bank smallBank()
 {
     bankmaker::Bank b;
     b.chapters = {"Alpha", "Beta", "Gamma"};
     auto q = [](const char* text, const char* a, const char* b, const char* c, const char* d, const char* ans,
                 const char* ch, const char* memo = "", const char* level = "1") {
-        bankmaker::Question x;
-        x.question = text;
-        x.a = a;
-        x.b = b;
-        x.c = c;
-        x.d = d;
-        x.answer = ans;
-        x.chapter = ch;
+        bankmaker::Question x = question(text, a, b, c, d, ans, ch);
         x.memo = memo;
         x.level = level;
         return x;

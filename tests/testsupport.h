@@ -37,6 +37,9 @@ namespace testing {
 void useRecorders();
 // Closes every window of the program and lets Qt delete them.
 void closeAllWindows();
+// A question with its text, four choices, correct letter and chapter.
+bankmaker::Question question(const QString& text, const QString& a, const QString& b, const QString& c,
+                             const QString& d, const QString& answer, const QString& chapter);
 // A small bank: chapters "Alpha" (3 questions), "Beta" (2), "Gamma" (0).
 bankmaker::Bank smallBank();
 // Lets queued events run (deferred deletes, single-shot timers due now).
