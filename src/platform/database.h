@@ -78,6 +78,7 @@ private:
     QString table_;
     QStringList names_;
     QHash<QString, int> index_;  // lower-cased name -> column
+    QHash<QString, int> exact_;  // name as the database gave it -> the same column
     int idCol_ = -1;
     struct Block {
         struct Free {
@@ -173,6 +174,7 @@ private:
     bool fail(const QString& what);
     bool bindAll(struct sqlite3_stmt* st, const QVariantList& params);
     sqlite3* db_ = nullptr;
+    QString fileId_;  // the open file's identity on disk, for the table counts
     QString error_;
     bool failed_ = false;
     std::shared_ptr<int> alive_;
