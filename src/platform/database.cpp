@@ -197,8 +197,6 @@ int RecordSet::col(const QString& name) const
     return it != exact_.constEnd() ? *it : index_.value(name.toLower(), -1);
 }
 
-bool RecordSet::hasField(const QString& name) const { return col(name) >= 0; }
-
 QString RecordSet::field(const QString& name) const
 {
     const int c = col(name);

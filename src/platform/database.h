@@ -36,7 +36,6 @@ public:
     QString field(const QString& name) const;
     // Sets a field of the current row's edit buffer (Edit is implied).
     void setField(const QString& name, const QString& value);
-    bool hasField(const QString& name) const;
     QStringList fieldNames() const { return names_; }
 
     void Edit();
@@ -149,7 +148,6 @@ public:
 
     bool Error() const { return !error_.isEmpty(); }
     QString ErrorMessage() const { return error_; }
-    void clearError() { error_.clear(); }
     // Whether any statement since the last clearFailures() failed.
     bool failedSinceClear() const { return failed_; }
     void clearFailures() { failed_ = false; }
@@ -166,8 +164,6 @@ public:
     // Forgets the keys derived so far: the next opening of each file derives
     // its key again, as the first one after the program's start does.
     static void forgetDerivedKeys();
-
-    sqlite3* handle() const { return db_; }
 
 private:
     friend class RecordSet;

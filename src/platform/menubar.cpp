@@ -48,11 +48,9 @@ MenuBar::MenuBar(const QList<MenuEntry>& entries, QObject* parent) : QObject(par
             a->setShortcut(QKeySequence(keyText(sc)));
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        shortcuts_.insert(name, sc);
         a->setEnabled(e.autoEnable);
         a->setVisible(e.visible);
         items_.insert(name, a);
-        order_ << name;
     }
 }
 
