@@ -202,20 +202,19 @@ void frmMain::cmdAnswer_Action()
     setEnabledOf("cmdSave", false);
     if (!HasQuestion()) return;
 
+    // The answered flag, the verdict's memory columns and the chosen letter
+    // go into the row in one write.
     setText("txtRemember", "X");
     putMemory(this, {{"txtRemember", "Remember"}});
-    storeRow(this);
-
     for (int i = 0; i < 4; ++i) {
         auto* option = c<QRadioButton>(kOptions[i]);
         if (!option || !option->isChecked()) continue;
         judge(this, i, true);
-        storeRow(this);
         setText("txtSnoop", QLatin1String(kLetters[i]));
         putMemory(this, {{"txtSnoop", "Snoop"}});
-        storeRow(this);
         break;
     }
+    storeRow(this);
     revealByMode(this);
     countAndScore(this);
     finishAnswer(this);
