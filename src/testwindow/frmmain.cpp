@@ -96,7 +96,7 @@ void frmMain::Event_Open()
     const int bankCount = BankCount();
     setText("txtCloneTell", "");
     setText("txtSet", "1");
-    PrepareMarks();
+    PrepareMarks(bankCount);
     wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
 
     setShown("cmdTransfer", true);

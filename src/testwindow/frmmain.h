@@ -184,8 +184,8 @@ public:
     // Session position marks (src/modes/marks.cpp).
     void UpDateMark();
     // Adds Mark rows so that every position of the bank has one, and empties
-    // the marks of the last session.
-    void PrepareMarks();
+    // the marks of the last session. `questions`: the bank's question count.
+    void PrepareMarks(qint64 questions);
 
     // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
     // far as the test window needs them.
