@@ -167,11 +167,11 @@ static void countAndScore(frmMain* w)
 static void finishAnswer(frmMain* w)
 {
     const bool movesOn = w->ModeIs("Turbo-Answer") || w->ModeIs("Don't Tell Me How I'm Doing");
+    // Taken before moving on, which shows the next question.
     const QStringList verdict = w->VerdictLines();
     if (w->ModeIs("Turbo-Answer")) w->setShown("txtSA", true);
     if (movesOn) w->push("cmdNext");
-    if (auto* speak = w->c<QCheckBox>("chkSpeak"); speak && speak->isChecked())
-        for (const QString& line : verdict) Speech::speak(line, false);
+    if (auto* speak = w->c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) w->CallSpeak(verdict);
 }
 
 static void revealByMode(frmMain* w)

@@ -53,8 +53,10 @@ void frmMain::GetDataBaseNumber()
 {
     setText("txtSqlCall", QString::number(BankCount()));
     setText("txtDatabaseCount", text("txtSqlCall"));
-    xc = SelectChapterOnly(text("txtSelectChapter"));
-    setText("txtQuestionCount", QString::number(xc ? xc->RecordCount() : 0));
+    const qint64 inChapter =
+        QVR5 ? QVR5->scalar("select count(*) from Questions where UPPER(Chapter) = UPPER(?)", {text("txtSelectChapter")})
+             : 0;
+    setText("txtQuestionCount", QString::number(inChapter));
 }
 
 // ---------------------------------------------------------------- jumps

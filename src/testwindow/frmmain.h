@@ -24,7 +24,6 @@ public:
     qint32 elapsedTime = 0;
     qint32 startTime = 0;
     qint32 SW = 0;
-    RecordSetPtr xc;   // the transport panel's target chapter
     std::unique_ptr<Database> QVR5;
     RecordSetPtr cl;   // Clone rows
     qint32 NZ = 0;
@@ -193,7 +192,8 @@ public:
     void ApplyFonts();
     Q_INVOKABLE void cmdOk_Action();
     Q_INVOKABLE void cmdRead_Action();
-    void CallSpeak();
+    // Speaks an answer's verdict, the lines of VerdictLines().
+    void CallSpeak(const QStringList& verdict);
     QStringList VerdictLines() const;
 
     // --- study modes and saved sessions (src/modes/*.cpp) -------------------
