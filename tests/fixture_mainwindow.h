@@ -54,12 +54,7 @@ public:
     explicit Rows(const TestBank& bank) : db_(bank.open()) {}
     QStringList column(const QString& sql, const QVariantList& params = {}) const
     {
-        QStringList out;
-        RecordSetPtr rs = db_->SQLSelect(sql, params);
-        if (!rs) return {"<select failed: " + db_->ErrorMessage() + ">"};
-        const QString first = rs->fieldNames().value(0);
-        for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(first);
-        return out;
+        return testing::column(*db_, sql, params);
     }
     QString value(const QString& sql, const QVariantList& params = {}) const { return column(sql, params).value(0); }
     QString cell(const QString& column, int id) const

@@ -72,11 +72,8 @@ inline std::unique_ptr<TestBank> freshBank(const bankmaker::Bank& data)
     return made;
 }
 
-inline void closeBank(std::unique_ptr<TestBank>& made)
-{
-    testing::closeAllWindows();
-    made.reset();
-}
+// Removing the bank closes every window first.
+inline void closeBank(std::unique_ptr<TestBank>& made) { made.reset(); }
 
 // Opens the main test window on a chapter key ("All" for the whole bank), as
 // the table of contents hands it over, and clears what was recorded.

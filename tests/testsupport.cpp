@@ -40,13 +40,7 @@ std::unique_ptr<Database> TestBank::open() const
 
 QStringList TestBank::column(const QString& sql, const QVariantList& params) const
 {
-    auto db = open();
-    QStringList out;
-    RecordSetPtr rs = db->SQLSelect(sql, params);
-    if (!rs) return {"<select failed: " + db->ErrorMessage() + ">"};
-    const QString first = rs->fieldNames().value(0);
-    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(first);
-    return out;
+    return testing::column(*open(), sql, params);
 }
 
 QString TestBank::value(const QString& sql, const QVariantList& params) const
@@ -55,6 +49,16 @@ QString TestBank::value(const QString& sql, const QVariantList& params) const
 }
 
 namespace testing {
+
+QStringList column(Database& db, const QString& sql, const QVariantList& params)
+{
+    QStringList out;
+    RecordSetPtr rs = db.SQLSelect(sql, params);
+    if (!rs) return {"<select failed: " + db.ErrorMessage() + ">"};
+    const QString first = rs->fieldNames().value(0);
+    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(first);
+    return out;
+}
 
 void useRecorders()
 {

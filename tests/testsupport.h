@@ -37,6 +37,8 @@ namespace testing {
 void useRecorders();
 // Closes every window of the program and lets Qt delete them.
 void closeAllWindows();
+// The first column of every row a select returns, on a given connection.
+QStringList column(Database& db, const QString& sql, const QVariantList& params = {});
 // A question with its text, four choices, correct letter and chapter.
 bankmaker::Question question(const QString& text, const QString& a, const QString& b, const QString& c,
                              const QString& d, const QString& answer, const QString& chapter);
