@@ -8,35 +8,11 @@
 #include "ui.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QLabel>
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 
 const QString CR = QStringLiteral("\r");
-
-// Multi-line labels hold their lines separated by carriage returns; this
-// draws such a label with the returns as line breaks, leaving its text as is.
-class CarriageReturnPainter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* l = qobject_cast<QLabel*>(o);
-        if (e->type() != QEvent::Paint || !l || !l->text().contains('\r')) return false;
-        QString t = l->text();
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-        QPainter p(l);
-        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        l->style()->drawItemText(&p, l->contentsRect(), flags, l->palette(), l->isEnabled(), t,
-                                 QPalette::WindowText);
-        return true;
-    }
-};
 
 // The labels that the colour schemes paint.
 const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "staScores2", "lbl1",  "lbl5",
@@ -68,8 +44,6 @@ frmContents::~frmContents() = default;
 void frmContents::Event_Open()
 {
     setText("txtWz", "1");
-    auto* painter = new CarriageReturnPainter(this);
-    for (const char* n : {"staCount", "staScores", "staScores2"}) c(n)->installEventFilter(painter);
 
     if (!openConnection()) return;
     setShown("grpVeltrane", true);
