@@ -47,7 +47,6 @@ void frmContents::Event_Open()
 
     if (!openConnection()) return;
     setShown("grpVeltrane", true);
-    CallSettings2();
     LoadList();
     GetScore();
     push("cmdGet");
@@ -197,13 +196,6 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 }
 
 // ---------------------------------------------------------------- window-size mode
-
-void frmContents::CallSettings2()
-{
-    rs = QVR5->SQLSelect("select * from Recall");
-    if (rs) rs->MoveFirst();
-    Screen = rs ? rs->field("Count") : QString();
-}
 
 void frmContents::CallMax()
 {

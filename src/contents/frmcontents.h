@@ -29,8 +29,6 @@ public:
     RecordSetPtr cs;
     RecordSetPtr GR;
     RecordSetPtr rs2;
-    QString Screen;
-    qint32 Wz = 0;
 
     // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
@@ -46,7 +44,6 @@ public:
     // Returns whether a row was written; when not, the labels show the
     // stored high score again.
     bool SaveLastScore(const QString& chapter = QString());
-    void CallSettings2();
     void CallMax();
     Q_INVOKABLE void Timer2_Action();
 
