@@ -157,7 +157,7 @@ void frmContents::GetScore()
 
 void frmContents::GetLastScore()
 {
-    rs = QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {text("txtK")});
+    rs = chapterNamed(text("txtK"));
     setText("txtLastScore", rs ? rs->field("Line") : QString());
     const bool has = !text("txtLastScore").isEmpty();
     setText("lblScore", has ? "High Score -->" : "");
@@ -170,7 +170,7 @@ bool frmContents::SaveLastScore(const QString& chapter)
     const QString score = text("txtLastScore").trimmed();
     bool stored = false;
     if (!key.isEmpty() && !isAll(key)) {
-        rs = QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
+        rs = chapterNamed(key);
         // Only a score strictly above the stored one is a new high score.
         if (rs && !rs->eof() && leadingNumber(score) > leadingNumber(rs->field("Line"))) {
             rs->Edit();

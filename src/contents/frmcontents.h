@@ -127,6 +127,8 @@ private:
     // Chapter tools helpers.
     void enterMode(const QString& mode);
     bool chosenChapter(QString* name, qint64* id) const;
+    // The Chapters row named `name` (ignoring case); null when unreadable.
+    RecordSetPtr chapterNamed(const QString& name);
     bool checkNewName(const QString& name);
     bool createChapter(const QString& name);
     bool inTransaction(const std::function<bool()>& work);
