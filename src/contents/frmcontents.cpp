@@ -5,6 +5,7 @@
 #include "appearance/skins.h"
 #include "menubar.h"
 #include "shell/bankopen.h"
+#include "testwindow/frmmain.h"
 #include "ui.h"
 
 #include <QAction>
@@ -20,16 +21,6 @@ const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "s
                                      "lblScore", "lblPercent", "lbl4",        "lblSelect",  "lblSource",
                                      "lblDes"};
 const char* const kToolLabels[] = {"lbl4", "lblSelect", "lblSource", "lblDes"};
-
-// The leading whole number of a text; 0 when there is none.
-int leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    if (i < t.size() && (t.at(i) == '-' || t.at(i) == '+')) ++i;
-    while (i < t.size() && t.at(i).isDigit()) ++i;
-    return t.left(i).toInt();
-}
 
 }  // namespace
 
@@ -172,7 +163,7 @@ bool frmContents::SaveLastScore(const QString& chapter)
     if (!key.isEmpty() && !isAll(key)) {
         rs = chapterNamed(key);
         // Only a score strictly above the stored one is a new high score.
-        if (rs && !rs->eof() && leadingNumber(score) > leadingNumber(rs->field("Line"))) {
+        if (rs && !rs->eof() && frmMain::Val(score) > frmMain::Val(rs->field("Line"))) {
             rs->Edit();
             rs->setField("Line", score);
             stored = rs->Update() && QVR5->Commit();
