@@ -20,12 +20,11 @@ void frmMain::UpDateMark()
     setText("lblX", wq->field("XX"));
 }
 
-void frmMain::PrepareMarks()
+void frmMain::PrepareMarks(qint64 questions)
 {
     if (!QVR5) return;
     // A bank with fewer Mark rows than questions gets the missing ones, with
     // the IDs that follow the last row, so every position can be marked.
-    const qint64 questions = QVR5->tableCount("Questions");
     const qint64 marks = QVR5->tableCount("Mark");
     if (marks < questions) {
         const qint64 first = QVR5->scalar("select coalesce(max(ID), 0) from Mark") + 1;

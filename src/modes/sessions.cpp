@@ -77,20 +77,21 @@ void frmMain::fillSessionList()
     if (!list) return;
     list->deleteAllRows();
     list->setHeadings({"ID", "Time", "Date", "Chapter", "Score"});
-    RecordSetPtr rows = QVR5 ? QVR5->SQLSelect("select Bookmark, Time, Date, Chapter, Score from Clone order by ID")
-                             : nullptr;
+    // Bookmarks that differ only in case are one session.
+    RecordSetPtr rows =
+        QVR5 ? QVR5->SQLSelect("select Bookmark, Time, Date, Chapter, Score from Clone where ID in "
+                               "(select min(ID) from Clone group by UPPER(coalesce(Bookmark, ''))) order by ID")
+             : nullptr;
     if (!rows) {
         Ui::message(modes::kNoRecordSet);
         return;
     }
-    QStringList listed;
-    for (rows->MoveFirst(); !rows->eof(); rows->MoveNext()) {
-        const QString id = rows->field("Bookmark");
-        setText("txtLook", id);
-        if (listed.contains(id, Qt::CaseInsensitive)) continue;
-        listed << id;
-        list->addRow({id, rows->field("Time"), rows->field("Date"), rows->field("Chapter"), rows->field("Score")});
-    }
+    for (rows->MoveFirst(); !rows->eof(); rows->MoveNext())
+        list->addRow({rows->field("Bookmark"), rows->field("Time"), rows->field("Date"), rows->field("Chapter"),
+                      rows->field("Score")});
+    // txtLook holds the bookmark of the last stored row.
+    if (RecordSetPtr last = QVR5->SQLSelect("select Bookmark from Clone order by ID desc limit 1"); last && !last->eof())
+        setText("txtLook", last->field("Bookmark"));
     List2_Change();
 }
 

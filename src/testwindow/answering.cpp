@@ -167,11 +167,11 @@ static void countAndScore(frmMain* w)
 static void finishAnswer(frmMain* w)
 {
     const bool movesOn = w->ModeIs("Turbo-Answer") || w->ModeIs("Don't Tell Me How I'm Doing");
+    // Taken before moving on, which shows the next question.
     const QStringList verdict = w->VerdictLines();
     if (w->ModeIs("Turbo-Answer")) w->setShown("txtSA", true);
     if (movesOn) w->push("cmdNext");
-    if (auto* speak = w->c<QCheckBox>("chkSpeak"); speak && speak->isChecked())
-        for (const QString& line : verdict) Speech::speak(line, false);
+    if (auto* speak = w->c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) w->CallSpeak(verdict);
 }
 
 static void revealByMode(frmMain* w)
@@ -202,20 +202,19 @@ void frmMain::cmdAnswer_Action()
     setEnabledOf("cmdSave", false);
     if (!HasQuestion()) return;
 
+    // The answered flag, the verdict's memory columns and the chosen letter
+    // go into the row in one write.
     setText("txtRemember", "X");
     putMemory(this, {{"txtRemember", "Remember"}});
-    storeRow(this);
-
     for (int i = 0; i < 4; ++i) {
         auto* option = c<QRadioButton>(kOptions[i]);
         if (!option || !option->isChecked()) continue;
         judge(this, i, true);
-        storeRow(this);
         setText("txtSnoop", QLatin1String(kLetters[i]));
         putMemory(this, {{"txtSnoop", "Snoop"}});
-        storeRow(this);
         break;
     }
+    storeRow(this);
     revealByMode(this);
     countAndScore(this);
     finishAnswer(this);

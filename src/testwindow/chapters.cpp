@@ -11,13 +11,16 @@ void frmMain::cmb1_Change()
     const QString chosen = text("cmb1");
     if (Same(chosen, "List Of Chapters") || !QVR5) return;
 
+    // Counted before the Mark write below, so the count a connection already
+    // knows for the unchanged file can be used instead of a recount.
+    const int bankCount = BankCount();
     setShown("txtAnswer", false);
     setShown("txtSA", false);
     QVR5->SQLExecute("update Mark set XX='' where XX<>''");
     setText("lblX", "");
     wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
     setText("txtK", chosen);
-    setText("txtSqlCall", QString::number(BankCount()));
+    setText("txtSqlCall", QString::number(bankCount));
 
     rs = SelectChapterSet(chosen);
     StartSetAtFirst();
@@ -50,8 +53,10 @@ void frmMain::GetDataBaseNumber()
 {
     setText("txtSqlCall", QString::number(BankCount()));
     setText("txtDatabaseCount", text("txtSqlCall"));
-    xc = SelectChapterOnly(text("txtSelectChapter"));
-    setText("txtQuestionCount", QString::number(xc ? xc->RecordCount() : 0));
+    const qint64 inChapter =
+        QVR5 ? QVR5->scalar("select count(*) from Questions where UPPER(Chapter) = UPPER(?)", {text("txtSelectChapter")})
+             : 0;
+    setText("txtQuestionCount", QString::number(inChapter));
 }
 
 // ---------------------------------------------------------------- jumps

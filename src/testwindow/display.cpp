@@ -49,7 +49,9 @@ void frmMain::UpdateDisplay()
 {
     for (const FieldColumn& fc : kDisplay) setText(fc.field, rs ? rs->field(fc.column) : QString());
     setText("txtCount", QString::number(SetCount()));
-    CallFonts();
+    // The fonts come from the window's own font panel: they only change
+    // there and at opening, so the settings row is not read on every move.
+    ApplyFonts();
 
     setText("lblX", wq ? wq->field("XX") : QString());
     setText("txtKey", wq ? wq->field("ID") : QString());

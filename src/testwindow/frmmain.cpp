@@ -96,7 +96,7 @@ void frmMain::Event_Open()
     const int bankCount = BankCount();
     setText("txtCloneTell", "");
     setText("txtSet", "1");
-    PrepareMarks();
+    PrepareMarks(bankCount);
     wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
 
     setShown("cmdTransfer", true);
@@ -146,10 +146,8 @@ void frmMain::Event_Open()
     setText("txtIncorrect", "0");
     setText("txtScore", "0");
 
+    // The settings row, read once into rs2: the fonts, then the stored answer mode.
     CallFonts();
-
-    // The stored answer mode.
-    rs2 = QVR5->SQLSelect("select * from Settings1");
     const QString mode = rs2 ? rs2->field("state") : QString();
     setText("txtOption", mode);
     auto modeItems = [this](const char* hidden) {

@@ -24,7 +24,6 @@ public:
     qint32 elapsedTime = 0;
     qint32 startTime = 0;
     qint32 SW = 0;
-    RecordSetPtr xc;   // the transport panel's target chapter
     std::unique_ptr<Database> QVR5;
     RecordSetPtr cl;   // Clone rows
     qint32 NZ = 0;
@@ -184,8 +183,8 @@ public:
     // Session position marks (src/modes/marks.cpp).
     void UpDateMark();
     // Adds Mark rows so that every position of the bank has one, and empties
-    // the marks of the last session.
-    void PrepareMarks();
+    // the marks of the last session. `questions`: the bank's question count.
+    void PrepareMarks(qint64 questions);
 
     // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
     // far as the test window needs them.
@@ -193,7 +192,8 @@ public:
     void ApplyFonts();
     Q_INVOKABLE void cmdOk_Action();
     Q_INVOKABLE void cmdRead_Action();
-    void CallSpeak();
+    // Speaks an answer's verdict, the lines of VerdictLines().
+    void CallSpeak(const QStringList& verdict);
     QStringList VerdictLines() const;
 
     // --- study modes and saved sessions (src/modes/*.cpp) -------------------

@@ -40,7 +40,7 @@ QStringList frmMain::VerdictLines() const
     return lines;
 }
 
-void frmMain::CallSpeak()
+void frmMain::CallSpeak(const QStringList& verdict)
 {
-    for (const QString& line : VerdictLines()) Speech::speak(line, false);
+    for (const QString& line : verdict) Speech::speak(line, false);
 }
