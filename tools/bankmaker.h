@@ -55,7 +55,7 @@ QString defaultKey();
 // `questions`), Call its number in the whole bank (1..N). Mark gets
 // max(questions, markRows or 1000) rows with IDs 1..M.
 bool create(const QString& path, const Bank& bank,
-            const QString& key = QStringLiteral("quietharbours"),
+            const QString& key = defaultKey(),
             QString* error = nullptr);
 
 // The bank shipped with the program: a few chapters of real questions and

@@ -189,9 +189,13 @@ QStringList RecordSet::rowStrings(qint64 place) const
     return row;
 }
 
-int RecordSet::col(const QString& name) const { return index_.value(name.toLower(), -1); }
-
-bool RecordSet::hasField(const QString& name) const { return col(name) >= 0; }
+// Callers name fields as the database spells them, so the exact name is
+// tried first, without lower-casing (an allocation) on every read.
+int RecordSet::col(const QString& name) const
+{
+    const auto it = exact_.constFind(name);
+    return it != exact_.constEnd() ? *it : index_.value(name.toLower(), -1);
+}
 
 QString RecordSet::field(const QString& name) const
 {
@@ -402,6 +406,19 @@ sqlite3* openKeyed(const QByteArray& path, const QByteArray& key, bool* opened)
     return h;
 }
 
+// A file's identity on disk: its real path and, where the system tells, its
+// device and inode.
+QString fileIdentity(const QString& file)
+{
+    QString id = QFileInfo(file).canonicalFilePath();
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(id).constData(), &st) == 0)
+        id += QStringLiteral("|%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+#endif
+    return id;
+}
+
 }  // namespace
 
 void Database::forgetDerivedKeys() { derivedKeys().clear(); }
@@ -443,6 +460,7 @@ bool Database::Connect()
     sqlite3_create_function_v2(h, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper, nullptr,
                                nullptr, nullptr);
     db_ = h;
+    fileId_ = fileIdentity(DatabaseFile);
     return true;
 }
 
@@ -500,6 +518,7 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
         rs->names_ << name;
         const QString key = name.toLower();
         if (!rs->index_.contains(key)) rs->index_.insert(key, i);
+        if (!rs->exact_.contains(name)) rs->exact_.insert(name, rs->index_.value(key));
     }
     rs->idCol_ = rs->index_.value("id", -1);
     int rc;
@@ -593,17 +612,7 @@ QHash<QString, KnownCount>& knownCounts()
 
 // The file (by its identity on disk, so that a file put in its place is
 // another file) and the table.
-QString countKey(const QString& file, const QString& table)
-{
-    const QFileInfo fi(file);
-    QString id = fi.canonicalFilePath();
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(id).constData(), &st) == 0)
-        id += QStringLiteral("|%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
-#endif
-    return id + QLatin1Char('|') + table.toLower();
-}
+QString countKey(const QString& fileId, const QString& table) { return fileId + QLatin1Char('|') + table.toLower(); }
 
 }  // namespace
 
@@ -643,7 +652,7 @@ void Database::rememberCount(const QString& table, qint64 rows, const ChangeMark
     k.handle = db_;
     k.mark = since;
     k.rows = rows;
-    knownCounts().insert(countKey(DatabaseFile, table), k);
+    knownCounts().insert(countKey(fileId_, table), k);
 }
 
 qint64 Database::tableCount(const QString& table, bool* ok)
@@ -657,7 +666,7 @@ qint64 Database::tableCount(const QString& table, bool* ok)
         fail("bad table name");
         return 0;
     }
-    const QString key = countKey(DatabaseFile, table);
+    const QString key = countKey(fileId_, table);
     const auto it = knownCounts().constFind(key);
     if (it != knownCounts().constEnd() && !it->alive.expired() && it->db->db_ == it->handle) {
         Database* counter = const_cast<Database*>(it->db);

@@ -36,7 +36,6 @@ public:
     QString field(const QString& name) const;
     // Sets a field of the current row's edit buffer (Edit is implied).
     void setField(const QString& name, const QString& value);
-    bool hasField(const QString& name) const;
     QStringList fieldNames() const { return names_; }
 
     void Edit();
@@ -78,6 +77,7 @@ private:
     QString table_;
     QStringList names_;
     QHash<QString, int> index_;  // lower-cased name -> column
+    QHash<QString, int> exact_;  // name as the database gave it -> the same column
     int idCol_ = -1;
     struct Block {
         struct Free {
@@ -148,7 +148,6 @@ public:
 
     bool Error() const { return !error_.isEmpty(); }
     QString ErrorMessage() const { return error_; }
-    void clearError() { error_.clear(); }
     // Whether any statement since the last clearFailures() failed.
     bool failedSinceClear() const { return failed_; }
     void clearFailures() { failed_ = false; }
@@ -166,13 +165,12 @@ public:
     // its key again, as the first one after the program's start does.
     static void forgetDerivedKeys();
 
-    sqlite3* handle() const { return db_; }
-
 private:
     friend class RecordSet;
     bool fail(const QString& what);
     bool bindAll(struct sqlite3_stmt* st, const QVariantList& params);
     sqlite3* db_ = nullptr;
+    QString fileId_;  // the open file's identity on disk, for the table counts
     QString error_;
     bool failed_ = false;
     std::shared_ptr<int> alive_;

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 MenuBar::MenuBar(const QList<MenuEntry>& entries, QObject* parent) : QObject(parent)
 {
     bar_ = new QMenuBar;
     bar_->setNativeMenuBar(false);
+    QSet<QString> parents;  // entries that hold others are submenus
+    for (const MenuEntry& e : entries) parents.insert(QString::fromUtf8(e.parent));
     for (const MenuEntry& e : entries) {
         const QString name = QString::fromUtf8(e.name);
         const QString parentName = QString::fromUtf8(e.parent);
@@ -26,12 +29,7 @@ MenuBar::MenuBar(const QList<MenuEntry>& entries, QObject* parent) : QObject(par
             if (caption == "-") {
                 a = host->addSeparator();
             } else {
-                const bool isSubmenu = [&] {
-                    for (const MenuEntry& f : entries)
-                        if (name == QString::fromUtf8(f.parent)) return true;
-                    return false;
-                }();
-                if (isSubmenu) {
+                if (parents.contains(name)) {
                     QMenu* m = host->addMenu(caption);
                     m->setObjectName(name);
                     menus_.insert(name, m);
@@ -50,11 +48,9 @@ MenuBar::MenuBar(const QList<MenuEntry>& entries, QObject* parent) : QObject(par
             a->setShortcut(QKeySequence(keyText(sc)));
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        shortcuts_.insert(name, sc);
         a->setEnabled(e.autoEnable);
         a->setVisible(e.visible);
         items_.insert(name, a);
-        order_ << name;
     }
 }
 

@@ -30,8 +30,6 @@ public:
     QMenuBar* bar() const { return bar_; }
     QAction* item(const QString& name) const { return items_.value(name); }
     QMenu* menu(const QString& name) const { return menus_.value(name); }
-    QStringList itemNames() const { return order_; }
-    QString shortcutText(const QString& name) const { return shortcuts_.value(name); }
 
     void setVisible(const QString& name, bool on);
     bool isVisible(const QString& name) const;
@@ -51,7 +49,5 @@ private:
     QPointer<QMenuBar> bar_;
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;
-    QHash<QString, QString> shortcuts_;
-    QStringList order_;
     QPointer<Window> owner_;
 };

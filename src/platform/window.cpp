@@ -280,9 +280,9 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         t->setObjectName(name);
         if (f.has("period")) t->setPeriod(f.get("period").toInt());
         timers_.insert(name, t);
-        kinds_.insert(name, kind);
         order_ << name;
-        connect(t, &Timer::action, this, [this, name] { call(name + "_Action", {}); });
+        if (const int action = handlerIndex(name, "Action", ""); action >= 0)
+            connect(t, &Timer::action, this, [this, action] { invoke(action); });
         if (f.has("mode")) t->setMode(f.get("mode").toInt());
         return nullptr;
     }
@@ -410,7 +410,6 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
     design_.insert(name, r);
     designFont_.insert(name, font.pixelSize() > 0 ? -qreal(font.pixelSize()) : font.pointSizeF());
     container_.insert(name, parent == area_ ? QString() : inName);
-    kinds_.insert(name, kind);
     if (f.has("tab")) tabIndex_.insert(name, f.get("tab").toInt());
     controls_.insert(name, w);
     order_ << name;
@@ -424,40 +423,57 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
 void Window::wire(QWidget* w, Kind kind)
 {
     const QString name = w->objectName();
+    Handlers h;
+    h.action = handlerIndex(name, "Action", "");
+    h.change = handlerIndex(name, "Change", "");
+    h.textChange = handlerIndex(name, "TextChange", "");
+    h.doubleClick = handlerIndex(name, "DoubleClick", "");
+    h.mouseDown = handlerIndex(name, "MouseDown", "int,int");
+    h.keyDown = handlerIndex(name, "KeyDown", "QString");
+    if (qobject_cast<SpellTextArea*>(w)) h.spellKeyDown = handlerIndex(name, "MagicSpellerTA_KeyDown", "QString");
+    h.keyUp = handlerIndex(name, "KeyUp", "QString");
+    h.gotFocus = handlerIndex(name, "GotFocus", "");
+    h.lostFocus = handlerIndex(name, "LostFocus", "");
+    h.mouseEnter = handlerIndex(name, "MouseEnter", "");
+    h.mouseExit = handlerIndex(name, "MouseExit", "");
+    handlers_.insert(w, h);
     w->installEventFilter(this);
+
+    // Connects a signal to a resolved handler; nothing when the window has none.
+    auto bind = [this](auto* sender, auto signal, int index) {
+        if (index >= 0) connect(sender, signal, this, [this, index] { invoke(index); });
+    };
     switch (kind) {
     case Kind::PushButton:
-    case Kind::CheckBox:
-        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, name] { call(name + "_Action", {}); });
-        break;
+    case Kind::CheckBox: bind(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, h.action); break;
     case Kind::RadioButton:
-        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this, [this, name](bool on) {
-            if (on) call(name + "_Action", {});
-        });
+        if (h.action >= 0)
+            connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this, [this, action = h.action](bool on) {
+                if (on) invoke(action);
+            });
         break;
     case Kind::PopupMenu:
     case Kind::ComboBox: {
         auto* p = static_cast<PopupMenu*>(w);
-        connect(p, &QComboBox::currentIndexChanged, this, [this, name] { call(name + "_Change", {}); });
-        if (p->isEditable())
-            connect(p, &QComboBox::editTextChanged, this, [this, name] { call(name + "_TextChange", {}); });
+        bind(p, &QComboBox::currentIndexChanged, h.change);
+        if (p->isEditable()) bind(p, &QComboBox::editTextChanged, h.textChange);
         break;
     }
     case Kind::ListBox: {
         auto* l = static_cast<ListBox*>(w);
-        connect(l, &QTreeWidget::itemSelectionChanged, this, [this, name] { call(name + "_Change", {}); });
-        connect(l, &QTreeWidget::itemDoubleClicked, this, [this, name] { call(name + "_DoubleClick", {}); });
+        bind(l, &QTreeWidget::itemSelectionChanged, h.change);
+        bind(l, &QTreeWidget::itemDoubleClicked, h.doubleClick);
+        Handlers v = h;
+        v.viewport = true;
+        handlers_.insert(l->viewport(), v);
         l->viewport()->installEventFilter(this);
-        l->viewport()->setObjectName(name + "#viewport");
         break;
     }
-    case Kind::TextField:
-        connect(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
-        break;
+    case Kind::TextField: bind(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, h.textChange); break;
     case Kind::TextArea: {
         auto* t = static_cast<SpellTextArea*>(w);
-        connect(t, &QTextEdit::textChanged, this, [this, name] { call(name + "_TextChange", {}); });
-        const int menuHandler = handlerIndex(name + "_MagicSpeller_ConstructContextualMenu(QMenu*,int,int)");
+        bind(t, &QTextEdit::textChanged, h.textChange);
+        const int menuHandler = handlerIndex(name, "MagicSpeller_ConstructContextualMenu", "QMenu*,int,int");
         if (menuHandler >= 0)
             t->setContextMenuHook([this, menuHandler](QMenu* menu, const QPoint& pos) {
                 bool show = false;
@@ -473,32 +489,43 @@ void Window::wire(QWidget* w, Kind kind)
 
 bool Window::eventFilter(QObject* o, QEvent* e)
 {
-    QString name = o->objectName();
-    if (name.endsWith("#viewport")) {
-        name.chop(9);
-        if (e->type() != QEvent::MouseButtonPress) return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Enter:
+    case QEvent::Leave: break;
+    default: return QMainWindow::eventFilter(o, e);
     }
-    if (!controls_.contains(name)) return QMainWindow::eventFilter(o, e);
+    const auto it = handlers_.constFind(o);
+    if (it == handlers_.constEnd()) return QMainWindow::eventFilter(o, e);
+    const Handlers& h = *it;
+    if (h.viewport && e->type() != QEvent::MouseButtonPress) return false;
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        bool ran = false;
-        const bool taken = call(name + "_MouseDown", {int(m->position().x()), int(m->position().y())}, &ran);
-        return ran && taken;
+        if (h.mouseDown < 0) return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int x = int(m->position().x()), y = int(m->position().y());
+        return invoke(h.mouseDown, Q_ARG(int, x), Q_ARG(int, y));
     }
     case QEvent::KeyPress: {
+        const int handler = h.spellKeyDown >= 0 ? h.spellKeyDown : h.keyDown;
+        if (handler < 0) return false;
         const QString key = keyText(static_cast<QKeyEvent*>(e));
-        bool ran = false;
-        bool taken = false;
-        if (kinds_.value(name) == Kind::TextArea) taken = call(name + "_MagicSpellerTA_KeyDown", {key}, &ran);
-        if (!ran) taken = call(name + "_KeyDown", {key}, &ran);
-        return ran && taken;
+        return invoke(handler, Q_ARG(QString, key));
     }
-    case QEvent::KeyRelease: call(name + "_KeyUp", {keyText(static_cast<QKeyEvent*>(e))}); return false;
-    case QEvent::FocusIn: call(name + "_GotFocus", {}); return false;
-    case QEvent::FocusOut: call(name + "_LostFocus", {}); return false;
-    case QEvent::Enter: call(name + "_MouseEnter", {}); return false;
-    case QEvent::Leave: call(name + "_MouseExit", {}); return false;
+    case QEvent::KeyRelease:
+        if (h.keyUp >= 0) {
+            const QString key = keyText(static_cast<QKeyEvent*>(e));
+            invoke(h.keyUp, Q_ARG(QString, key));
+        }
+        return false;
+    case QEvent::FocusIn: invoke(h.gotFocus); return false;
+    case QEvent::FocusOut: invoke(h.lostFocus); return false;
+    case QEvent::Enter: invoke(h.mouseEnter); return false;
+    case QEvent::Leave: invoke(h.mouseExit); return false;
     default: return false;
     }
 }
@@ -512,6 +539,22 @@ int Window::handlerIndex(const QString& signature) const
     return i;
 }
 
+int Window::handlerIndex(const QString& control, const char* event, const char* args) const
+{
+    return handlerIndex(control + '_' + QLatin1String(event) + '(' + QLatin1String(args) + ')');
+}
+
+// Runs a resolved handler; its result when it returns bool, else false.
+bool Window::invoke(int index, QGenericArgument a0, QGenericArgument a1)
+{
+    if (index < 0) return false;
+    const QMetaMethod m = metaObject()->method(index);
+    bool result = false;
+    if (m.returnMetaType().id() == QMetaType::Bool) m.invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, result), a0, a1);
+    else m.invoke(this, Qt::DirectConnection, a0, a1);
+    return result;
+}
+
 bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
 {
     if (ran) *ran = false;
@@ -519,10 +562,7 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
     for (const QVariant& a : args) types << (a.typeId() == QMetaType::Int ? "int" : "QString");
     const int idx = handlerIndex(handler + "(" + types.join(',') + ")");
     if (idx < 0) return false;
-    const QMetaMethod m = metaObject()->method(idx);
     if (ran) *ran = true;
-    bool result = false;
-    const bool returnsBool = m.returnMetaType().id() == QMetaType::Bool;
     int i0 = 0, i1 = 0;
     QString s0;
     auto arg = [&](int k) -> QGenericArgument {
@@ -536,9 +576,7 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
         return Q_ARG(QString, s0);
     };
     const QGenericArgument a0 = arg(0), a1 = arg(1);
-    if (returnsBool) m.invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, result), a0, a1);
-    else m.invoke(this, Qt::DirectConnection, a0, a1);
-    return result;
+    return invoke(idx, a0, a1);
 }
 
 bool Window::push(const QString& button)

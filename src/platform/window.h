@@ -118,7 +118,17 @@ private:
     friend class MenuBar;
     template <class T>
     friend class Single;
+    // A control's handler methods, resolved once when the control is made
+    // (-1: the window has none).
+    struct Handlers {
+        int action = -1, change = -1, textChange = -1, doubleClick = -1;
+        int mouseDown = -1, keyDown = -1, spellKeyDown = -1, keyUp = -1;
+        int gotFocus = -1, lostFocus = -1, mouseEnter = -1, mouseExit = -1;
+        bool viewport = false;  // a list's viewport: only its mouse presses count
+    };
     int handlerIndex(const QString& signature) const;
+    int handlerIndex(const QString& control, const char* event, const char* args) const;
+    bool invoke(int index, QGenericArgument a0 = QGenericArgument(), QGenericArgument a1 = QGenericArgument());
     bool call(const QString& handler, const QVariantList& args, bool* ran = nullptr);
     void wire(QWidget* w, Kind kind);
     void placeAll(double sx, double sy);
@@ -131,7 +141,7 @@ private:
     QHash<QString, QRect> design_;         // design rectangles, window coordinates
     QHash<QString, qreal> designFont_;     // design font sizes: points, or minus the pixels
     QHash<QString, QString> container_;    // control -> container name
-    QHash<QString, Kind> kinds_;
+    QHash<const QObject*, Handlers> handlers_;
     QHash<QString, int> tabIndex_;
     QStringList order_;
     mutable QHash<QString, int> methodCache_;
