@@ -5,38 +5,15 @@
 #include "appearance/skins.h"
 #include "menubar.h"
 #include "shell/bankopen.h"
+#include "testwindow/frmmain.h"
 #include "ui.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QLabel>
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 
 const QString CR = QStringLiteral("\r");
-
-// Multi-line labels hold their lines separated by carriage returns; this
-// draws such a label with the returns as line breaks, leaving its text as is.
-class CarriageReturnPainter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* l = qobject_cast<QLabel*>(o);
-        if (e->type() != QEvent::Paint || !l || !l->text().contains('\r')) return false;
-        QString t = l->text();
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-        QPainter p(l);
-        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        l->style()->drawItemText(&p, l->contentsRect(), flags, l->palette(), l->isEnabled(), t,
-                                 QPalette::WindowText);
-        return true;
-    }
-};
 
 // The labels that the colour schemes paint.
 const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "staScores2", "lbl1",  "lbl5",
@@ -44,16 +21,6 @@ const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "s
                                      "lblScore", "lblPercent", "lbl4",        "lblSelect",  "lblSource",
                                      "lblDes"};
 const char* const kToolLabels[] = {"lbl4", "lblSelect", "lblSource", "lblDes"};
-
-// The leading whole number of a text; 0 when there is none.
-int leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    if (i < t.size() && (t.at(i) == '-' || t.at(i) == '+')) ++i;
-    while (i < t.size() && t.at(i).isDigit()) ++i;
-    return t.left(i).toInt();
-}
 
 }  // namespace
 
@@ -68,12 +35,9 @@ frmContents::~frmContents() = default;
 void frmContents::Event_Open()
 {
     setText("txtWz", "1");
-    auto* painter = new CarriageReturnPainter(this);
-    for (const char* n : {"staCount", "staScores", "staScores2"}) c(n)->installEventFilter(painter);
 
     if (!openConnection()) return;
     setShown("grpVeltrane", true);
-    CallSettings2();
     LoadList();
     GetScore();
     push("cmdGet");
@@ -184,7 +148,7 @@ void frmContents::GetScore()
 
 void frmContents::GetLastScore()
 {
-    rs = QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {text("txtK")});
+    rs = chapterNamed(text("txtK"));
     setText("txtLastScore", rs ? rs->field("Line") : QString());
     const bool has = !text("txtLastScore").isEmpty();
     setText("lblScore", has ? "High Score -->" : "");
@@ -197,9 +161,9 @@ bool frmContents::SaveLastScore(const QString& chapter)
     const QString score = text("txtLastScore").trimmed();
     bool stored = false;
     if (!key.isEmpty() && !isAll(key)) {
-        rs = QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {key});
+        rs = chapterNamed(key);
         // Only a score strictly above the stored one is a new high score.
-        if (rs && !rs->eof() && leadingNumber(score) > leadingNumber(rs->field("Line"))) {
+        if (rs && !rs->eof() && frmMain::Val(score) > frmMain::Val(rs->field("Line"))) {
             rs->Edit();
             rs->setField("Line", score);
             stored = rs->Update() && QVR5->Commit();
@@ -223,13 +187,6 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 }
 
 // ---------------------------------------------------------------- window-size mode
-
-void frmContents::CallSettings2()
-{
-    rs = QVR5->SQLSelect("select * from Recall");
-    if (rs) rs->MoveFirst();
-    Screen = rs ? rs->field("Count") : QString();
-}
 
 void frmContents::CallMax()
 {

@@ -29,8 +29,6 @@ public:
     RecordSetPtr cs;
     RecordSetPtr GR;
     RecordSetPtr rs2;
-    QString Screen;
-    qint32 Wz = 0;
 
     // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
@@ -46,7 +44,6 @@ public:
     // Returns whether a row was written; when not, the labels show the
     // stored high score again.
     bool SaveLastScore(const QString& chapter = QString());
-    void CallSettings2();
     void CallMax();
     Q_INVOKABLE void Timer2_Action();
 
@@ -130,6 +127,8 @@ private:
     // Chapter tools helpers.
     void enterMode(const QString& mode);
     bool chosenChapter(QString* name, qint64* id) const;
+    // The Chapters row named `name` (ignoring case); null when unreadable.
+    RecordSetPtr chapterNamed(const QString& name);
     bool checkNewName(const QString& name);
     bool createChapter(const QString& name);
     bool inTransaction(const std::function<bool()>& work);

@@ -21,6 +21,11 @@ const QString kReservedName =
 
 // ---------------------------------------------------------------- helpers
 
+RecordSetPtr frmContents::chapterNamed(const QString& name)
+{
+    return QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {name});
+}
+
 bool frmContents::chosenChapter(QString* name, qint64* id) const
 {
     const auto* list = c<ListBox>("List1");
@@ -61,7 +66,7 @@ bool frmContents::checkNewName(const QString& name)
         Ui::message(kReservedName);
         return false;
     }
-    RecordSetPtr same = QVR5->SQLSelect("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {name});
+    RecordSetPtr same = chapterNamed(name);
     if (!same) {
         Ui::message("The chapter list cannot be read.");
         return false;
@@ -73,9 +78,9 @@ bool frmContents::checkNewName(const QString& name)
     return true;
 }
 
+// Adds the chapter `name` (already checked) to the table and the list.
 bool frmContents::createChapter(const QString& name)
 {
-    if (!checkNewName(name)) return false;
     DatabaseRecord row;
     row.Column("Chapter", name);
     bool ok = false;
@@ -103,8 +108,7 @@ void frmContents::LoadList()
 
 QString frmContents::CheckList()
 {
-    RecordSetPtr found = QVR5->SQLSelect("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?)",
-                                         {text("txtRename").trimmed()});
+    RecordSetPtr found = chapterNamed(text("txtRename").trimmed());
     setText("txtCheck", found ? found->field("Chapter") : QString());
     return text("txtCheck");
 }
@@ -161,7 +165,8 @@ void frmContents::cmdSave_Action()
 {
     // A fresh connection for the new chapter, as every opening makes one.
     if (!openConnection()) return;
-    if (!createChapter(text("txtNewChapter").trimmed())) return;
+    const QString name = text("txtNewChapter").trimmed();
+    if (!checkNewName(name) || !createChapter(name)) return;
     setEnabledOf("cmdSave", false);
     setEnabledOf("cmdNew", true);
     setEnabledOf("cmdDelete", true);

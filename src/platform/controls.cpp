@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 void Label::setTextColor(const QColor& c)
 {
@@ -11,6 +12,26 @@ void Label::setTextColor(const QColor& c)
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     setPalette(p);
+}
+
+QString Label::withLineBreaks(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace('\r', '\n');
+    return t;
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    if (!text().contains('\r')) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), withLineBreaks(text()),
+                          QPalette::WindowText);
 }
 
 void Canvas::setBackdrop(Picture p)

@@ -37,12 +37,19 @@ enum class Kind {
 };
 
 // A label; text colour settable, mouse presses reach the window's handlers.
+// The program's texts break lines with carriage returns ("\r\n" or "\r"): a
+// label draws them as line breaks while text() keeps them as they are.
 class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     void setTextColor(const QColor& c);
     QColor textColor() const { return colour_; }
+    // `text` with its carriage returns turned into line feeds.
+    static QString withLineBreaks(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QColor colour_ = Qt::black;

@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "controls.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -20,13 +22,7 @@ namespace Ui {
 
 namespace {
 // The program's texts break lines with carriage returns; show them as lines.
-QString shown(const QString& text)
-{
-    QString t = text;
-    t.replace("\r\n", "\n");
-    t.replace('\r', '\n');
-    return t;
-}
+QString shown(const QString& text) { return Label::withLineBreaks(text); }
 }  // namespace
 
 void Recorder::clear()

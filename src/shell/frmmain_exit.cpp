@@ -10,27 +10,15 @@
 #include "terms/frmterms.h"
 #include "ui.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const char* const kSettingsSelect =
     "select ID, fontmain, fontbold, fontItal, fontColor, backcolor, balloon, skin, Images, state, Call, "
     "Correct, Incorrect, Score, Count, Total, Chapter, Date1, Time1, User, First from Settings1";
 
-bool isAll(const QString& key) { return key.trimmed().compare(QLatin1String("All"), Qt::CaseInsensitive) == 0; }
-
-// The leading number of a text, 0 when there is none ("85", " 9 ", "72%").
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
 // Offers the session's score to the table of contents as the high score of
 // the chapter it handed over, when the session studied that very chapter (not
-// the whole bank) and the score beats, as a number, the high score the window
+// the whole bank) and the score beats, as a whole number, the high score the window
 // took over at its opening. The contents window stores and announces it only
 // when the chapter has its row and the score beats the stored one.
 void recordHighScore(frmMain& w)
@@ -38,9 +26,9 @@ void recordHighScore(frmMain& w)
     if (!frmContents::exists()) return;
     frmContents* contents = frmContents::existing();
     const QString chosen = contents->text("txtK");
-    if (isAll(chosen) || chosen.trimmed().compare(w.text("txtK").trimmed(), Qt::CaseInsensitive) != 0) return;
+    if (frmContents::isAll(chosen.trimmed()) || !frmMain::Same(chosen.trimmed(), w.text("txtK").trimmed())) return;
     const QString score = w.text("txtScore");
-    if (!(leadingNumber(score) > leadingNumber(w.text("txtLastScore")))) return;
+    if (frmMain::Val(score) <= frmMain::Val(w.text("txtLastScore"))) return;
     contents->setText("txtLastScore", score);
     contents->SaveLastScore();
 }
@@ -76,7 +64,7 @@ void leaveSession(frmMain& w, bool withHighScore)
                 r.setField("balloon", w.text("txtTimer2").trimmed());
                 r.setField("Date1", w.text("lblDate").trimmed());
                 r.setField("Time1", w.text("lblTime").trimmed());
-                r.setField("Total", (isAll(w.text("txtK")) ? w.text("txtCall") : w.text("txtQNUM")).trimmed());
+                r.setField("Total", (frmContents::isAll(w.text("txtK").trimmed()) ? w.text("txtCall") : w.text("txtQNUM")).trimmed());
                 r.setField("Chapter", w.text("txtChapterLook").trimmed());
                 if (!r.Update() || !db->Commit())
                     failures << QStringLiteral("the session's results (%1)").arg(db->ErrorMessage());
