@@ -38,7 +38,6 @@ void frmMain::Event_Resized()
     area()->update();
 }
 
-void frmMain::Event_Resizing() { DrawMyCanvas(); }
 
 void frmMain::DrawMyCanvas()
 {

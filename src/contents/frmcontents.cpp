@@ -78,7 +78,6 @@ void frmContents::setModeItems(const QString& mode)
 }
 
 void frmContents::Event_Resized() { update(); }
-void frmContents::Event_Resizing() { update(); }
 
 // The window draws its backdrop (the current skin's picture) over its whole area.
 void frmContents::Event_Paint(QPainter&) {}

@@ -33,7 +33,6 @@ public:
     // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
     void Event_Resized() override;
-    void Event_Resizing() override;
     void Event_Paint(QPainter& g) override;
 
     // --- last session, high score, window mode (frmcontents.cpp) -------------

@@ -637,7 +637,6 @@ void Window::resizeEvent(QResizeEvent* e)
     const double sy = double(area_->height()) / designSize_.height();
     placeAll(sx, sy);
     Event_Resized();
-    Event_Resizing();
 }
 
 void Window::placeAll(double sx, double sy)

@@ -85,8 +85,9 @@ public:
     // Window events.
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    // Raised once for each new size, after the controls were rescaled (Qt
+    // delivers no separate while-dragging and finished events).
     virtual void Event_Resized() {}
-    virtual void Event_Resizing() {}
     virtual void Event_Paint(QPainter&) {}
     virtual bool Event_MouseDown(int, int) { return false; }
 

@@ -75,10 +75,15 @@ void leaveSession(frmMain& w, bool withHighScore)
     if (!failures.isEmpty())
         Ui::message(QStringLiteral("Some of this session could not be saved:\n") + failures.join('\n'));
 
+    // A contents window made afresh reads the last session and its statistics
+    // in its own opening; one that was only hidden is refreshed here.
+    const bool existed = frmContents::exists();
     frmContents* contents = showWindow<frmContents>();
     w.closeWindow();
-    contents->GetScore();
-    contents->push(QStringLiteral("cmdGet"));
+    if (existed) {
+        contents->GetScore();
+        contents->push(QStringLiteral("cmdGet"));
+    }
 }
 
 }  // namespace

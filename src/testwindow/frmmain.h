@@ -302,7 +302,6 @@ public:
     // Painting and the question card (frmmain_painting.cpp).
     void Event_Paint(QPainter& g) override;
     void Event_Resized() override;
-    void Event_Resizing() override;
     void DrawMyCanvas();
 
 private:
