@@ -201,10 +201,7 @@ void frmContents::CallMax()
         QVR5->Commit();
     }
     setText("txtDetect", first ? first->field("Count") : QString());
-    setWindowTitle(kModeTitle + text("txtDetect"));
-    setWindowState(windowState() | Qt::WindowMaximized);
-    update();
-    setModeItems("Max");
+    showWindowMode(true);
 }
 
 void frmContents::Timer2_Action()
@@ -229,24 +226,32 @@ static bool storeMode(frmContents* w, const QString& mode)
     return first->Update() && w->QVR5->Commit();
 }
 
+// The title with the mode in txtDetect, the window maximised or not, and the
+// two menu items set for the mode shown.
+void frmContents::showWindowMode(bool maximised)
+{
+    setWindowTitle(kModeTitle + text("txtDetect"));
+    setWindowState(maximised ? windowState() | Qt::WindowMaximized : windowState() & ~Qt::WindowMaximized);
+    update();
+    setModeItems(maximised ? "Max" : "Normal");
+}
+
+// Stores and shows a window-size mode chosen in the Options menu.
+void frmContents::chooseWindowMode(const QString& mode)
+{
+    if (!storeMode(this, mode)) Ui::message("The window size could not be stored.");
+    setText("txtDetect", mode);
+    showWindowMode(mode == "Max");
+}
+
 bool frmContents::_mnuMax_Action()
 {
-    if (!storeMode(this, "Max")) Ui::message("The window size could not be stored.");
-    setText("txtDetect", "Max");
-    setWindowTitle(kModeTitle + text("txtDetect"));
-    setWindowState(windowState() | Qt::WindowMaximized);
-    update();
-    setModeItems("Max");
+    chooseWindowMode("Max");
     return true;
 }
 
 bool frmContents::_mnuNormal_Action()
 {
-    if (!storeMode(this, "Normal")) Ui::message("The window size could not be stored.");
-    setText("txtDetect", "Normal");
-    setWindowTitle(kModeTitle + text("txtDetect"));
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    update();
-    setModeItems("Normal");
+    chooseWindowMode("Normal");
     return true;
 }

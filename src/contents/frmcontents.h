@@ -122,6 +122,11 @@ private:
     void handKey(frmMain* m);
     // Hides this window unless the main window gave up and closed.
     void hideBehindMain();
+    // Shows the main window with this window's key, pushes one of its hidden
+    // buttons, and (hide) steps behind it.
+    void handOff(const char* button, bool hide);
+    void showWindowMode(bool maximised);
+    void chooseWindowMode(const QString& mode);
 
     // Chapter tools helpers.
     void enterMode(const QString& mode);

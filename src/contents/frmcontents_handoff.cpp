@@ -57,40 +57,38 @@ void frmContents::cmdLoadAll_Action()
     hideBehindMain();
 }
 
+void frmContents::handOff(const char* button, bool hide)
+{
+    frmMain* m = showMain();
+    handKey(m);
+    if (m) m->push(QString::fromLatin1(button));
+    if (hide) hideBehindMain();
+}
+
 void frmContents::PushButton1_Action()
 {
     if (text("txtUn") == "0") {
         Ui::message("There are no unanswered questions for " + text("txtK") + " .");
         return;
     }
-    frmMain* m = showMain();
-    handKey(m);
-    if (m) m->push("cmdUnanswered");
-    hideBehindMain();
+    handOff("cmdUnanswered", true);
 }
 
 void frmContents::PushButton2_Action()
 {
-    frmMain* m = showMain();
-    handKey(m);
-    if (m) m->push("cmdElephant");
-    hideBehindMain();
+    handOff("cmdElephant", true);
 }
 
 void frmContents::cmdReLoad_Action()
 {
-    frmMain* m = showMain();
-    handKey(m);
-    if (m) m->push("cmdResume2");
+    handOff("cmdResume2", false);
 }
 
 void frmContents::cmdPrint_Action()
 {
     if (text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
     setText("txtK", text("txtChapterLook"));
-    frmMain* m = showMain();
-    handKey(m);
-    if (m) m->push("cmdReport");
+    handOff("cmdReport", false);
 }
 
 void frmContents::cmdReport2_Action()
@@ -116,16 +114,12 @@ void frmContents::List2_DoubleClick()
     const QString question = c<ListBox>("List2")->text();
     if (question.isEmpty()) return;
     setText("txtQuestion", question);
-    frmMain* m = showMain();
-    handKey(m);
-    if (m) m->push("cmdFindFast");
+    handOff("cmdFindFast", false);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    frmMain* m = showMain();
-    handKey(m);
-    if (m) m->push("cmdResume3");
+    handOff("cmdResume3", false);
 }
 
 void frmContents::cmdFindNew_Action()
