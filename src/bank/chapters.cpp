@@ -1,0 +1,95 @@
+#include "bank/chapters.h"
+
+#include "bank/transaction.h"
+
+namespace bank {
+
+namespace {
+const QString kMoveQuestions = QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)");
+
+Chapter rowOf(const RecordSet& rs)
+{
+    return {rs.field(QStringLiteral("ID")).toLongLong(), rs.field(QStringLiteral("Chapter")), rs.field(QStringLiteral("Line"))};
+}
+}  // namespace
+
+std::optional<QVector<Chapter>> Chapters::list()
+{
+    RecordSetPtr rs = db_.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    if (!rs) return std::nullopt;
+    QVector<Chapter> out;
+    out.reserve(rs->RecordCount());
+    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rowOf(*rs);
+    return out;
+}
+
+std::optional<Chapter> Chapters::named(const QString& name, bool* ok)
+{
+    RecordSetPtr rs = db_.SQLSelect(QStringLiteral("SELECT ID, Chapter, Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {name});
+    if (ok) *ok = rs != nullptr;
+    if (!rs || rs->eof()) return std::nullopt;
+    return rowOf(*rs);
+}
+
+qint64 Chapters::create(const QString& name)
+{
+    DatabaseRecord row;
+    row.Column(QStringLiteral("Chapter"), name);
+    bool ok = false;
+    const qint64 id = db_.InsertRecord(QStringLiteral("Chapters"), row) && db_.Commit()
+                          ? db_.scalar(QStringLiteral("SELECT last_insert_rowid()"), {}, &ok)
+                          : 0;
+    return ok ? id : 0;
+}
+
+bool Chapters::rename(qint64 id, const QString& source, const QString& dest)
+{
+    Transaction t(db_);
+    return t.began() && db_.SQLExecute(kMoveQuestions, {dest, source}) &&
+           db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {dest, id}) &&
+           db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
+}
+
+bool Chapters::merge(const QString& source, const QString& dest)
+{
+    Transaction t(db_);
+    return t.began() && db_.SQLExecute(kMoveQuestions, {dest, source}) && t.commit();
+}
+
+bool Chapters::copy(const QString& source, const QString& dest)
+{
+    Transaction t(db_);
+    return t.began() &&
+           db_.SQLExecute(
+               QStringLiteral(
+                   "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, Remember, Teach, FF) "
+                   "SELECT coalesce(Question, ''), coalesce(Answer, ''), coalesce(QNUM, ''), coalesce(Call, ''), "
+                   "coalesce(A, ''), coalesce(B, ''), coalesce(C, ''), coalesce(D, ''), ?, coalesce(Memo, ''), "
+                   "coalesce(Remember, ''), coalesce(Teach, ''), coalesce(FF, '') "
+                   "FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID"),
+               {dest, source}) &&
+           t.commit();
+}
+
+bool Chapters::remove(qint64 id, const QString& name)
+{
+    Transaction t(db_);
+    return t.began() &&
+           db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {name}) &&
+           db_.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {id}) &&
+           db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
+}
+
+bool Chapters::storeHighScore(const QString& name, const QString& score)
+{
+    const std::optional<Chapter> row = named(name);
+    return row && db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ? WHERE ID = ?"), {score, row->id}) &&
+           db_.scalar(QStringLiteral("SELECT changes()")) == 1;
+}
+
+bool Chapters::clearHighScores()
+{
+    return db_.SQLExecute(QStringLiteral("update Chapters set Line=''")) && db_.Commit();
+}
+
+}  // namespace bank

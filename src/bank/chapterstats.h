@@ -1,0 +1,33 @@
+// The statistics of a chapter key shown in the table of contents: gathered
+// from the bank in one pass (plus the list of wrongly answered questions),
+// then written as text by a pure function.
+#pragma once
+
+#include "platform/database.h"
+
+#include <QStringList>
+
+namespace bank {
+
+struct ChapterStats {
+    bool all = false;          // the key is the whole bank
+    qint64 bankQuestions = 0;  // questions in the bank
+    qint64 keyQuestions = 0;   // questions of the key's chapter
+    qint64 unanswered = 0;     // of the key: never answered
+    qint64 answered = 0;       // of the key: answered
+    qint64 correct = 0;        // of the key: answered and not marked wrong
+    QStringList wrong;         // of the key: the texts of the questions marked wrong
+    bool readable = true;      // false: the counts could not be read (all zero)
+
+    // Reads the counts of a chapter key ("All": the whole bank). The bank's
+    // count is handed to the connection's table counts for later openings.
+    static ChapterStats gather(Database& db, const QString& key);
+
+    // The share of answered questions not marked wrong, in whole percent
+    // rounded half up; "" when nothing was answered.
+    QString percentCorrect() const;
+    // The statistics text for the chapter shown as `name`.
+    QString text(const QString& name) const;
+};
+
+}  // namespace bank

@@ -1,0 +1,112 @@
+#include "bank/questions.h"
+
+#include "bank/words.h"
+
+namespace bank {
+
+namespace {
+
+const QString kChapterMatch = QStringLiteral("UPPER(Chapter) = UPPER(?)");
+
+const char* condition(Questions::Filter f)
+{
+    switch (f) {
+    case Questions::Filter::Everything: return "";
+    case Questions::Filter::Wrong: return "UPPER(X) = 'X'";
+    case Questions::Filter::Elephant: return "UPPER(Elephant) = 'X'";
+    case Questions::Filter::Unanswered: return "UPPER(Remember) = 'R'";
+    case Questions::Filter::Level1: return "UPPER(FF) = '1'";
+    case Questions::Filter::Level2: return "UPPER(FF) = '2'";
+    }
+    return "";
+}
+
+const char* clearing(Questions::Memory m)
+{
+    switch (m) {
+    case Questions::Memory::Wrong: return "update Questions set X='', Remember='R'";
+    case Questions::Memory::Elephant: return "update Questions set Elephant=''";
+    case Questions::Memory::Snoop: return "update Questions set Snoop=''";
+    case Questions::Memory::Answered: return "update Questions set Remember='R'";
+    }
+    return "";
+}
+
+}  // namespace
+
+RecordSetPtr Questions::select(const QString& sql, const QVariantList& params) { return db_.SQLSelect(sql, params); }
+
+RecordSetPtr Questions::wholeBank()
+{
+    return select(QStringLiteral(
+        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+}
+
+RecordSetPtr Questions::chapter(const QString& name)
+{
+    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + kChapterMatch, {name});
+}
+
+RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(key) ? wholeBank() : chapter(key); }
+
+Scope Scope::of(const QString& key) { return isAllChapters(key) ? bank() : ofChapter(key); }
+
+RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
+{
+    QString sql = QStringLiteral("SELECT * FROM Questions");
+    QVariantList params;
+    const QString cond = QString::fromLatin1(condition(filter));
+    if (!cond.isEmpty()) sql += QStringLiteral(" WHERE ") + cond;
+    if (!scope.wholeBank) {
+        sql += cond.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+        sql += kChapterMatch;
+        params << scope.chapter;
+    }
+    if (order == Order::Random) sql += QStringLiteral(" order by random()");
+    return select(sql, params);
+}
+
+RecordSetPtr Questions::random(const Scope& scope, int count)
+{
+    if (scope.wholeBank) return select(QStringLiteral("select * from Questions order by random() limit ?"), {count});
+    return select(QStringLiteral("select * from Questions WHERE ") + kChapterMatch +
+                      QStringLiteral(" order by random() limit ?"),
+                  {scope.chapter, count});
+}
+
+RecordSetPtr Questions::search(const QString& text)
+{
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    return select(QStringLiteral("SELECT * FROM Questions WHERE Question Like ? Or A Like ? Or B Like ? Or C Like ? "
+                                 "Or D Like ? Or Memo Like ?"),
+                  {pattern, pattern, pattern, pattern, pattern, pattern});
+}
+
+RecordSetPtr Questions::flagged(const QString& marker)
+{
+    return select(QStringLiteral("SELECT * FROM Questions WHERE Memo Like ?"), {QLatin1Char('%') + marker + QLatin1Char('%')});
+}
+
+qint64 Questions::count(bool* ok) { return db_.tableCount(QStringLiteral("Questions"), ok); }
+
+qint64 Questions::countInChapter(const QString& name, bool* ok)
+{
+    return db_.scalar(QStringLiteral("select count(*) from Questions where ") + kChapterMatch, {name}, ok);
+}
+
+bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
+
+int Questions::clear(Memory memory, const Scope& scope)
+{
+    QString sql = QString::fromLatin1(clearing(memory));
+    QVariantList params;
+    if (!scope.wholeBank) {
+        sql += QStringLiteral(" where ") + kChapterMatch;
+        params << scope.chapter;
+    }
+    if (!db_.SQLExecute(sql, params)) return -1;
+    return int(db_.scalar(QStringLiteral("select changes()")));
+}
+
+}  // namespace bank

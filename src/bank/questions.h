@@ -1,0 +1,64 @@
+// The Questions table: the question sets the windows study (each a record
+// set read whole), the counts, the answer's write-back and the clearing of
+// the memories. Every value is bound; the conditions are fixed texts.
+#pragma once
+
+#include "platform/database.h"
+
+namespace bank {
+
+// Which questions a select or a clear covers: the whole bank, or the
+// questions whose chapter matches a name ignoring case. A chapter named "All"
+// matches only questions of that name; Scope::of() reads a chapter key, where
+// "All" stands for the whole bank.
+struct Scope {
+    bool wholeBank = true;
+    QString chapter;
+    static Scope bank() { return {}; }
+    static Scope ofChapter(const QString& name) { return {false, name}; }
+    static Scope of(const QString& key);
+};
+
+class Questions {
+public:
+    explicit Questions(Database& db) : db_(db) {}
+
+    // The questions of a chapter key: "All" (any case) is the whole bank.
+    RecordSetPtr chapterSet(const QString& key);
+    RecordSetPtr wholeBank();
+    RecordSetPtr chapter(const QString& name);
+
+    // The memories and levels a set can be drawn from.
+    enum class Filter { Everything, Wrong, Elephant, Unanswered, Level1, Level2 };
+    enum class Order { Stored, Random };
+    // The questions of `scope` meeting `filter`.
+    RecordSetPtr members(Filter filter, const Scope& scope, Order order = Order::Stored);
+    // Up to `count` questions of `scope` drawn at random.
+    RecordSetPtr random(const Scope& scope, int count);
+    // The questions whose text, choices or notes contain `text` (its own % and
+    // _ still act as wildcards).
+    RecordSetPtr search(const QString& text);
+    // The questions whose notes carry `marker`.
+    RecordSetPtr flagged(const QString& marker);
+
+    // The bank's question count (see Database::tableCount).
+    qint64 count(bool* ok = nullptr);
+    qint64 countInChapter(const QString& name, bool* ok = nullptr);
+
+    // Writes the edits of the set's current row; false when the write failed.
+    bool storeRow(RecordSet& set);
+
+    // The memories a clear can empty.
+    enum class Memory { Wrong, Elephant, Snoop, Answered };
+    // Clears a memory of the questions of `scope`; returns the rows written,
+    // -1 when the write failed.
+    int clear(Memory memory, const Scope& scope);
+
+    Database& db() const { return db_; }
+
+private:
+    RecordSetPtr select(const QString& sql, const QVariantList& params = {});
+    Database& db_;
+};
+
+}  // namespace bank

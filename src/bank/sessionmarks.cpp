@@ -1,0 +1,65 @@
+#include "bank/sessionmarks.h"
+
+#include "bank/words.h"
+
+namespace bank {
+
+bool SessionMarks::prepare(Database& db, qint64 questions)
+{
+    bool ok = true;
+    const qint64 marks = db.tableCount(QStringLiteral("Mark"));
+    if (marks < questions) {
+        const qint64 first = db.scalar(QStringLiteral("select coalesce(max(ID), 0) from Mark")) + 1;
+        ok = db.SQLExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                          "INSERT INTO Mark (ID, XX) SELECT i, '' FROM n"),
+                           {first, first + (questions - marks) - 1});
+    }
+    // No mark of an earlier session survives into this one.
+    return clear(db) && ok;
+}
+
+bool SessionMarks::clear(Database& db, bool all)
+{
+    return db.SQLExecute(all ? QStringLiteral("update Mark set XX=''") : QStringLiteral("update Mark set XX='' where XX<>''"));
+}
+
+bool SessionMarks::load(Database& db)
+{
+    db_ = &db;
+    rows_ = db.SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+    return rows_ != nullptr;
+}
+
+static int number(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void SessionMarks::moveTo(int position)
+{
+    if (!rows_) return;
+    // Mark rows carry the IDs 1, 2, 3 ... in row order, so the row of a
+    // position is found by its index; a file that breaks the rule is searched.
+    rows_->moveTo(position - 1);
+    if (!onRow() || number(rows_->field(QStringLiteral("ID"))) == position) return;
+    for (rows_->MoveFirst(); !rows_->eof(); rows_->MoveNext())
+        if (number(rows_->field(QStringLiteral("ID"))) == position) return;
+}
+
+bool SessionMarks::onRow() const { return rows_ && !rows_->eof() && !rows_->bof(); }
+
+QString SessionMarks::id() const { return rows_ ? rows_->field(QStringLiteral("ID")) : QString(); }
+
+QString SessionMarks::mark() const { return rows_ ? rows_->field(QStringLiteral("XX")) : QString(); }
+
+bool SessionMarks::markCounted()
+{
+    if (!onRow() || !db_) return false;
+    rows_->Edit();
+    rows_->setField(QStringLiteral("XX"), marks::kSet);
+    return rows_->Update() && db_->Commit();
+}
+
+}  // namespace bank

@@ -1,0 +1,197 @@
+// The question-bank layer on a real encrypted bank: the settings row saved
+// column by column, the statistics text, the chapter tools' transactions,
+// the selections' scopes, the session marks and the saved sessions.
+#include "bank/chapters.h"
+#include "bank/chapterstats.h"
+#include "bank/questions.h"
+#include "bank/savedsessions.h"
+#include "bank/sessionmarks.h"
+#include "bank/settings.h"
+#include "bank/words.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+using namespace bank;
+
+class TestBankLayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answerModesReadTheirOwnTexts()
+    {
+        for (AnswerMode m : {AnswerMode::UseAnswerButton, AnswerMode::BypassAnswerButton, AnswerMode::Turbo,
+                             AnswerMode::DontTell, AnswerMode::ShowOnlyCorrect}) {
+            QCOMPARE(answerModeFrom(answerModeText(m)), m);
+            QCOMPARE(answerModeFrom(answerModeText(m).toUpper()), m);
+        }
+        QCOMPARE(answerModeFrom("Turbo"), AnswerMode::None);
+        QCOMPARE(answerModeText(AnswerMode::None), QString());
+        QVERIFY(isAllChapters("aLL"));
+        QVERIFY(!isAllChapters(" All"));
+    }
+
+    // A save writes only what this value changed: a column another connection
+    // wrote since the load survives.
+    void settingsSaveOnlyTheChangedColumns()
+    {
+        const bankmaker::Bank data = testing::smallBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        const std::optional<Settings> before = Settings::load(*db);
+        QVERIFY(before);
+        QVERIFY(tb.open()->SQLExecute("update Settings1 set skin='Ocean'"));
+        Settings now = *before;
+        now.answerMode = answerModeText(AnswerMode::Turbo);
+        QVERIFY(now.saveChanges(*db, *before));
+        QCOMPARE(tb.value("select state from Settings1"), QString("Turbo-Answer"));
+        QCOMPARE(tb.value("select skin from Settings1"), QString("Ocean"));
+
+        // No row: nothing to update, and it says so.
+        QVERIFY(db->SQLExecute("delete from Settings1"));
+        QVERIFY(!Settings::load(*db));
+        QVERIFY(!Settings::update(*db, [](Settings& s) { s.skin = "x"; }));
+    }
+
+    void statisticsText_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one question, none wrong")
+            << false << 1 << 0
+            << QStringList{"Alpha has 1 question.", "You have not answered any question incorrectly in chapter Alpha."};
+        QTest::newRow("chapter with wrong answers")
+            << false << 3 << 2 << QStringList{"Alpha has 3 questions.", "2  Incorrectly Answered Questions."};
+        QTest::newRow("whole bank keeps its own wording")
+            << true << 7 << 1 << QStringList{"Alpha has 7 questions.", "1  Incorectly Answered Questions."};
+    }
+
+    void statisticsText()
+    {
+        QFETCH(bool, all);
+        QFETCH(int, questions);
+        QFETCH(int, wrong);
+        QFETCH(QStringList, expected);
+        ChapterStats s;
+        s.all = all;
+        s.bankQuestions = 7;
+        s.keyQuestions = all ? 0 : questions;
+        s.answered = 3;
+        s.correct = 2;
+        s.unanswered = 4;
+        for (int i = 0; i < wrong; ++i) s.wrong << QString("q%1").arg(i);
+        const QStringList lines = s.text("Alpha").split(kLineBreak);
+        for (const QString& line : expected) QVERIFY2(lines.contains(line), qPrintable(line));
+        QVERIFY(lines.contains("67%  From All Questions Answered"));
+        QVERIFY(lines.contains("There are 7 Questions in Quillfen Veltrane Version 5.0"));
+    }
+
+    void statisticsGatherCountsTheKey()
+    {
+        bankmaker::Bank data = testing::smallBank();
+        data.questions[0].x = "X";
+        data.questions[0].remember = "X";
+        data.questions[1].remember = "X";
+        TestBank tb(&data);
+        auto db = tb.open();
+        const ChapterStats alpha = ChapterStats::gather(*db, "alpha");
+        QCOMPARE(alpha.bankQuestions, 5);
+        QCOMPARE(alpha.keyQuestions, 3);
+        QCOMPARE(alpha.answered, 2);
+        QCOMPARE(alpha.correct, 1);
+        QCOMPARE(alpha.unanswered, 1);
+        QCOMPARE(alpha.wrong, QStringList{"What is 2 + 2?"});
+        QCOMPARE(ChapterStats::gather(*db, "All").wrong.size(), 1);
+    }
+
+    // Each tool is one transaction: a delete whose chapter row is gone
+    // leaves the chapter's questions in place.
+    void chapterToolsAreAllOrNothing()
+    {
+        const bankmaker::Bank data = testing::smallBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        Chapters chapters(*db);
+        const std::optional<Chapter> alpha = chapters.named("ALPHA");
+        QVERIFY(alpha);
+        QVERIFY(!chapters.remove(alpha->id + 1000, "Alpha"));
+        QCOMPARE(tb.value("select count(*) from Questions where Chapter='Alpha'"), QString("3"));
+
+        QVERIFY(chapters.rename(alpha->id, "Alpha", "Omega"));
+        QCOMPARE(tb.value("select count(*) from Questions where Chapter='Omega'"), QString("3"));
+        QVERIFY(chapters.copy("Omega", "Beta"));
+        QCOMPARE(tb.value("select count(*) from Questions where Chapter='Beta'"), QString("5"));
+        QVERIFY(chapters.remove(alpha->id, "Omega"));
+        QCOMPARE(tb.value("select count(*) from Questions where Chapter='Omega'"), QString("0"));
+        QVERIFY(!chapters.named("Omega"));
+        const qint64 id = chapters.create("Delta");
+        QVERIFY(id > 0);
+        QVERIFY(chapters.storeHighScore("delta", "88"));
+        QCOMPARE(chapters.named("Delta")->highScore, QString("88"));
+        QVERIFY(!chapters.storeHighScore("Nowhere", "88"));
+    }
+
+    // A chapter scope named "All" is that chapter; a key "All" is the bank.
+    void scopes()
+    {
+        const bankmaker::Bank data = testing::smallBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        Questions q(*db);
+        QCOMPARE(q.members(Questions::Filter::Level2, Scope::of("all"))->RecordCount(), 2);
+        QCOMPARE(q.members(Questions::Filter::Level2, Scope::ofChapter("All"))->RecordCount(), 0);
+        QCOMPARE(q.members(Questions::Filter::Everything, Scope::ofChapter("beta"))->RecordCount(), 2);
+        QCOMPARE(q.random(Scope::bank(), 3)->RecordCount(), 3);
+        QCOMPARE(q.search("RED planet")->RecordCount(), 1);
+        QCOMPARE(q.clear(Questions::Memory::Snoop, Scope::ofChapter("Beta")), 2);
+        QCOMPARE(q.countInChapter("ALPHA"), 3);
+    }
+
+    void sessionMarks()
+    {
+        bankmaker::Bank data = testing::smallBank();
+        data.markRows = 2;
+        TestBank tb(&data);
+        auto db = tb.open();
+        QVERIFY(SessionMarks::prepare(*db, 5));
+        QCOMPARE(tb.value("select count(*) from Mark"), QString("5"));
+        SessionMarks marks;
+        QVERIFY(marks.load(*db));
+        marks.moveTo(4);
+        QCOMPARE(marks.id(), QString("4"));
+        QVERIFY(marks.markCounted());
+        QCOMPARE(tb.value("select XX from Mark where ID=4"), QString("X"));
+        marks.moveTo(9);
+        QVERIFY(!marks.onRow());
+        QVERIFY(!marks.markCounted());
+        QVERIFY(SessionMarks::clear(*db));
+        QCOMPARE(tb.value("select count(*) from Mark where XX<>''"), QString("0"));
+    }
+
+    void savedSessions()
+    {
+        const bankmaker::Bank data = testing::smallBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        SavedSessions saved(*db);
+        QCOMPARE(saved.nextNumber(), 1);
+        RecordSetPtr set = Questions(*db).chapter("Alpha");
+        set->moveTo(1);
+        QVERIFY(saved.save("1", {"2", "1", "today", "noon", "66", "2"}, *set));
+        QCOMPARE(set->position(), 1);
+        QCOMPARE(saved.nextNumber(), 2);
+        const auto list = saved.list();
+        QVERIFY(list);
+        QCOMPARE(list->size(), 1);
+        QCOMPARE(list->first().chapter, QString("Alpha"));
+        QCOMPARE(saved.load("1")->RecordCount(), 3);
+        QCOMPARE(saved.lastBookmark(), QString("1"));
+        QVERIFY(saved.remove("1"));
+        QCOMPARE(saved.list()->size(), 0);
+    }
+};
+
+QTEST_MAIN(TestBankLayer)
+#include "test_bank.moc"
