@@ -15,7 +15,7 @@
 
 namespace contents_fixture {
 
-inline bankmaker::Bank bank()
+inline bankmaker::Bank fixtureBank()
 {
     bankmaker::Bank b;
     b.chapters = {"Alpha", "Beta", "Gamma", "O'Brien's", "Delta"};

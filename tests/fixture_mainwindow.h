@@ -16,7 +16,7 @@ namespace mainfixture {
 using testing::question;
 
 // Alpha: 3 questions, Beta: 2, Gamma: none, O'Brien's: 2 (7 in all).
-inline bankmaker::Bank bank()
+inline bankmaker::Bank fixtureBank()
 {
     bankmaker::Bank b;
     b.chapters = {"Alpha", "Beta", "Gamma", "O'Brien's"};

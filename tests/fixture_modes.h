@@ -38,7 +38,7 @@ const Marks kQuestions[] = {
     {"Delta 1", "Delta", "2", "", "", "X", ""},
 };
 
-inline bankmaker::Bank bank()
+inline bankmaker::Bank fixtureBank()
 {
     bankmaker::Bank b;
     b.chapters = {"Alpha", "Beta", "Gam'ma", "Delta", "Empty"};

@@ -67,7 +67,7 @@ class AppearanceMainTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const bankmaker::Bank b = bank();
+        const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
         testing::useRecorders();
         contents_ = frmContents::instance();

@@ -80,7 +80,7 @@ private slots:
     void statistics()
     {
         QFETCH(QString, choice);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         if (choice == "Find All") {
@@ -109,7 +109,7 @@ private slots:
 
     void chapterNamedAllMeansTheWholeBank()
     {
-        auto b = bank();
+        auto b = fixtureBank();
         b.chapters << "ALL";
         TestBank tb(&b);
         frmContents* w = openContents();
@@ -120,7 +120,7 @@ private slots:
 
     void emptyChoiceClearsTheKey()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         QVERIFY(choose(w, "Alpha"));
@@ -134,7 +134,7 @@ private slots:
 
     void openingShowsTheLastSession()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb,
              "UPDATE Settings1 SET Correct='7', Incorrect='2', Score='77', Count='9', Total='4', Chapter=?, "
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, chapter);
         QFETCH(QString, stored);
         QFETCH(QString, line);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Chapters SET Line=? WHERE Chapter=?", {stored, chapter == "All" ? "Alpha" : chapter});
         exec(tb, "UPDATE Chapters SET Line='50' WHERE Chapter='Beta'");
@@ -217,7 +217,7 @@ private slots:
 
     void clearChapterScoreMemory()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Chapters SET Line='70'");
         frmContents* w = openContents();
@@ -231,7 +231,7 @@ private slots:
 
     void windowModeIsStored()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         QCOMPARE(w->windowTitle(), frmContents::kTitle + " - Normal");
@@ -267,7 +267,7 @@ private slots:
 
     void windowModeFirstStart()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "DELETE FROM Recall");
         frmContents* w = openContents();
@@ -278,7 +278,7 @@ private slots:
 
     void backupTwice()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         const QString copy = tb.desktop() + "/QVR5.rsd";
@@ -304,7 +304,7 @@ private slots:
 
     void backupFailureIsReported()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         Paths::setDesktop(tb.desktop() + "/missing folder");
@@ -317,7 +317,7 @@ private slots:
 
     void otherButtons()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->push("PushButton3");

@@ -36,7 +36,7 @@ private slots:
     {
         QFETCH(QString, chapter);
         QFETCH(QString, button);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->show();
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, key);
         QFETCH(bool, contentsUp);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         // "Resume Test" brings back the last session stored: one on this chapter.
         if (button == "cmdReLoad") exec(tb, "UPDATE Settings1 SET Chapter='Beta', Total='1'");
@@ -106,7 +106,7 @@ private slots:
     // read before the bank changed): it closes, and this window stays up.
     void unansweredFoundNoneAfterAll()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->show();
@@ -121,7 +121,7 @@ private slots:
 
     void printTestResults()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Settings1 SET Chapter='Alpha'");
         frmContents* w = openContents();
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, field);
         QFETCH(QString, handed);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->show();
@@ -166,7 +166,7 @@ private slots:
 
     void doubleClickOnAWrongQuestion()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->show();
@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, marker);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Questions SET Memo = ? WHERE Question = 'O2'", {"see " + marker});
         frmContents* w = openContents();
@@ -210,7 +210,7 @@ private slots:
 
     void exitRoundTrip()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Chapters SET Line='40' WHERE Chapter='Alpha'");
         frmContents* w = openContents();

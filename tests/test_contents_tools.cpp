@@ -37,7 +37,7 @@ class TestContentsTools : public QObject {
 private slots:
     void modes()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         QVERIFY(choose(w, "Beta"));
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(QString, message);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         const QStringList before = chaptersOf(tb);
@@ -96,7 +96,7 @@ private slots:
 
     void renameIntoAnExistingNameIsRefused()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "Alpha", "cmdInput", "beta ");
@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(QString, chapter);
         QFETCH(QString, destination);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, chapter, "cmdInput", destination);
@@ -134,7 +134,7 @@ private slots:
 
     void rename()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "O'Brien's", "cmdInput", " Kelly's ");
@@ -150,7 +150,7 @@ private slots:
 
     void mergeIntoExisting()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "Alpha", "cmdMerge", "beta");
@@ -165,7 +165,7 @@ private slots:
 
     void mergeCreatesTheDestination()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "O'Brien's", "cmdMerge", " Zeta's ");
@@ -194,7 +194,7 @@ private slots:
     void mergeDeclined()
     {
         QFETCH(QList<bool>, answers);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "Beta", "cmdMerge", "Zeta", answers);
@@ -205,7 +205,7 @@ private slots:
 
     void copyIntoExisting()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "Alpha", "cmdCopy", "gamma");
@@ -225,7 +225,7 @@ private slots:
 
     void copyCreatesTheDestination()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, "O'Brien's", "cmdCopy", "Eta's");
@@ -254,7 +254,7 @@ private slots:
     {
         QFETCH(QString, chapter);
         QFETCH(QString, destination);
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         commit(w, chapter, "cmdCopy", destination);
@@ -265,7 +265,7 @@ private slots:
 
     void failedWritesAreReported()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "CREATE TRIGGER no_insert BEFORE INSERT ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
         exec(tb, "CREATE TRIGGER no_delete BEFORE DELETE ON Chapters BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -298,7 +298,7 @@ private slots:
     {
         QFETCH(QString, chapter);
         QFETCH(bool, findAllFirst);
-        auto b = bank();
+        auto b = fixtureBank();
         b.chapters << chapter.toUpper();  // a twin row in other case keeps its row
         TestBank tb(&b);
         frmContents* w = openContents();
@@ -322,7 +322,7 @@ private slots:
 
     void deleteDeclinedOrUnchosen()
     {
-        const auto b = bank();
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = openContents();
         w->push("cmdDelete");

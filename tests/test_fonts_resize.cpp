@@ -13,7 +13,7 @@ private slots:
 
 void TestFontsResize::chosenSizeFollowsTheWindow()
 {
-    const auto b = mainfixture::bank();
+    const auto b = mainfixture::fixtureBank();
     TestBank bank(&b);
     {
         mainfixture::Rows rows(bank);

@@ -55,7 +55,7 @@ class MainWindowToolsTest : public QObject {
 private slots:
     void init()
     {
-        const bankmaker::Bank b = bank();
+        const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
         rows_ = std::make_unique<Rows>(*bank_);
         testing::useRecorders();

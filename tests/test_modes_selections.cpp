@@ -31,7 +31,7 @@ void run(frmMain* w, const QString& command)
 class TestModesSelections : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBank> bank_;
-    bankmaker::Bank data_ = bank();
+    bankmaker::Bank data_ = fixtureBank();
 
 private slots:
     void init() { bank_ = freshBank(data_); }

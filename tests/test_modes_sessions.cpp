@@ -32,7 +32,7 @@ void chooseSession(frmMain* w, const QString& id)
 class TestModesSessions : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBank> bank_;
-    bankmaker::Bank data_ = bank();
+    bankmaker::Bank data_ = fixtureBank();
 
     QString clone(const QString& sql, const QVariantList& params = {}) { return bank_->value(sql, params); }
 

@@ -4,17 +4,35 @@
 #pragma once
 
 #include "database.h"
+#include "testwindow/studyhost.h"
 #include "window.h"
 
 #include <memory>
 
 class MenuBar;
 
-class frmMain : public ElasticWindow, public Single<frmMain> {
+class frmMain : public ElasticWindow, public Single<frmMain>, public StudyHost {
     Q_OBJECT
 public:
     frmMain();
     ~frmMain() override;
+
+    // --- what other windows and the subsystems reach (host.cpp) --------------
+    Database* bankConnection() const override { return QVR5.get(); }
+    QString chapterKey() const override;
+    void setChapterKey(const QString& key) override;
+    RecordSetPtr questionSet() const override { return rs; }
+    void useQuestionSet(RecordSetPtr set) override;
+    void showPosition(int index) override;
+    void clearChoice() override { ClearChoice(false); }
+    TestSession session() const override;
+    void setSession(const TestSession& session) override;
+    void leaveToContents() override;
+    // The question on screen, as the display shows it.
+    struct ShownQuestion {
+        QString question, a, b, c, d, answer, teach, chapter;
+    };
+    ShownQuestion shownQuestion() const;
 
     // --- properties -------------------------------------------------------
     RecordSetPtr rs;   // the question set being studied
@@ -271,7 +289,6 @@ private:
                        const QString& order = QString());
     static int rowWhere(const RecordSetPtr& set, const QString& column, const QString& value,
                         Qt::CaseSensitivity cs);
-    void leaveToContents();
     int writeQuestions(const QString& sql, const QVariantList& params = {});  // rows written, -1 on failure
     void clearWholeBank(const QString& question, const QString& sql);
     void clearChapter(const QString& question, const QString& sql);
@@ -279,12 +296,7 @@ private:
     void setChapterCount(int n);
     bool moveChapter(const QString& from, const QString& to);
     void fillSessionList();
-    // Makes `set` the question set, shown from its first question, with the
-    // position, the session marks, the Mark cursor and the progress bar in step.
-    void useQuestionSet(RecordSetPtr set);
     void FindFlagged(const QString& marker);
-    // Shows the question at a 0-based index of the set as the position.
-    void showPosition(int index);
 
 public:
 
