@@ -3,8 +3,8 @@
 // concern; each section below names its file.
 #pragma once
 
-#include "database.h"
-#include "window.h"
+#include "platform/database.h"
+#include "platform/window.h"
 
 #include <memory>
 
