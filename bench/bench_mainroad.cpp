@@ -11,11 +11,11 @@
 #include "testsupport.h"
 
 #include "contents/frmcontents.h"
-#include "paths.h"
+#include "platform/paths.h"
 #include "shell/frmsplash.h"
 #include "shell/menubar1.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include "modes/frminput.h"
 

@@ -9,7 +9,7 @@
 
 #include "contents/frmcontents.h"
 #include "testsupport.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QtTest>
 

@@ -7,7 +7,7 @@
 #include "contents/frmcontents.h"
 #include "testsupport.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "testsupport.h"
 
 #include "bankmaker.h"
-#include "database.h"
+#include "platform/database.h"
 
 #include <QDir>
 #include <QFile>

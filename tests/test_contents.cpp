@@ -2,8 +2,8 @@
 // high score, window-size mode, backup and Clear Chapter Score Memory.
 #include "fixture_contents.h"
 
-#include "menubar.h"
-#include "paths.h"
+#include "platform/menubar.h"
+#include "platform/paths.h"
 #include "shell/helppages.h"
 #include "terms/frmterms.h"
 

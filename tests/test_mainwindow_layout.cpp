@@ -2,9 +2,9 @@
 // rectangle, text and initial state, in the order of creation; the window's
 // own properties; the settings that differ from a kind's usual ones; and the
 // scaling of the controls with the window.
-#include "media.h"
+#include "platform/media.h"
 #include "appearance/pictures.h"
-#include "spell.h"
+#include "platform/spell.h"
 #include "testsupport.h"
 #include "testwindow/frmmain.h"
 

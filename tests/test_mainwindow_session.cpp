@@ -5,8 +5,8 @@
 #include "fixture_mainwindow.h"
 
 #include "appearance/pictures.h"
-#include "menubar.h"
-#include "speech.h"
+#include "platform/menubar.h"
+#include "platform/speech.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // the picture and video buttons and the stopwatch.
 #include "fixture_mainwindow.h"
 
-#include "media.h"
-#include "paths.h"
+#include "platform/media.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>

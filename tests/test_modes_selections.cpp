@@ -2,7 +2,7 @@
 // and the multi-chapter random-test panel, driven through the main window.
 #include "fixture_modes.h"
 #include "modes/frminput.h"
-#include "speech.h"
+#include "platform/speech.h"
 
 #include <QProgressBar>
 #include <QtTest>

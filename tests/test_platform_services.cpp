@@ -1,8 +1,8 @@
 // The spell checker, the spelling text area and dialog walk, speech and sound.
-#include "media.h"
-#include "speech.h"
-#include "spell.h"
-#include "ui.h"
+#include "platform/media.h"
+#include "platform/speech.h"
+#include "platform/spell.h"
+#include "platform/ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Printing through the platform layer: recorded jobs become PDF files whose
 // text can be read back.
-#include "printing.h"
+#include "platform/printing.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // aloud, Stop and Exit, and a review whose main window has gone.
 #include "fixture_mainwindow.h"
 #include "reports/frmread.h"
-#include "menubar.h"
-#include "speech.h"
+#include "platform/menubar.h"
+#include "platform/speech.h"
 
 #include <QProgressBar>
 #include <QtTest>

@@ -3,8 +3,8 @@
 // the main test window.
 #include "appearance/pictures.h"
 #include "contents/frmcontents.h"
-#include "media.h"
-#include "paths.h"
+#include "platform/media.h"
+#include "platform/paths.h"
 #include "printcentre/frmbuild.h"
 #include "shell/bankopen.h"
 #include "shell/frmabout.h"
@@ -12,12 +12,12 @@
 #include "shell/helppages.h"
 #include "shell/menubar1.h"
 #include "shell/menubar2.h"
-#include "speech.h"
-#include "spell.h"
+#include "platform/speech.h"
+#include "platform/spell.h"
 #include "terms/frmterms.h"
 #include "testsupport.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QAction>
 #include <QCryptographicHash>

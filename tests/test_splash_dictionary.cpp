@@ -2,10 +2,10 @@
 // dictionary cannot be read is reported.
 #include "testsupport.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 #include "shell/frmsplash.h"
-#include "spell.h"
-#include "ui.h"
+#include "platform/spell.h"
+#include "platform/ui.h"
 
 #include <QDir>
 #include <QFile>

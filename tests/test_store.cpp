@@ -1,8 +1,8 @@
 // The encrypted question-bank store: opening, keys, record sets and writes.
 #include "testsupport.h"
 
-#include "database.h"
-#include "paths.h"
+#include "platform/database.h"
+#include "platform/paths.h"
 
 #include <sqlcipher/sqlite3.h>
 

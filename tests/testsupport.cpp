@@ -1,11 +1,11 @@
 #include "testsupport.h"
 
-#include "media.h"
-#include "paths.h"
-#include "speech.h"
-#include "spell.h"
-#include "ui.h"
-#include "window.h"
+#include "platform/media.h"
+#include "platform/paths.h"
+#include "platform/speech.h"
+#include "platform/spell.h"
+#include "platform/ui.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

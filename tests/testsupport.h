@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bankmaker.h"
-#include "database.h"
+#include "platform/database.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

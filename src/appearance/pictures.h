@@ -3,7 +3,7 @@
 // same object on every call, so pictures can be compared by identity.
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QString>
 #include <QStringList>

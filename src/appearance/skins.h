@@ -10,7 +10,7 @@
 // picture means that place does nothing with the picture for that skin.
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,10 @@
 #include "frmcontents.h"
 
 #include "appearance/skins.h"
-#include "menubar.h"
+#include "platform/menubar.h"
 #include "shell/bankopen.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QAction>
 #include <QPainter>

@@ -4,8 +4,8 @@
 // the main test window.
 #pragma once
 
-#include "database.h"
-#include "window.h"
+#include "platform/database.h"
+#include "platform/window.h"
 
 #include <functional>
 #include <memory>

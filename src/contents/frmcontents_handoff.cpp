@@ -2,12 +2,12 @@
 // window's own buttons: Terminology, Exit, Backup Database, Video Tutorials.
 #include "frmcontents.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 #include "shell/helppages.h"
 #include "shell/showwindow.h"
 #include "terms/frmterms.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QCheckBox>
 #include <QFile>

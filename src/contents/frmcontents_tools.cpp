@@ -2,7 +2,7 @@
 // works on the chapter chosen in the chapter list, and only on it.
 #include "frmcontents.h"
 
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QTreeWidgetItem>
 

@@ -2,7 +2,7 @@
 
 #include "counts.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // test should have and hands the number to the main test window.
 #pragma once
 
-#include "window.h"
+#include "platform/window.h"
 
 class frmInput : public Window, public Single<frmInput> {
     Q_OBJECT

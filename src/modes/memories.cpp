@@ -3,7 +3,7 @@
 // the question markers.
 #include "modes/texts.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 namespace {
 

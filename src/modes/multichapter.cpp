@@ -3,9 +3,9 @@
 // draws txtNum questions at random from the chosen chapters.
 #include "modes/counts.h"
 #include "modes/texts.h"
-#include "speech.h"
+#include "platform/speech.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QLineEdit>
 

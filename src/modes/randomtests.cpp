@@ -3,7 +3,7 @@
 #include "modes/counts.h"
 #include "modes/frminput.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 namespace {
 

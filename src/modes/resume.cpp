@@ -2,7 +2,7 @@
 // chapter (or the whole bank) and the question at which it stopped come back.
 #include "modes/texts.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 void frmMain::cmdResume2_Action()
 {

@@ -6,7 +6,7 @@
 #include "reports/frmread.h"
 #include "shell/showwindow.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QProgressBar>
 

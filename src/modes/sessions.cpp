@@ -3,7 +3,7 @@
 // lists the sessions, resumes one, deletes one or deletes them all.
 #include "modes/texts.h"
 #include "testwindow/frmmain.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QCursor>
 

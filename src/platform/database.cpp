@@ -1,6 +1,6 @@
-#include "database.h"
+#include "platform/database.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "media.h"
+#include "platform/media.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QAudioOutput>
 #include <QDir>

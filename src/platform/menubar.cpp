@@ -1,6 +1,6 @@
-#include "menubar.h"
+#include "platform/menubar.h"
 
-#include "window.h"
+#include "platform/window.h"
 
 #include <QAction>
 #include <QMenu>

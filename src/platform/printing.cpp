@@ -1,4 +1,4 @@
-#include "printing.h"
+#include "platform/printing.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "speech.h"
+#include "platform/speech.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "spell.h"
+#include "platform/spell.h"
 
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

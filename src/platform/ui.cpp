@@ -1,6 +1,6 @@
-#include "ui.h"
+#include "platform/ui.h"
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,8 +1,8 @@
-#include "window.h"
+#include "platform/window.h"
 
-#include "media.h"
-#include "menubar.h"
-#include "spell.h"
+#include "platform/media.h"
+#include "platform/menubar.h"
+#include "platform/spell.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 //   bool  _Item_Action()                  menu items
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QHash>
 #include <QMainWindow>

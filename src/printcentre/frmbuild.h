@@ -2,8 +2,8 @@
 // tests, answer keys, answer sheets and flash cards.
 #pragma once
 
-#include "database.h"
-#include "window.h"
+#include "platform/database.h"
+#include "platform/window.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "contents/frmcontents.h"
 #include "shell/showwindow.h"
-#include "speech.h"
+#include "platform/speech.h"
 #include "testwindow/frmmain.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 // numbered or not, read aloud entry by entry.
 #pragma once
 
-#include "window.h"
+#include "platform/window.h"
 
 class frmMain;
 

@@ -1,6 +1,6 @@
 #include "bankopen.h"
 
-#include "ui.h"
+#include "platform/ui.h"
 
 bool openBankOrQuit(std::unique_ptr<Database>& slot)
 {

@@ -1,7 +1,7 @@
 // Opening the question bank from a window that cannot go on without it.
 #pragma once
 
-#include "database.h"
+#include "platform/database.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "shell/frmabout.h"
 #include "shell/helppages.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 // Items are bound by name: choosing `X` runs `_X_Action` of the window that
 // shows the bar, so there is nothing to install here.

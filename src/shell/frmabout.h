@@ -2,7 +2,7 @@
 // the maker's notice and contact lines; "OK" closes it.
 #pragma once
 
-#include "window.h"
+#include "platform/window.h"
 
 class frmAbout : public Window, public Single<frmAbout> {
     Q_OBJECT

@@ -6,9 +6,9 @@
 #include "contents/frmcontents.h"
 #include "printcentre/frmbuild.h"
 #include "shell/showwindow.h"
-#include "speech.h"
+#include "platform/speech.h"
 #include "terms/frmterms.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "appearance/pictures.h"
 #include "contents/frmcontents.h"
-#include "media.h"
-#include "paths.h"
+#include "platform/media.h"
+#include "platform/paths.h"
 #include "shell/showwindow.h"
-#include "spell.h"
-#include "ui.h"
+#include "platform/spell.h"
+#include "platform/ui.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -4,8 +4,8 @@
 // program.
 #pragma once
 
-#include "database.h"
-#include "window.h"
+#include "platform/database.h"
+#include "platform/window.h"
 
 #include <memory>
 

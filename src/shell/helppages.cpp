@@ -1,7 +1,7 @@
 #include "helppages.h"
 
-#include "paths.h"
-#include "ui.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
 
 #include <QSettings>
 

@@ -4,8 +4,8 @@
 // the table of contents' `_<item>_Action` handlers carry them out.
 #pragma once
 
-#include "menubar.h"
-#include "window.h"  // MenuBar's owner must be complete here
+#include "platform/menubar.h"
+#include "platform/window.h"  // MenuBar's owner must be complete here
 
 class MenuBar1 : public MenuBar {
     Q_OBJECT

@@ -7,8 +7,8 @@
 // hides (the lock pair, the answer modes) never carries over into the next.
 #pragma once
 
-#include "menubar.h"
-#include "window.h"  // MenuBar's owner must be complete here
+#include "platform/menubar.h"
+#include "platform/window.h"  // MenuBar's owner must be complete here
 
 class MenuBar2 : public MenuBar {
     Q_OBJECT

@@ -1,8 +1,8 @@
 // The terminology library: the terms of table Terms and their definitions.
 #pragma once
 
-#include "database.h"
-#include "window.h"
+#include "platform/database.h"
+#include "platform/window.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "frmmain.h"
 
 #include "appearance/pictures.h"
-#include "speech.h"
-#include "ui.h"
+#include "platform/speech.h"
+#include "platform/ui.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -4,10 +4,10 @@
 #include "frmmain.h"
 
 #include "contents/frmcontents.h"
-#include "menubar.h"
+#include "platform/menubar.h"
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QAction>
 #include <QDate>

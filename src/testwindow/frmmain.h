@@ -3,9 +3,9 @@
 // concern; each section below names its file.
 #pragma once
 
-#include "database.h"
+#include "platform/database.h"
+#include "platform/window.h"
 #include "testwindow/studyhost.h"
-#include "window.h"
 
 #include <memory>
 

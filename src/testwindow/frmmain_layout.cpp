@@ -5,9 +5,9 @@
 // layout carries no binding code.
 #include "frmmain.h"
 
-#include "media.h"
+#include "platform/media.h"
 #include "appearance/pictures.h"
-#include "spell.h"
+#include "platform/spell.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // folder, or a file that is missing or unreadable, shows nothing.
 #include "frmmain.h"
 
-#include "media.h"
-#include "paths.h"
+#include "platform/media.h"
+#include "platform/paths.h"
 
 #include <QFileInfo>
 #include <QPixmap>

@@ -5,7 +5,7 @@
 // by another operation is picked up from where its cursor stands.
 #include "frmmain.h"
 
-#include "ui.h"
+#include "platform/ui.h"
 
 #include <QCheckBox>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 // Reading the shown question aloud, and the spoken verdict of an answer.
 #include "frmmain.h"
 
-#include "speech.h"
+#include "platform/speech.h"
 
 void frmMain::cmdRead_Action()
 {
