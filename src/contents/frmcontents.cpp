@@ -30,6 +30,27 @@ const QString frmContents::kModeTitle = QStringLiteral("Table Of Contents - Velt
 frmContents::frmContents() = default;
 frmContents::~frmContents() = default;
 
+// ---------------------------------------------------------------- what other windows read
+
+QString frmContents::chapterKey() const { return text("txtK"); }
+QString frmContents::chapterName() const { return text("txtChapter"); }
+QString frmContents::skinName() const { return text("txtSkin"); }
+QString frmContents::windowMode() const { return text("txtDetect"); }
+QString frmContents::highScore() const { return text("txtLastScore"); }
+QString frmContents::questionToFind() const { return text("txtQuestion"); }
+
+bool frmContents::offerHighScore(const QString& score)
+{
+    setText("txtLastScore", score);
+    return SaveLastScore();
+}
+
+void frmContents::refreshLastSession()
+{
+    GetScore();
+    cmdGet_Action();
+}
+
 // ---------------------------------------------------------------- opening
 
 void frmContents::Event_Open()

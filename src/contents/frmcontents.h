@@ -23,6 +23,19 @@ public:
     // The title the window-size commands set, followed by the mode.
     static const QString kModeTitle;
 
+    // --- what other windows read and ask (frmcontents.cpp) -------------------
+    QString chapterKey() const;      // the chapter key handed to the test window ("All": the bank)
+    QString chapterName() const;     // the chapter chosen in the list, or "All"
+    QString skinName() const;        // the skin in force
+    QString windowMode() const;      // "Max" or "Normal"
+    QString highScore() const;       // the chosen chapter's high score
+    QString questionToFind() const;  // the question double-clicked in the wrong-answer list
+    // Offers a session's score as the high score of the chapter key; stores and
+    // announces it when it beats the stored one. Returns whether it was stored.
+    bool offerHighScore(const QString& score);
+    // Reads the last session and the statistics afresh.
+    void refreshLastSession();
+
     // --- properties -------------------------------------------------------
     std::unique_ptr<Database> QVR5;
     RecordSetPtr rs;
