@@ -130,7 +130,7 @@ void frmRead::StopSpeech() { Speech::speak(" ", true); }
 
 void frmRead::SetTitle()
 {
-    const QString key = frmContents::exists() ? frmContents::instance()->text("txtK") : QString();
+    const QString key = frmContents::exists() ? frmContents::instance()->chapterKey() : QString();
     setWindowTitle("Review of Chapter  - " + key);
 }
 

@@ -26,7 +26,7 @@ void recordHighScore(frmMain& w)
     if (!frmContents::exists()) return;
     frmContents* contents = frmContents::existing();
     const QString chosen = contents->text("txtK");
-    if (frmContents::isAll(chosen.trimmed()) || !frmMain::Same(chosen.trimmed(), w.text("txtK").trimmed())) return;
+    if (bank::isAllChapters(chosen.trimmed()) || !frmMain::Same(chosen.trimmed(), w.text("txtK").trimmed())) return;
     const QString score = w.text("txtScore");
     if (frmMain::Val(score) <= frmMain::Val(w.text("txtLastScore"))) return;
     contents->setText("txtLastScore", score);
@@ -64,7 +64,7 @@ void leaveSession(frmMain& w, bool withHighScore)
                 r.setField("balloon", w.text("txtTimer2").trimmed());
                 r.setField("Date1", w.text("lblDate").trimmed());
                 r.setField("Time1", w.text("lblTime").trimmed());
-                r.setField("Total", (frmContents::isAll(w.text("txtK").trimmed()) ? w.text("txtCall") : w.text("txtQNUM")).trimmed());
+                r.setField("Total", (bank::isAllChapters(w.text("txtK").trimmed()) ? w.text("txtCall") : w.text("txtQNUM")).trimmed());
                 r.setField("Chapter", w.text("txtChapterLook").trimmed());
                 if (!r.Update() || !db->Commit())
                     failures << QStringLiteral("the session's results (%1)").arg(db->ErrorMessage());

@@ -1,6 +1,6 @@
 // The table of contents' commands of the application's menu bar: quitting,
 // the maker's pages and the About window.
-#include "contents/frmcontents.h"
+#include "frmcontents.h"
 
 #include "shell/frmabout.h"
 #include "shell/helppages.h"
