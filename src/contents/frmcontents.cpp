@@ -153,14 +153,14 @@ void frmContents::GetScore()
                                            "Last Question Answered -"};
     QString left, right;
     for (const char* caption : captions) left += QString::fromUtf8(caption) + bank::kLineBreak;
-    for (const QString& v : {text("txtChapterLook"), text("txtDate"), text("txtTime2"), text("txtTime"),
-                             text("txtCorrect"), text("txtIncorrect"), text("txtScore") + "%", text("txtCount")})
+    for (const QString& v : {s.chapter, s.date, s.time, s.sessionTime, s.correct, s.incorrect, s.score + "%", s.count})
         right += v + bank::kLineBreak;
     setText("staScores", left);
     setText("staScores2", right);
 
-    setText("txtK", text("txtChapterLook"));
-    setText("txtChapter", text("txtChapterLook"));
+    // The last session's chapter is the one chosen.
+    setText("txtK", s.chapter);
+    setText("txtChapter", s.chapter);
 }
 
 // ---------------------------------------------------------------- high score

@@ -133,7 +133,7 @@ private:
     // Hides this window unless the main window gave up and closed.
     void hideBehindMain();
     // Shows the main window with this window's key, runs one of its
-    // operations, and (hide) steps behind it.
+    // operations there (none: it studies the key), and (hide) steps behind it.
     void handOff(void (frmMain::*operation)(), bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);

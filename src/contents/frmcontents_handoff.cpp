@@ -37,9 +37,7 @@ void frmContents::cmdLoadChapter_Action()
         Ui::message("There is no chapter selected. Please create or select a chapter first.");
         return;
     }
-    frmMain* m = showMain();
-    handKey(m);
-    hideBehindMain();
+    handOff(nullptr, true);
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -51,15 +49,14 @@ void frmContents::cmdLoadAll_Action()
             "added questions.");
         return;
     }
-    handKey(showMain());
-    hideBehindMain();
+    handOff(nullptr, true);
 }
 
 void frmContents::handOff(void (frmMain::*operation)(), bool hide)
 {
     frmMain* m = showMain();
     handKey(m);
-    if (m) (m->*operation)();
+    if (m && operation) (m->*operation)();
     if (hide) hideBehindMain();
 }
 
@@ -101,11 +98,7 @@ void frmContents::cmdReport2_Action()
     m->cmdReport2_Action();
 }
 
-void frmContents::List1_DoubleClick()
-{
-    handKey(showMain());
-    hideBehindMain();
-}
+void frmContents::List1_DoubleClick() { handOff(nullptr, true); }
 
 void frmContents::List2_DoubleClick()
 {
