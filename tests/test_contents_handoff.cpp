@@ -220,10 +220,12 @@ private slots:
         frmMain* m = frmMain::existing();
         QVERIFY(m);
         QCOMPARE(m->text("txtLastScore"), QString("40"));
-        m->setText("txtCorrect", "3");
-        m->setText("txtIncorrect", "1");
-        m->setText("txtScore", "75");
-        m->setText("txtCount1", "4");
+        TestSession counts = m->session();
+        counts.correct = 3;
+        counts.incorrect = 1;
+        counts.score = 75;
+        counts.answered = 4;
+        m->setSession(counts);
         m->push("cmdExit");
         testing::settle();
         QVERIFY(!frmMain::exists());
@@ -238,7 +240,9 @@ private slots:
         // A session that only equals the high score stores nothing.
         w->push("cmdLoadChapter");
         m = frmMain::existing();
-        m->setText("txtScore", "75");
+        counts = m->session();
+        counts.score = 75;
+        m->setSession(counts);
         m->push("cmdExit");
         testing::settle();
         QCOMPARE(tb.value("SELECT Line FROM Chapters WHERE Chapter='Alpha'"), QString("75"));

@@ -460,8 +460,10 @@ private slots:
         QFETCH(QString, letter);
         QFETCH(QString, score);
         open("Alpha", "Use Answer Button");
-        w_->setText("txtCorrect", correct);
-        w_->setText("txtIncorrect", incorrect);
+        TestSession counts = w_->session();
+        counts.correct = correct.toInt();
+        counts.incorrect = incorrect.toInt();
+        w_->setSession(counts);
         if (!letter.isEmpty()) choose(qPrintable(letter));
         w_->push("cmdAnswer2");
         QCOMPARE(w_->text("txtScore"), score);

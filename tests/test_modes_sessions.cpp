@@ -13,9 +13,11 @@ const char* const kNothingFound = "No questions were found for this selection. T
 
 void setScores(frmMain* w, const QString& right, const QString& wrong, const QString& score)
 {
-    w->setText("txtCorrect", right);
-    w->setText("txtIncorrect", wrong);
-    w->setText("txtScore", score);
+    TestSession counts = w->session();
+    counts.correct = right.toInt();
+    counts.incorrect = wrong.toInt();
+    counts.score = score.toInt();
+    w->setSession(counts);
 }
 
 // Opens the saved-session panel and chooses the row of session `id`.

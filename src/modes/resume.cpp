@@ -15,9 +15,8 @@ void frmMain::cmdResume2_Action()
         Ui::message(modes::kNoRecordSet);
         return;
     }
-    rs2 = settings;
-    rs2->MoveFirst();
-    const QString chapter = rs2->field("Chapter");
+    settings->MoveFirst();
+    const QString chapter = settings->field("Chapter");
     const bool wholeBank = Same(chapter, "All");
     RecordSetPtr set = SelectChapterSet(chapter);
     if (!set) {
@@ -28,11 +27,13 @@ void frmMain::cmdResume2_Action()
         Ui::message(modes::kNothingFound);
         return;
     }
-    setText("txtCorrect", rs2->field("Correct"));
-    setText("txtIncorrect", rs2->field("Incorrect"));
-    setText("txtScore", rs2->field("Score"));
-    setText("txtCount1", rs2->field("Count"));
-    setText("txtQNUMLook", rs2->field("Total"));
+    TestSession resumed = session();
+    resumed.correct = Val(settings->field("Correct"));
+    resumed.incorrect = Val(settings->field("Incorrect"));
+    resumed.score = Val(settings->field("Score"));
+    resumed.answered = Val(settings->field("Count"));
+    setSession(resumed);
+    setText("txtQNUMLook", settings->field("Total"));
     setText("txtChapterLook", chapter);
     setText("txtK", wholeBank ? QStringLiteral("All") : chapter);
     useQuestionSet(set);

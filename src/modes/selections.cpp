@@ -8,8 +8,6 @@
 #include "testwindow/frmmain.h"
 #include "platform/ui.h"
 
-#include <QProgressBar>
-
 namespace {
 
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
@@ -22,31 +20,6 @@ const char* const kLevel1 = "UPPER(FF) = '1'";
 const char* const kLevel2 = "UPPER(FF) = '2'";
 
 }  // namespace
-
-void frmMain::useQuestionSet(RecordSetPtr set)
-{
-    rs = std::move(set);
-    // Positions of the new set have not been counted in this session yet.
-    if (QVR5) {
-        QVR5->SQLExecute("update Mark set XX='' where XX<>''");
-        wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
-    }
-    StartSetAtFirst();
-    ClearChoice(false);
-    RefreshQuestionControls();
-}
-
-void frmMain::showPosition(int index)
-{
-    if (!rs) return;
-    rs->moveTo(index);
-    MoveMarkTo(index + 1);
-    setText("txtSet", QString::number(index + 1));
-    UpdateDisplay();
-    if (auto* bar = c<QProgressBar>("ProgressBar1")) bar->setValue(index + 1);
-    ClearChoice(false);
-    RefreshQuestionControls();
-}
 
 RecordSetPtr frmMain::selectQuestions(const QString& sql, const QVariantList& params)
 {
@@ -106,31 +79,25 @@ int frmMain::rowWhere(const RecordSetPtr& set, const QString& column, const QStr
     return found;
 }
 
-void frmMain::leaveToContents()
-{
-    showWindow<frmContents>();
-    closeWindow();
-}
-
 // --- hidden buttons the table of contents pushes ---------------------------
 
-void frmMain::cmdResume3_Action() { loadMemberSet(kWrong, Same(ContentsText("txtK"), "All"), kNoIncorrect); }
+void frmMain::cmdResume3_Action() { loadMemberSet(kWrong, Same(frmContents::instance()->chapterKey(), "All"), kNoIncorrect); }
 
 void frmMain::cmdUnanswered_Action()
 {
-    loadMemberSet(kUnanswered, Same(ContentsText("txtK"), "All"), "You have no unanswered questions currently stored.");
+    loadMemberSet(kUnanswered, Same(frmContents::instance()->chapterKey(), "All"), "You have no unanswered questions currently stored.");
 }
 
 void frmMain::cmdElephant_Action()
 {
-    RecordSetPtr set = selectMembers(kElephant, Same(ContentsText("txtK"), "All"));
+    RecordSetPtr set = selectMembers(kElephant, Same(frmContents::instance()->chapterKey(), "All"));
     if (!set) return;
     if (set->RecordCount() > 0) {
         useQuestionSet(set);
         return;
     }
     Ui::message("You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting.");
-    loadMemberSet(QString(), Same(ContentsText("txtK"), "All"), QString());
+    loadMemberSet(QString(), Same(frmContents::instance()->chapterKey(), "All"), QString());
     showWindow<frmContents>();
 }
 
