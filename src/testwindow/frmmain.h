@@ -10,7 +10,6 @@
 #include "testwindow/studyhost.h"
 
 #include <memory>
-#include <optional>
 
 namespace bank {
 class Questions;
@@ -115,6 +114,7 @@ public:
     int SetCount() const;      // rows in the question set
     // Whole-number reading of a counter text (leading number, "" gives 0).
     static int Val(const QString& text);
+    // Equal ignoring letter case (bank::same).
     static bool Same(const QString& a, const QString& b) { return bank::same(a, b); }
 
     // Navigation (navigation.cpp).
@@ -152,9 +152,6 @@ public:
     void ClearChoice(bool keepVerdict);
     // The score in whole percent of right among right and wrong answers.
     static QString ScoreText(int correct, int incorrect);
-    // Speaks an answer's verdict, the lines of VerdictLines().
-    void CallSpeak(const QStringList& verdict);
-    QStringList VerdictLines() const;
 
     // Chapter popup, reloading, jumping to questions (chapters.cpp).
     Q_INVOKABLE void cmb1_Change();
@@ -205,6 +202,9 @@ public:
     void ApplyFonts();
     Q_INVOKABLE void cmdOk_Action();
     Q_INVOKABLE void cmdRead_Action();
+    // Speaks an answer's verdict, the lines of VerdictLines().
+    void CallSpeak(const QStringList& verdict);
+    QStringList VerdictLines() const;
 
     // --- study modes and saved sessions (src/modes/*.cpp) -------------------
     // question-set selections (selections.cpp)
@@ -288,7 +288,6 @@ private:
     void setChapterCount(int n);
     bool moveChapter(const QString& from, const QString& to);
     void fillSessionList();
-    void FindFlagged(const QString& marker);
 
 public:
 
@@ -331,6 +330,9 @@ private:
     void restoreFontsAndMode();
     void promptForEmptyChapter();
     void finishOpening();
+
+    // The questions whose notes carry `marker` become the set (chapters.cpp).
+    void FindFlagged(const QString& marker);
 
     // Navigation (navigation.cpp).
     enum class Move { First, Back, Next, Last };
