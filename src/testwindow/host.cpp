@@ -1,6 +1,11 @@
 // The main test window as other windows and the study subsystems see it.
 #include "frmmain.h"
 
+#include "contents/frmcontents.h"
+#include "shell/showwindow.h"
+
+#include <QProgressBar>
+
 QString frmMain::chapterKey() const { return text("txtK"); }
 
 void frmMain::setChapterKey(const QString& key) { setText("txtK", key); }
@@ -33,4 +38,35 @@ frmMain::ShownQuestion frmMain::shownQuestion() const
 {
     return {text("txtQuestion"), text("txtA"),      text("txtB"),     text("txtC"),
             text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
+}
+
+void frmMain::useQuestionSet(RecordSetPtr set)
+{
+    rs = std::move(set);
+    // Positions of the new set have not been counted in this session yet.
+    if (QVR5) {
+        QVR5->SQLExecute("update Mark set XX='' where XX<>''");
+        wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
+    }
+    StartSetAtFirst();
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::showPosition(int index)
+{
+    if (!rs) return;
+    rs->moveTo(index);
+    MoveMarkTo(index + 1);
+    setText("txtSet", QString::number(index + 1));
+    UpdateDisplay();
+    if (auto* bar = c<QProgressBar>("ProgressBar1")) bar->setValue(index + 1);
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::leaveToContents()
+{
+    showWindow<frmContents>();
+    closeWindow();
 }
