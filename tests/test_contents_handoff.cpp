@@ -220,12 +220,7 @@ private slots:
         frmMain* m = frmMain::existing();
         QVERIFY(m);
         QCOMPARE(m->text("txtLastScore"), QString("40"));
-        TestSession counts = m->session();
-        counts.correct = 3;
-        counts.incorrect = 1;
-        counts.score = 75;
-        counts.answered = 4;
-        m->setSession(counts);
+        testing::setCounts(*m, 3, 1, 75, 4);
         m->push("cmdExit");
         testing::settle();
         QVERIFY(!frmMain::exists());
@@ -240,9 +235,7 @@ private slots:
         // A session that only equals the high score stores nothing.
         w->push("cmdLoadChapter");
         m = frmMain::existing();
-        counts = m->session();
-        counts.score = 75;
-        m->setSession(counts);
+        testing::setCounts(*m, 0, 0, 75);
         m->push("cmdExit");
         testing::settle();
         QCOMPARE(tb.value("SELECT Line FROM Chapters WHERE Chapter='Alpha'"), QString("75"));

@@ -460,10 +460,7 @@ private slots:
         QFETCH(QString, letter);
         QFETCH(QString, score);
         open("Alpha", "Use Answer Button");
-        TestSession counts = w_->session();
-        counts.correct = correct.toInt();
-        counts.incorrect = incorrect.toInt();
-        w_->setSession(counts);
+        testing::setCounts(*w_, correct.toInt(), incorrect.toInt(), 0);
         if (!letter.isEmpty()) choose(qPrintable(letter));
         w_->push("cmdAnswer2");
         QCOMPARE(w_->text("txtScore"), score);

@@ -13,11 +13,7 @@ const char* const kNothingFound = "No questions were found for this selection. T
 
 void setScores(frmMain* w, const QString& right, const QString& wrong, const QString& score)
 {
-    TestSession counts = w->session();
-    counts.correct = right.toInt();
-    counts.incorrect = wrong.toInt();
-    counts.score = score.toInt();
-    w->setSession(counts);
+    testing::setCounts(*w, right.toInt(), wrong.toInt(), score.toInt());
 }
 
 // Opens the saved-session panel and chooses the row of session `id`.

@@ -630,12 +630,7 @@ private slots:
         const QString fontBefore = bank_->value("select fontmain from Settings1");
         frmMain* w = openSession(key, key);
         QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));  // answered positions
-        TestSession counts = w->session();
-        counts.correct = 3;
-        counts.incorrect = 1;
-        counts.score = 75;
-        counts.answered = 4;
-        w->setSession(counts);
+        testing::setCounts(*w, 3, 1, 75, 4);
         const QStringList fields = {"txtTimer2", "lblDate", "lblTime", "txtQNUM", "txtCall"};
         const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
         for (int i = 0; i < fields.size(); ++i) w->setText(fields[i], values[i]);
@@ -691,9 +686,7 @@ private slots:
         c->setText("txtLastScore", stored);
         frmMain* w = openSession(chosen, own);
         w->setText("txtLastScore", stored);
-        TestSession counts = w->session();
-        counts.score = score.toInt();
-        w->setSession(counts);
+        testing::setCounts(*w, 0, 0, score.toInt());
 
         if (how == "cmdExit") w->push(how);
         else w->menu(how);

@@ -62,16 +62,6 @@ void frmMain::UpdateDisplay()
 
     session_.answeredHere = !marks_.mark().isEmpty();
     setText("txtKey", marks_.id());
-
-    // The first display of a saved session takes its counts and score from
-    // its first row.
-    if (bank::same(text("txtCloneTell"), "Clone") && rs) {
-        session_.correct = Val(rs->field("Right"));
-        session_.incorrect = Val(rs->field("Wrong"));
-        session_.score = Val(rs->field("Score"));
-        setText("txtLastClone", rs->field("MarkLast"));
-    }
-    setText("txtCloneTell", "");
     showSession();
 }
 

@@ -114,8 +114,6 @@ public:
     int SetCount() const;      // rows in the question set
     // Whole-number reading of a counter text (leading number, "" gives 0).
     static int Val(const QString& text);
-    // Equal ignoring letter case (bank::same).
-    static bool Same(const QString& a, const QString& b) { return bank::same(a, b); }
 
     // Navigation (navigation.cpp).
     Q_INVOKABLE void cmdFirst_Action();
@@ -207,7 +205,9 @@ public:
     QStringList VerdictLines() const;
 
     // --- study modes and saved sessions (src/modes/*.cpp) -------------------
-    // question-set selections (selections.cpp)
+    // Each handler forwards to the study subsystem that does the work; the
+    // window owns them, made on first use (src/modes/studymodes.cpp).
+    // question-set selections (modes::Selections)
     Q_INVOKABLE void cmdResume3_Action();
     Q_INVOKABLE void cmdUnanswered_Action();
     Q_INVOKABLE void cmdElephant_Action();
@@ -223,7 +223,7 @@ public:
     Q_INVOKABLE void cmdReview1_Action();
     Q_INVOKABLE void cmdReview_Action();
     Q_INVOKABLE bool _OptionsReviewMode_Action();
-    // clearing the memories (memories.cpp)
+    // clearing the memories (modes::Memories)
     Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
     Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
     Q_INVOKABLE void cmdClearMemory_Action();
@@ -232,12 +232,10 @@ public:
     Q_INVOKABLE void cmdClearElephant_Action();
     Q_INVOKABLE void cmdClearSnoop_Action();
     Q_INVOKABLE bool _ClearMarkers_Action();
-    // random tests with the number dialog frmInput (randomtests.cpp)
+    // random tests with the number dialog frmInput (modes::RandomTests)
     Q_INVOKABLE bool _RandomFromCurrent_Action();
     Q_INVOKABLE bool _RandomAll_Action();
-    void CallRandomChapter();
-    void CallRandomAll();
-    // the multi-chapter random-test panel canChapters (multichapter.cpp)
+    // the multi-chapter random-test panel canChapters (modes::MultiChapterTest)
     Q_INVOKABLE bool _RandomMultiple_Action();
     Q_INVOKABLE void cmdLoadList_Action();
     Q_INVOKABLE void cmdClear_Action();
@@ -253,7 +251,7 @@ public:
     Q_INVOKABLE bool txtNum_KeyDown(const QString& key);
     Q_INVOKABLE void cmdCreate_Action();
     Q_INVOKABLE void cmdCancel1_Action();
-    // saving sessions and the saved-session panel CanRecall (sessions.cpp)
+    // saving sessions and the saved-session panel CanRecall (modes::SavedSessionsPanel)
     Q_INVOKABLE void cmdClone_Action();
     Q_INVOKABLE void cmdRecall_Action();
     Q_INVOKABLE void List2_Change();
@@ -264,30 +262,17 @@ public:
     Q_INVOKABLE void cmdDelete2_Action();
     Q_INVOKABLE void cmdDeleteAll_Action();
     Q_INVOKABLE void cmdCancel2_Action();
-    // resuming the last test (resume.cpp)
+    // resuming the last test (modes::ResumeTest)
     Q_INVOKABLE void cmdResume2_Action();
 
 private:
-    // A select for a new question set; null (and reported) when it failed.
-    RecordSetPtr selectQuestions(const QString& sql, const QVariantList& params = {});
-    // Makes the selection the question set. Nothing found: the set on screen
-    // stays and the student is told, or, with emptyMessage, that message is
-    // shown and the table of contents takes over.
-    bool takeSelection(RecordSetPtr set, const QString& emptyMessage);
-    bool loadQuestions(const QString& sql, const QVariantList& params, const QString& emptyMessage);
-    // The questions meeting `condition`, of the whole bank or of chapter txtK.
-    RecordSetPtr selectMembers(const QString& condition, bool wholeBank, const QString& order = QString());
-    bool loadMemberSet(const QString& condition, bool wholeBank, const QString& emptyMessage,
-                       const QString& order = QString());
-    static int rowWhere(const RecordSetPtr& set, const QString& column, const QString& value,
-                        Qt::CaseSensitivity cs);
-    int writeQuestions(const QString& sql, const QVariantList& params = {});  // rows written, -1 on failure
-    void clearWholeBank(const QString& question, const QString& sql);
-    void clearChapter(const QString& question, const QString& sql);
-    bool randomCount(int* count);
-    void setChapterCount(int n);
-    bool moveChapter(const QString& from, const QString& to);
-    void fillSessionList();
+    // The study subsystems (src/modes/studymodes.cpp).
+    struct StudyModes;
+    struct StudyModesDeleter {
+        void operator()(StudyModes* modes) const;
+    };
+    StudyModes& studyModes();
+    std::unique_ptr<StudyModes, StudyModesDeleter> studyModes_;
 
 public:
 
