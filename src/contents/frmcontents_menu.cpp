@@ -16,11 +16,8 @@ bool frmContents::_FileQuit_Action()
     return false;
 }
 
-bool frmContents::_FileEnd_Action()
-{
-    Ui::quit(0);
-    return false;
-}
+// File > End quits as File > Quit does.
+bool frmContents::_FileEnd_Action() { return _FileQuit_Action(); }
 
 bool frmContents::_AccessC_Action()
 {
