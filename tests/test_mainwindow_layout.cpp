@@ -310,6 +310,7 @@ class MainWindowLayoutTest : public QObject {
     std::unique_ptr<frmMain> w_;
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void initTestCase()
     {
         static const bankmaker::Bank small = testing::smallBank();

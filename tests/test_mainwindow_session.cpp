@@ -46,6 +46,7 @@ class MainWindowSessionTest : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         const bankmaker::Bank b = bank();
         bank_ = std::make_unique<TestBank>(&b);
         rows_ = std::make_unique<Rows>(*bank_);

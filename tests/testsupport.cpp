@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTest>
 
 TestBank::TestBank(const bankmaker::Bank* bank)
 {
@@ -69,6 +71,8 @@ void useRecorders()
     Media::setMuted(true);
     Media::played().clear();
 }
+
+void failOnWrongNames() { QTest::failOnWarning(QRegularExpression("no (control|timer|handler) named")); }
 
 void settle()
 {
