@@ -4,6 +4,7 @@
 #include "frmmain.h"
 
 #include "contents/frmcontents.h"
+#include "platform/clock.h"
 #include "platform/menubar.h"
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -20,21 +20,9 @@
 #include <QTextEdit>
 #include <QTime>
 
-namespace {
-// A monotonic clock in whole seconds.
-qint64 monotonicSeconds()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed() / 1000;
-}
-}  // namespace
-
-std::function<qint64()> frmMain::clockSeconds = monotonicSeconds;
-
 // The stopwatch's timer runs from the window's creation: until the opening
 // restarts it, it counts from here.
-frmMain::frmMain() : startTime(qint32(clockSeconds())) {}
+frmMain::frmMain() : startTime(qint32(Clock::seconds())) {}
 frmMain::~frmMain() = default;
 
 // ---------------------------------------------------------------- selects

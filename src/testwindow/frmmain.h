@@ -29,9 +29,6 @@ public:
     qint32 NZ = 0;
     RecordSetPtr wq;   // the Mark rows, in step with rs
 
-    // The stopwatch's clock in whole seconds; tests replace it.
-    static std::function<qint64()> clockSeconds;
-
     // --- window events (frmmain.cpp) ----------------------------------------
     void Event_Open() override;
     void Event_Close() override;

@@ -3,11 +3,13 @@
 // "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
 #include "frmmain.h"
 
+#include "platform/clock.h"
+
 void frmMain::StartStopWatch()
 {
     Timer* t = timer("Timer1");
     if (!t || t->mode() != Timer::Off) return;
-    startTime = qint32(clockSeconds() - elapsedTime);
+    startTime = qint32(Clock::seconds() - elapsedTime);
     t->setMode(Timer::Multiple);
 }
 
@@ -21,7 +23,7 @@ void frmMain::StopStopWatch()
 
 void frmMain::UpdateStopWatch()
 {
-    elapsedTime = qint32(clockSeconds() - startTime);
+    elapsedTime = qint32(Clock::seconds() - startTime);
     const qint32 shown = qMax(0, elapsedTime);
     const qint32 minutes = shown / 60;
     const qint32 seconds = shown % 60;
