@@ -7,7 +7,11 @@
 class TestFontsResize : public QObject {
     Q_OBJECT
 private slots:
-    void init() { testing::useRecorders(); }
+    void init()
+    {
+        testing::failOnWrongNames();
+        testing::useRecorders();
+    }
     void chosenSizeFollowsTheWindow();
 };
 

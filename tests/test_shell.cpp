@@ -4,6 +4,7 @@
 #include "appearance/pictures.h"
 #include "contents/frmcontents.h"
 #include "platform/media.h"
+#include "platform/menubar.h"
 #include "platform/paths.h"
 #include "printcentre/frmbuild.h"
 #include "shell/bankopen.h"
@@ -18,6 +19,7 @@
 #include "testsupport.h"
 #include "testwindow/frmmain.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -175,6 +177,33 @@ QStringList treeOf(const QString& folder)
 
 }  // namespace
 
+// A small window for the name checks: a button with a handler, one without,
+// a timer, and a bar with one bound and one unbound item.
+class NamesWindow : public Window {
+    Q_OBJECT
+public:
+    int goes = 0, quits = 0;
+    Q_INVOKABLE void cmdGo_Action() { ++goes; }
+    Q_INVOKABLE bool _FileQuit_Action()
+    {
+        ++quits;
+        return false;
+    }
+
+protected:
+    void Layout() override
+    {
+        setMenuBarObject(new MenuBar({{"FileMenu", "", "&File", ""},
+                                      {"FileQuit", "FileMenu", "&Quit", ""},
+                                      {"FileEnd", "FileMenu", "End", ""}},
+                                     this));
+        setDesignSize(200, 100);
+        add("cmdGo", Kind::PushButton, "", 10, 10, 80, 20, "Go");
+        add("cmdIdle", Kind::PushButton, "", 100, 10, 80, 20, "Idle");
+        add("Timer1", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=100");
+    }
+};
+
 class TestShell : public QObject {
     Q_OBJECT
 
@@ -234,6 +263,7 @@ class TestShell : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::useRecorders();
         bank_ = std::make_unique<TestBank>(nullptr);
         const bankmaker::Bank b = testing::smallBank();
@@ -244,6 +274,33 @@ private slots:
     {
         testing::closeAllWindows();
         bank_.reset();
+    }
+
+    // --- names ------------------------------------------------------------
+
+    // A name the window does not have is warned about (and fails any test
+    // through failOnWrongNames); a known control without a handler is quiet.
+    void wrongNamesWarn()
+    {
+        NamesWindow w;
+        w.build();
+        QVERIFY(w.push("cmdGo"));
+        QCOMPARE(w.goes, 1);
+        QVERIFY(!w.push("cmdIdle"));
+        QVERIFY(!w.raise("cmdIdle", "MouseEnter"));
+        QVERIFY(!w.push("Timer1"));
+        QVERIFY(!w.menu("FileQuit"));
+        QCOMPARE(w.quits, 1);
+        QVERIFY(!w.menu("FileEnd"));
+
+        QTest::ignoreMessage(QtWarningMsg, "NamesWindow: no control named cmdGoo");
+        QVERIFY(!w.push("cmdGoo"));
+        QTest::ignoreMessage(QtWarningMsg, "NamesWindow: no control named txtNone");
+        QVERIFY(!w.raise("txtNone", "MouseEnter"));
+        QTest::ignoreMessage(QtWarningMsg, "NamesWindow: no handler named FileQiut");
+        QVERIFY(!w.menu("FileQiut"));
+        QCOMPARE(w.goes, 1);
+        QCOMPARE(w.quits, 1);
     }
 
     // --- start-up ---------------------------------------------------------

@@ -14,6 +14,7 @@
 class TestStore : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void opensWithTheKey();
     void refusesWrongKeyOrForeignFile_data();
     void refusesWrongKeyOrForeignFile();

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTest>
 
 TestBank::TestBank(const bankmaker::Bank* bank)
 {
@@ -79,6 +81,8 @@ void setCounts(StudyHost& host, int correct, int incorrect, int score, int answe
     if (answered >= 0) counts.answered = answered;
     host.setSession(counts);
 }
+
+void failOnWrongNames() { QTest::failOnWarning(QRegularExpression("no (control|timer|handler) named")); }
 
 void settle()
 {

@@ -8,6 +8,7 @@
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "contents/frmcontents.h"
+#include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,21 +23,9 @@
 #include <QTextEdit>
 #include <QTime>
 
-namespace {
-// A monotonic clock in whole seconds.
-qint64 monotonicSeconds()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed() / 1000;
-}
-}  // namespace
-
-std::function<qint64()> frmMain::clockSeconds = monotonicSeconds;
-
 // The stopwatch's timer runs from the window's creation: until the opening
 // restarts it, it counts from here.
-frmMain::frmMain() : started_(qint32(clockSeconds())) {}
+frmMain::frmMain() : started_(qint32(Clock::seconds())) {}
 frmMain::~frmMain() = default;
 
 // ---------------------------------------------------------------- helpers

@@ -49,9 +49,6 @@ public:
     std::unique_ptr<Database> QVR5;
     qint32 NZ = 0;     // chapters chosen for a multi-chapter random test
 
-    // The stopwatch's clock in whole seconds; tests replace it.
-    static std::function<qint64()> clockSeconds;
-
     // --- window events (frmmain.cpp) ----------------------------------------
     void Event_Open() override;
     void Event_Close() override;
