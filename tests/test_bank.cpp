@@ -144,9 +144,28 @@ private slots:
         QCOMPARE(q.members(Questions::Filter::Level2, Scope::ofChapter("All"))->RecordCount(), 0);
         QCOMPARE(q.members(Questions::Filter::Everything, Scope::ofChapter("beta"))->RecordCount(), 2);
         QCOMPARE(q.random(Scope::bank(), 3)->RecordCount(), 3);
+        QCOMPARE(q.random(Scope::ofChapter("beta"), 9)->RecordCount(), 2);
         QCOMPARE(q.search("RED planet")->RecordCount(), 1);
         QCOMPARE(q.clear(Questions::Memory::Snoop, Scope::ofChapter("Beta")), 2);
         QCOMPARE(q.countInChapter("ALPHA"), 3);
+    }
+
+    // A draw from several chapters takes only theirs, up to the count.
+    void randomFromChapters()
+    {
+        bankmaker::Bank data = testing::smallBank();
+        data.questions << testing::question("Gamma 1", "a", "b", "c", "d", "A", "Gamma");
+        TestBank tb(&data);
+        auto db = tb.open();
+        Questions q(*db);
+        RecordSetPtr drawn = q.random(QStringList{"ALPHA", "beta"}, 4);
+        QCOMPARE(drawn->RecordCount(), 4);
+        for (drawn->MoveFirst(); !drawn->eof(); drawn->MoveNext())
+            QVERIFY(drawn->field("Chapter") == "Alpha" || drawn->field("Chapter") == "Beta");
+        QCOMPARE(q.random(QStringList{"gamma", "Beta"}, 50)->RecordCount(), 3);
+        QCOMPARE(q.random(QStringList{"Nowhere"}, 5)->RecordCount(), 0);
+        QCOMPARE(q.random(QStringList{}, 5)->RecordCount(), 0);
+        QCOMPARE(q.random(QStringList{"Alpha"}, 0)->RecordCount(), 0);
     }
 
     void sessionMarks()

@@ -366,6 +366,24 @@ private slots:
         QCOMPARE(w->text("txtK"), QString("All"));
     }
 
+    // The dialog sends the number to whoever asked for it; nobody asked: Ok keeps it open.
+    void numberDialogSendsItsNumber()
+    {
+        openMain("Alpha");
+        frmInput* dialog = frmInput::instance();
+        dialog->setText("txtInput", "7");
+        dialog->push("cmdOK");
+        QVERIFY(frmInput::exists());
+        QList<int> sent;
+        QObject::connect(dialog, &frmInput::countChosen, dialog, [&sent](int n) { sent << n; });
+        dialog->setText("txtInput", " 4.9 ");
+        dialog->push("cmdOK");
+        testing::settle();
+        QCOMPARE(sent, QList<int>{4});
+        QVERIFY(!frmInput::exists());
+        QCOMPARE(Ui::recorder().messages, QStringList());
+    }
+
     // Nothing drawn (0, or a chapter "All" while the bank is loaded): the set stays.
     void randomTestFindingNothingKeepsSet_data()
     {

@@ -75,6 +75,22 @@ RecordSetPtr Questions::random(const Scope& scope, int count)
                   {scope.chapter, count});
 }
 
+RecordSetPtr Questions::random(const QStringList& chapters, int count)
+{
+    QStringList marks;
+    QVariantList params;
+    for (const QString& name : chapters) {
+        marks << QStringLiteral("UPPER(?)");
+        params << name;
+    }
+    params << count;
+    const QString among = marks.isEmpty()
+                              ? QStringLiteral("0")
+                              : QStringLiteral("UPPER(Chapter) IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return select(QStringLiteral("select * from Questions WHERE ") + among + QStringLiteral(" order by random() limit ?"),
+                  params);
+}
+
 RecordSetPtr Questions::search(const QString& text)
 {
     const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');

@@ -35,6 +35,9 @@ public:
     RecordSetPtr members(Filter filter, const Scope& scope, Order order = Order::Stored);
     // Up to `count` questions of `scope` drawn at random.
     RecordSetPtr random(const Scope& scope, int count);
+    // Up to `count` questions drawn at random from the chapters named (each
+    // matched ignoring case); nothing when no chapter is named.
+    RecordSetPtr random(const QStringList& chapters, int count);
     // The questions whose text, choices or notes contain `text` (its own % and
     // _ still act as wildcards).
     RecordSetPtr search(const QString& text);

@@ -1,11 +1,11 @@
 #include "frminput.h"
 
 #include "counts.h"
-#include "testwindow/frmmain.h"
 #include "platform/ui.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QScreen>
 
 frmInput::frmInput() = default;
@@ -27,6 +27,13 @@ void frmInput::Layout()
     add("txtTrace", Kind::TextField, "", 391, 115, 30, 26, "", "hidden|readonly");
 }
 
+void frmInput::askForCount()
+{
+    show();
+    QWidget::raise();
+    setText("lblTitle", "How Many Questions Would Like For This Test?");
+}
+
 void frmInput::Event_Open() { c("txtInput")->setFocus(); }
 
 void frmInput::cmdOK_Action()
@@ -39,12 +46,9 @@ void frmInput::cmdOK_Action()
         Ui::message(QString::fromUtf8(modes::kNotNumeric));
         return;
     }
-    const QString mode = text("txtTrace");
-    if (mode != "1" && mode != "2") return;
-    frmMain* main = frmMain::instance();
-    main->setText("txtInput", typed);
-    if (mode == "1") main->CallRandomChapter();
-    else main->CallRandomAll();
+    // A dialog nobody asked has no one to hand the number to.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&frmInput::countChosen))) return;
+    emit countChosen(n);
     closeWindow();
 }
 
@@ -53,7 +57,7 @@ void frmInput::cmdCancel_Action() { closeWindow(); }
 // Return in the box is the dialog's Ok (Escape reaches Cancel by itself).
 bool frmInput::txtInput_KeyDown(const QString& key)
 {
-    if (key != "\r") return false;
+    if (key != QLatin1String(modes::kConfirmKey)) return false;
     push("cmdOK");
     return true;
 }

@@ -1,5 +1,5 @@
 // The small number dialog of the random tests: asks how many questions the
-// test should have and hands the number to the main test window.
+// test should have and hands the number to whoever asked.
 #pragma once
 
 #include "platform/window.h"
@@ -10,11 +10,18 @@ public:
     frmInput();
     ~frmInput() override;
 
+    // Shows the dialog with its question. A usable number confirmed with Ok
+    // (or Return) is sent as countChosen, and the dialog closes.
+    void askForCount();
+
     void Event_Open() override;
 
     Q_INVOKABLE void cmdOK_Action();
     Q_INVOKABLE void cmdCancel_Action();
     Q_INVOKABLE bool txtInput_KeyDown(const QString& key);
+
+signals:
+    void countChosen(int count);
 
 protected:
     void Layout() override;

@@ -1,11 +1,16 @@
-// Clearing the memories kept in the question rows: the question memory (X,
-// with the answered flag Remember), the Elephant memory, the Snoop memory and
-// the question markers.
+#include "modes/memories.h"
+
+#include "bank/questions.h"
+#include "bank/words.h"
+#include "modes/questionsets.h"
 #include "modes/texts.h"
-#include "testwindow/frmmain.h"
 #include "platform/ui.h"
 
+namespace modes {
+
 namespace {
+
+using Memory = bank::Questions::Memory;
 
 const char* const kQuestionMemoryNote =
     "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
@@ -16,109 +21,97 @@ const char* const kElephantNote =
 
 QString confirmation(const char* question, const char* note)
 {
-    return QString::fromUtf8(question) + "\r\r" + QString::fromUtf8(note);
+    return QString::fromUtf8(question) + bank::kLineBreak + bank::kLineBreak + QString::fromUtf8(note);
 }
 
-const char* const kClearQuestionMemory = "update Questions set X='', Remember='R'";
-const char* const kClearElephant = "update Questions set Elephant=''";
+// Rows written, -1 when the write failed.
+int clear(StudyHost& host, Memory memory, const bank::Scope& scope)
+{
+    Database* db = host.bankConnection();
+    return db ? bank::Questions(*db).clear(memory, scope) : -1;
+}
 
 // The closing message, only when rows were written.
 void reportCleared(int written)
 {
-    if (written < 0) Ui::message(modes::kNotWritten);
-    else if (written == 0) Ui::message(modes::kNothingFound);
-    else Ui::message(modes::kExitForChanges);
+    if (written < 0) Ui::message(kNotWritten);
+    else if (written == 0) Ui::message(kNothingFound);
+    else Ui::message(kExitForChanges);
+}
+
+// Every question of the bank at once; the question set on screen stays.
+void clearWholeBank(StudyHost& host, const QString& question, Memory memory)
+{
+    if (!Ui::confirm(question)) return;
+    int written;
+    {
+        Ui::WaitCursor wait;
+        written = clear(host, memory, bank::Scope::bank());
+    }
+    reportCleared(written);
+}
+
+// The questions of the chapter key; the chapter then becomes the question
+// set, shown from its first question with its memories as they now are.
+void clearChapter(StudyHost& host, const QString& question, Memory memory)
+{
+    if (!Ui::confirm(question)) return;
+    int written;
+    {
+        Ui::WaitCursor wait;
+        const bank::Scope chapter = bank::Scope::ofChapter(host.chapterKey());
+        written = clear(host, memory, chapter);
+        if (written > 0) loadMembers(host, bank::Questions::Filter::Everything, chapter);
+    }
+    reportCleared(written);
 }
 
 }  // namespace
 
-int frmMain::writeQuestions(const QString& sql, const QVariantList& params)
+void Memories::clearWrongOfChapter()
 {
-    if (!QVR5 || !QVR5->SQLExecute(sql, params)) return -1;
-    QVR5->Commit();
-    return int(QVR5->scalar("select changes()"));
-}
-
-// Every question of the bank at once; the question set on screen stays.
-void frmMain::clearWholeBank(const QString& question, const QString& sql)
-{
-    if (!Ui::confirm(question)) return;
-    int written;
-    {
-        Ui::WaitCursor wait;
-        written = writeQuestions(sql);
-    }
-    reportCleared(written);
-}
-
-// The questions of chapter txtK; the chapter then becomes the question set,
-// shown from its first question with its memories as they now are.
-void frmMain::clearChapter(const QString& question, const QString& sql)
-{
-    if (!Ui::confirm(question)) return;
-    int written;
-    {
-        Ui::WaitCursor wait;
-        written = writeQuestions(sql + " where UPPER(Chapter) = UPPER(?)", {text("txtK")});
-        if (written > 0) loadMemberSet(QString(), false, QString());
-    }
-    reportCleared(written);
-}
-
-bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
-{
-    clearChapter(confirmation("Are you sure you want to delete the Question Memory For This Chapter? ",
+    clearChapter(host_,
+                 confirmation("Are you sure you want to delete the Question Memory For This Chapter? ",
                               kQuestionMemoryNote),
-                 kClearQuestionMemory);
-    return false;
+                 Memory::Wrong);
 }
 
-bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
+void Memories::clearWrongOfBank()
 {
-    cmdClearMemory_Action();
-    return false;
-}
-
-void frmMain::cmdClearMemory_Action()
-{
-    clearWholeBank(confirmation("Are you sure you want to delete the Question Memory For The Entire Database? ",
+    clearWholeBank(host_,
+                   confirmation("Are you sure you want to delete the Question Memory For The Entire Database? ",
                                 kQuestionMemoryNote),
-                   kClearQuestionMemory);
+                   Memory::Wrong);
 }
 
-bool frmMain::_ClearElephantChapter_Action()
+void Memories::clearElephantOfChapter()
 {
-    clearChapter(confirmation("Are you sure you want to delete the Elephant Memory For This Chapter? ", kElephantNote),
-                 kClearElephant);
-    return false;
+    clearChapter(host_,
+                 confirmation("Are you sure you want to delete the Elephant Memory For This Chapter? ", kElephantNote),
+                 Memory::Elephant);
 }
 
-bool frmMain::_ClearAllElephantMemory_Action()
+void Memories::clearElephantOfBank()
 {
-    cmdClearElephant_Action();
-    return false;
-}
-
-void frmMain::cmdClearElephant_Action()
-{
-    clearWholeBank(confirmation("Are you sure you want to delete the Elephant Memory For The Entire Database? ",
+    clearWholeBank(host_,
+                   confirmation("Are you sure you want to delete the Elephant Memory For The Entire Database? ",
                                 kElephantNote),
-                   kClearElephant);
+                   Memory::Elephant);
 }
 
-void frmMain::cmdClearSnoop_Action()
+void Memories::clearSnoop()
 {
-    clearWholeBank(confirmation("Are you sure you want to reset the Snoop Memory? ",
+    clearWholeBank(host_,
+                   confirmation("Are you sure you want to reset the Snoop Memory? ",
                                 "The Snoop Memory keeps track of your answer choices for each question."),
-                   "update Questions set Snoop=''");
+                   Memory::Snoop);
 }
 
-// Marks every question of the bank as not yet answered, without asking, and
-// studies the whole bank from its first question.
-bool frmMain::_ClearMarkers_Action()
+void Memories::clearMarkers()
 {
-    const int written = writeQuestions("update Questions set Remember='R'");
-    if (written > 0) loadQuestions("SELECT * FROM Questions", {}, QString());
+    const int written = clear(host_, Memory::Answered, bank::Scope::bank());
+    if (written > 0) loadMembers(host_, bank::Questions::Filter::Everything, bank::Scope::bank());
     reportCleared(written);
-    return false;
 }
+
+}  // namespace modes

@@ -1,53 +1,29 @@
-// Random tests of the current chapter or of the whole bank: the number
-// dialog asks for N, and N questions drawn at random become the question set.
-#include "modes/counts.h"
+#include "modes/randomtests.h"
+
+#include "bank/words.h"
 #include "modes/frminput.h"
-#include "testwindow/frmmain.h"
-#include "platform/ui.h"
+#include "modes/questionsets.h"
 
-namespace {
+namespace modes {
 
-void askForCount(const QString& mode)
+void RandomTests::ask(From from)
 {
     frmInput* dialog = frmInput::instance();
-    dialog->show();
-    dialog->QWidget::raise();
-    dialog->setText("lblTitle", "How Many Questions Would Like For This Test?");
-    dialog->setText("txtTrace", mode);
+    // The number goes to the last asker only.
+    QObject::disconnect(dialog, &frmInput::countChosen, nullptr, nullptr);
+    connect(dialog, &frmInput::countChosen, this, [this, from](int count) { draw(from, count); });
+    dialog->askForCount();
 }
 
-}  // namespace
-
-bool frmMain::_RandomFromCurrent_Action()
+void RandomTests::draw(From from, int count)
 {
-    askForCount("1");
-    return false;
+    if (from == From::Chapter) {
+        const bank::Scope chapter = bank::Scope::ofChapter(host_.chapterKey());
+        loadQuestions(host_, [&](bank::Questions& q) { return q.random(chapter, count); });
+        return;
+    }
+    if (loadQuestions(host_, [&](bank::Questions& q) { return q.random(bank::Scope::bank(), count); }))
+        host_.setChapterKey(bank::kAllChapters);
 }
 
-bool frmMain::_RandomAll_Action()
-{
-    askForCount("2");
-    return false;
-}
-
-bool frmMain::randomCount(int* count)
-{
-    if (modes::parseCount(text("txtInput"), count)) return true;
-    Ui::message(QString::fromUtf8(modes::kNotNumeric));
-    return false;
-}
-
-void frmMain::CallRandomChapter()
-{
-    int n = 0;
-    if (!randomCount(&n)) return;
-    loadQuestions("select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random() limit ?",
-                  {text("txtK"), n}, QString());
-}
-
-void frmMain::CallRandomAll()
-{
-    int n = 0;
-    if (!randomCount(&n)) return;
-    if (loadQuestions("select * from Questions order by random() limit ?", {n}, QString())) setText("txtK", "All");
-}
+}  // namespace modes

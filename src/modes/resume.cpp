@@ -1,41 +1,51 @@
-// "Resume Test" of the table of contents: the last session's counts, its
-// chapter (or the whole bank) and the question at which it stopped come back.
-#include "modes/texts.h"
-#include "testwindow/frmmain.h"
-#include "platform/ui.h"
+#include "modes/resume.h"
 
-void frmMain::cmdResume2_Action()
+#include "bank/questions.h"
+#include "bank/settings.h"
+#include "bank/words.h"
+#include "modes/questionsets.h"
+#include "modes/texts.h"
+#include "platform/ui.h"
+#include "testwindow/studyhost.h"
+
+namespace modes {
+
+void ResumeTest::resume()
 {
     if (!Ui::confirm("Are you sure you would like to resume the last saved test? ")) {
-        leaveToContents();
+        host_.leaveToContents();
         return;
     }
-    RecordSetPtr settings = QVR5 ? QVR5->SQLSelect("select * from Settings1") : nullptr;
-    if (!settings) {
-        Ui::message(modes::kNoRecordSet);
+    Database* db = host_.bankConnection();
+    std::optional<bank::Settings> last = db ? bank::Settings::load(*db) : std::nullopt;
+    // A bank without a settings row resumes nothing in particular.
+    if (!last && db && !db->Error()) last = bank::Settings();
+    if (!last) {
+        Ui::message(kNoRecordSet);
         return;
     }
-    rs2 = settings;
-    rs2->MoveFirst();
-    const QString chapter = rs2->field("Chapter");
-    const bool wholeBank = Same(chapter, "All");
-    RecordSetPtr set = SelectChapterSet(chapter);
+    const QString chapter = last->chapter;
+    const bool wholeBank = bank::isAllChapters(chapter);
+    RecordSetPtr set = bank::Questions(*db).chapterSet(chapter);
     if (!set) {
-        Ui::message(modes::kNoRecordSet);
+        Ui::message(kNoRecordSet);
         return;
     }
     if (set->RecordCount() == 0) {
-        Ui::message(modes::kNothingFound);
+        Ui::message(kNothingFound);
         return;
     }
-    setText("txtCorrect", rs2->field("Correct"));
-    setText("txtIncorrect", rs2->field("Incorrect"));
-    setText("txtScore", rs2->field("Score"));
-    setText("txtCount1", rs2->field("Count"));
-    setText("txtQNUMLook", rs2->field("Total"));
-    setText("txtChapterLook", chapter);
-    setText("txtK", wholeBank ? QStringLiteral("All") : chapter);
-    useQuestionSet(set);
+    TestSession counts = host_.session();
+    counts.correct = storedCount(last->correct);
+    counts.incorrect = storedCount(last->incorrect);
+    counts.score = storedCount(last->score);
+    counts.answered = storedCount(last->count);
+    host_.setSession(counts);
+    fields_.setResumed(last->total, chapter);
+    host_.setChapterKey(wholeBank ? bank::kAllChapters : chapter);
+    host_.useQuestionSet(set);
     // The saved number is compared as text: "017" is not "17".
-    showPosition(qMax(0, rowWhere(set, wholeBank ? "Call" : "QNUM", text("txtQNUMLook"), Qt::CaseSensitive)));
+    host_.showPosition(qMax(0, rowWhere(*set, wholeBank ? "Call" : "QNUM", last->total, Qt::CaseSensitive)));
 }
+
+}  // namespace modes

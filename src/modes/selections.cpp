@@ -1,210 +1,84 @@
-// Question-set selections of the main test window: the question memory, the
-// Elephant memory, the unanswered questions, the levels, stored and random
-// order, and the entries to the chapter review.
+#include "modes/selections.h"
+
+#include "bank/words.h"
 #include "contents/frmcontents.h"
-#include "modes/texts.h"
+#include "modes/questionsets.h"
+#include "platform/ui.h"
 #include "reports/frmread.h"
 #include "shell/showwindow.h"
-#include "testwindow/frmmain.h"
-#include "platform/ui.h"
 
-#include <QProgressBar>
+namespace modes {
 
 namespace {
+using Filter = bank::Questions::Filter;
 
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
-
-// The memory conditions; they hold no value from outside.
-const char* const kWrong = "UPPER(X) = 'X'";
-const char* const kElephant = "UPPER(Elephant) = 'X'";
-const char* const kUnanswered = "UPPER(Remember) = 'R'";
-const char* const kLevel1 = "UPPER(FF) = '1'";
-const char* const kLevel2 = "UPPER(FF) = '2'";
-
 }  // namespace
 
-void frmMain::useQuestionSet(RecordSetPtr set)
+bank::Scope Selections::scope(bool wholeBank) const
 {
-    rs = std::move(set);
-    // Positions of the new set have not been counted in this session yet.
-    if (QVR5) {
-        QVR5->SQLExecute("update Mark set XX='' where XX<>''");
-        wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
-    }
-    StartSetAtFirst();
-    ClearChoice(false);
-    RefreshQuestionControls();
+    return wholeBank ? bank::Scope::bank() : bank::Scope::ofChapter(host_.chapterKey());
 }
 
-void frmMain::showPosition(int index)
+bank::Scope Selections::contentsScope() const
 {
-    if (!rs) return;
-    rs->moveTo(index);
-    MoveMarkTo(index + 1);
-    setText("txtSet", QString::number(index + 1));
-    UpdateDisplay();
-    if (auto* bar = c<QProgressBar>("ProgressBar1")) bar->setValue(index + 1);
-    ClearChoice(false);
-    RefreshQuestionControls();
+    return scope(bank::isAllChapters(frmContents::instance()->chapterKey()));
 }
 
-RecordSetPtr frmMain::selectQuestions(const QString& sql, const QVariantList& params)
+// --- hand-offs of the table of contents --------------------------------------
+
+void Selections::wrongFromContents() { loadMembers(host_, Filter::Wrong, contentsScope(), kNoIncorrect); }
+
+void Selections::unansweredFromContents()
 {
-    RecordSetPtr set = QVR5 ? QVR5->SQLSelect(sql, params) : nullptr;
-    if (!set) Ui::message(modes::kNoRecordSet);
-    return set;
+    loadMembers(host_, Filter::Unanswered, contentsScope(), "You have no unanswered questions currently stored.");
 }
 
-bool frmMain::takeSelection(RecordSetPtr set, const QString& emptyMessage)
+void Selections::elephantFromContents()
 {
-    if (!set) return false;
-    if (set->RecordCount() == 0) {
-        if (emptyMessage.isEmpty()) {
-            Ui::message(modes::kNothingFound);
-        } else {
-            Ui::message(emptyMessage);
-            leaveToContents();
-        }
-        return false;
-    }
-    useQuestionSet(set);
-    return true;
-}
-
-bool frmMain::loadQuestions(const QString& sql, const QVariantList& params, const QString& emptyMessage)
-{
-    return takeSelection(selectQuestions(sql, params), emptyMessage);
-}
-
-RecordSetPtr frmMain::selectMembers(const QString& condition, bool wholeBank, const QString& order)
-{
-    QString sql = "SELECT * FROM Questions";
-    QVariantList params;
-    if (!condition.isEmpty()) sql += " WHERE " + condition;
-    if (!wholeBank) {
-        sql += condition.isEmpty() ? " WHERE " : "  And ";
-        sql += "UPPER(Chapter) = UPPER(?)";
-        params << text("txtK");
-    }
-    if (!order.isEmpty()) sql += " order by " + order;
-    return selectQuestions(sql, params);
-}
-
-bool frmMain::loadMemberSet(const QString& condition, bool wholeBank, const QString& emptyMessage,
-                            const QString& order)
-{
-    return takeSelection(selectMembers(condition, wholeBank, order), emptyMessage);
-}
-
-int frmMain::rowWhere(const RecordSetPtr& set, const QString& column, const QString& value, Qt::CaseSensitivity cs)
-{
-    const int at = set->position();
-    int found = -1;
-    for (set->MoveFirst(); found < 0 && !set->eof(); set->MoveNext())
-        if (set->field(column).compare(value, cs) == 0) found = set->position();
-    set->moveTo(at);
-    return found;
-}
-
-void frmMain::leaveToContents()
-{
-    showWindow<frmContents>();
-    closeWindow();
-}
-
-// --- hidden buttons the table of contents pushes ---------------------------
-
-void frmMain::cmdResume3_Action() { loadMemberSet(kWrong, Same(ContentsText("txtK"), "All"), kNoIncorrect); }
-
-void frmMain::cmdUnanswered_Action()
-{
-    loadMemberSet(kUnanswered, Same(ContentsText("txtK"), "All"), "You have no unanswered questions currently stored.");
-}
-
-void frmMain::cmdElephant_Action()
-{
-    RecordSetPtr set = selectMembers(kElephant, Same(ContentsText("txtK"), "All"));
+    const bank::Scope from = contentsScope();
+    RecordSetPtr set = selectQuestions(host_, [&](bank::Questions& q) { return q.members(Filter::Elephant, from); });
     if (!set) return;
     if (set->RecordCount() > 0) {
-        useQuestionSet(set);
+        host_.useQuestionSet(set);
         return;
     }
-    Ui::message("You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting.");
-    loadMemberSet(QString(), Same(ContentsText("txtK"), "All"), QString());
+    Ui::message("You have no Elephant Memory questions currently stored." + bank::kLineBreak + bank::kLineBreak +
+                "Question Database Resetting.");
+    loadMembers(host_, Filter::Everything, from);
     showWindow<frmContents>();
 }
 
 // --- Questions menu ----------------------------------------------------------
 
-bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action()
+void Selections::wrong(bool wholeBank) { loadMembers(host_, Filter::Wrong, scope(wholeBank), kNoIncorrect); }
+
+void Selections::elephant(bool wholeBank) { loadMembers(host_, Filter::Elephant, scope(wholeBank), kNoIncorrect); }
+
+void Selections::level(Filter level)
 {
-    loadMemberSet(kWrong, false, kNoIncorrect);
-    return false;
+    const QString none = level == Filter::Level1 ? "THERE ARE NO LEVEL 1 QUESTIONS." : "THERE ARE NO LEVEL 2 QUESTIONS.";
+    loadMembers(host_, level, bank::Scope::of(host_.chapterKey()), none);
 }
 
-bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action()
-{
-    loadMemberSet(kWrong, true, kNoIncorrect);
-    return false;
-}
+void Selections::bothLevels() { inOrder(bank::Questions::Order::Stored); }
 
-bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action()
+void Selections::inOrder(bank::Questions::Order order)
 {
-    loadMemberSet(kElephant, false, kNoIncorrect);
-    return false;
-}
-
-bool frmMain::_QuestionsAllElephant_Action()
-{
-    loadMemberSet(kElephant, true, kNoIncorrect);
-    return false;
-}
-
-bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action()
-{
-    loadMemberSet(kLevel1, Same(text("txtK"), "All"), "THERE ARE NO LEVEL 1 QUESTIONS.");
-    return false;
-}
-
-bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action()
-{
-    loadMemberSet(kLevel2, Same(text("txtK"), "All"), "THERE ARE NO LEVEL 2 QUESTIONS.");
-    return false;
-}
-
-bool frmMain::_QuestionsResetToDisplayBothLevels_Action()
-{
-    loadMemberSet(QString(), Same(text("txtK"), "All"), QString());
-    return false;
-}
-
-bool frmMain::_QuestionsOrderQuestions_Action()
-{
-    loadMemberSet(QString(), Same(text("txtK"), "All"), QString());
-    return false;
-}
-
-bool frmMain::_QuestionsRamdomizeQuestions_Action()
-{
-    loadMemberSet(QString(), Same(text("txtK"), "All"), QString(), "random()");
-    return false;
+    loadMembers(host_, Filter::Everything, bank::Scope::of(host_.chapterKey()), QString(), order);
 }
 
 // --- chapter review ----------------------------------------------------------
 
-void frmMain::cmdReview1_Action()
+void Selections::review()
 {
-    if (Same(text("txtK"), "All")) {
+    if (bank::isAllChapters(host_.chapterKey())) {
         Ui::message("Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
         return;
     }
-    showWindow<frmRead>();
+    openReview();
 }
 
-void frmMain::cmdReview_Action() { cmdReview1_Action(); }
+void Selections::openReview() { showWindow<frmRead>(); }
 
-bool frmMain::_OptionsReviewMode_Action()
-{
-    showWindow<frmRead>();
-    return false;
-}
+}  // namespace modes

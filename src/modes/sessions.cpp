@@ -1,176 +1,147 @@
-// Saved test sessions: "CL" stores the question set with the session's counts,
-// start and position as numbered rows of table Clone; the panel CanRecall
-// lists the sessions, resumes one, deletes one or deletes them all.
-#include "modes/texts.h"
-#include "testwindow/frmmain.h"
-#include "platform/ui.h"
+#include "modes/sessions.h"
 
-#include <QCursor>
+#include "bank/savedsessions.h"
+#include "modes/questionsets.h"
+#include "modes/texts.h"
+#include "platform/ui.h"
+#include "testwindow/studyhost.h"
+
+namespace modes {
 
 namespace {
-
-// The question columns a save copies, as the set holds them.
-const char* const kSavedColumns[] = {"Question", "Answer", "QNUM",    "Call",  "A",    "B", "C",
-                                     "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
-
+// The field of the row a set stands on ("" when it stands on none).
+QString shownField(const RecordSet& set, const QString& column)
+{
+    return set.eof() || set.bof() ? QString() : set.field(column);
+}
 }  // namespace
 
 // --- saving ("CL") -------------------------------------------------------------
 
-void frmMain::cmdClone_Action()
+void SavedSessionsPanel::save()
 {
-    if (!rs || rs->RecordCount() == 0 || !QVR5) {
+    RecordSetPtr set = host_.questionSet();
+    Database* db = host_.bankConnection();
+    if (!set || set->RecordCount() == 0 || !db) {
         Ui::message("There are no questions to save.");
         return;
     }
     bool saved = false;
     {
         Ui::WaitCursor wait;
-        setText("txtLastClone", text("txtCall"));
-        // One more than the highest number in use, compared as numbers.
-        const qint64 last = QVR5->scalar("select MAX(CAST(Bookmark AS INTEGER)) from Clone");
-        setText("txtCloneNum", QString::number(last + 1));
-
-        DatabaseRecord session;
-        session.Column("Right", text("txtCorrect").trimmed());
-        session.Column("Wrong", text("txtIncorrect").trimmed());
-        session.Column("Date", text("lblDate").trimmed());
-        session.Column("Time", text("lblTime").trimmed());
-        session.Column("Score", text("txtScore").trimmed());
-        session.Column("Bookmark", text("txtCloneNum").trimmed());
-        session.Column("MarkLast", text("txtLastClone").trimmed());
-
-        // The whole session or nothing: a half-saved session would resume wrongly.
-        const int shown = rs->position();
-        saved = QVR5->SQLExecute("BEGIN");
-        for (int i = 0; saved && i < rs->RecordCount(); ++i) {
-            rs->moveTo(i);
-            DatabaseRecord row = session;
-            for (const char* column : kSavedColumns) row.Column(column, rs->field(column).trimmed());
-            saved = QVR5->InsertRecord("Clone", row);
-        }
-        rs->moveTo(shown);
-        saved = saved && QVR5->SQLExecute("COMMIT");
-        if (!saved) QVR5->SQLExecute("ROLLBACK");
+        fields_.setSavedCall(shownField(*set, "Call"));
+        bank::SavedSessions sessions(*db);
+        fields_.setSavedNumber(QString::number(sessions.nextNumber()));
+        const TestSession session = host_.session();
+        const bank::SessionHeader header{QString::number(session.correct), QString::number(session.incorrect),
+                                         fields_.startDate().trimmed(),    fields_.startTime().trimmed(),
+                                         QString::number(session.score),   fields_.savedCall().trimmed()};
+        saved = sessions.save(fields_.savedNumber().trimmed(), header, *set);
     }
-    Ui::message(saved ? "Cloning Operation Completed" : modes::kNotWritten);
+    Ui::message(saved ? "Cloning Operation Completed" : kNotWritten);
 }
 
 // --- the saved-session panel ("R") ----------------------------------------------
 
-void frmMain::cmdRecall_Action()
+void SavedSessionsPanel::open()
 {
-    push("cmdCancel1");
-    setShown("Canvas1", false);
-    setShown("GroupBox14", false);
-    setEnabledOf("cmdRecall", false);
-    setEnabledOf("cmdClone", false);
-    setShown("CanRecall", true);
-    fillSessionList();
+    panel_.open();
+    fillList();
 }
+
+void SavedSessionsPanel::close() { panel_.close(); }
 
 // One row per session, in the order the sessions were saved, each described
 // by its first stored row.
-void frmMain::fillSessionList()
+void SavedSessionsPanel::fillList()
 {
-    auto* list = c<ListBox>("List2");
-    if (!list) return;
-    list->deleteAllRows();
-    list->setHeadings({"ID", "Time", "Date", "Chapter", "Score"});
-    // Bookmarks that differ only in case are one session.
-    RecordSetPtr rows =
-        QVR5 ? QVR5->SQLSelect("select Bookmark, Time, Date, Chapter, Score from Clone where ID in "
-                               "(select min(ID) from Clone group by UPPER(coalesce(Bookmark, ''))) order by ID")
-             : nullptr;
-    if (!rows) {
-        Ui::message(modes::kNoRecordSet);
+    panel_.clearSessions();
+    Database* db = host_.bankConnection();
+    const auto list = db ? bank::SavedSessions(*db).list() : std::nullopt;
+    if (!list) {
+        Ui::message(kNoRecordSet);
         return;
     }
-    for (rows->MoveFirst(); !rows->eof(); rows->MoveNext())
-        list->addRow({rows->field("Bookmark"), rows->field("Time"), rows->field("Date"), rows->field("Chapter"),
-                      rows->field("Score")});
-    // txtLook holds the bookmark of the last stored row.
-    if (RecordSetPtr last = QVR5->SQLSelect("select Bookmark from Clone order by ID desc limit 1"); last && !last->eof())
-        setText("txtLook", last->field("Bookmark"));
-    List2_Change();
+    for (const bank::SessionSummary& s : *list) panel_.addSession({s.bookmark, s.time, s.date, s.chapter, s.score});
+    const QString last = bank::SavedSessions(*db).lastBookmark();
+    if (!last.isEmpty()) panel_.setLastBookmark(last);
+    showChosen();
 }
 
-void frmMain::List2_Change()
+void SavedSessionsPanel::showChosen()
 {
-    auto* list = c<ListBox>("List2");
-    const int row = list ? list->listIndex() : -1;
-    setText("txtID", row < 0 ? QString() : list->cell(row, 0));
-    setText("txtChapter2", row < 0 ? QString() : list->cell(row, 3));
-    const bool chosen = row >= 0 && !text("txtChapter2").isEmpty();
-    setEnabledOf("cmdLoad", chosen);
-    setEnabledOf("cmdDelete2", chosen);
+    const int row = panel_.selectedRow();
+    panel_.showChosen(row < 0 ? QString() : panel_.cell(row, 0), row < 0 ? QString() : panel_.cell(row, 3));
+    panel_.enableActions(row >= 0 && !panel_.chosenChapter().isEmpty());
 }
 
-void frmMain::List2_DoubleClick()
+void SavedSessionsPanel::loadChosen()
 {
-    setShown("Canvas1", true);
-    if (enabledOf("cmdLoad")) push("cmdLoad");
+    panel_.showCard();
+    if (panel_.loadEnabled()) load();
 }
 
-void frmMain::List2_MouseEnter() { c("List2")->setCursor(Qt::PointingHandCursor); }
-void frmMain::CanRecall_MouseEnter() { c("CanRecall")->setCursor(Qt::ArrowCursor); }
-
-void frmMain::cmdLoad_Action()
+void SavedSessionsPanel::load()
 {
-    const QString id = text("txtID");
+    const QString id = panel_.chosenId();
     if (id.isEmpty()) return;
     if (!Ui::confirm("Are you sure you would like to resume Saved Session " + id + "? ")) return;
-    RecordSetPtr session = selectQuestions("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?) order by ID", {id});
-    if (!session) return;
-    if (session->RecordCount() == 0) {
-        Ui::message(modes::kNothingFound);
+    RecordSetPtr session;
+    if (Database* db = host_.bankConnection()) session = bank::SavedSessions(*db).load(id);
+    if (!session) {
+        Ui::message(kNoRecordSet);
         return;
     }
-    // The first display takes the saved counts and position from the first row.
-    setText("txtCloneTell", "Clone");
-    useQuestionSet(session);
+    if (session->RecordCount() == 0) {
+        Ui::message(kNothingFound);
+        return;
+    }
+    // The counts and the question shown at the save are kept with every row.
+    session->MoveFirst();
+    const QString right = session->field("Right");
+    const QString wrong = session->field("Wrong");
+    const QString score = session->field("Score");
+    const QString lastCall = session->field("MarkLast");
+    host_.useQuestionSet(session);
+    TestSession counts = host_.session();
+    counts.correct = storedCount(right);
+    counts.incorrect = storedCount(wrong);
+    counts.score = storedCount(score);
+    host_.setSession(counts);
+    fields_.setSavedCall(lastCall);
 
     // On at the question shown when the session was saved (the first one when
     // that question is not in the session).
-    showPosition(qMax(0, rowWhere(session, "Call", text("txtLastClone"), Qt::CaseInsensitive)));
+    host_.showPosition(qMax(0, rowWhere(*session, "Call", lastCall, Qt::CaseInsensitive)));
 
-    push("cmdCancel2");
-    setText("txtK", text("txtChapter"));
-    setShown("cmdTeach2", !text("txtTeach").isEmpty());
+    close();
+    host_.setChapterKey(shownField(*session, "Chapter"));
 }
 
-void frmMain::cmdDelete2_Action()
+void SavedSessionsPanel::remove()
 {
-    const QString id = text("txtID");
+    const QString id = panel_.chosenId();
     if (id.isEmpty()) return;
     if (!Ui::confirm("Do you really want to delete Session ID " + id + "? ")) return;
-    if (!QVR5 || !QVR5->SQLExecute("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)", {id})) {
-        Ui::message(modes::kNotWritten);
+    Database* db = host_.bankConnection();
+    if (!db || !bank::SavedSessions(*db).remove(id)) {
+        Ui::message(kNotWritten);
         return;
     }
-    QVR5->Commit();
-    auto* list = c<ListBox>("List2");
-    if (list && list->listIndex() >= 0) list->removeRow(list->listIndex());
-    List2_Change();
+    if (panel_.selectedRow() >= 0) panel_.removeRow(panel_.selectedRow());
+    showChosen();
 }
 
-void frmMain::cmdDeleteAll_Action()
+void SavedSessionsPanel::removeAll()
 {
     if (!Ui::confirm("Do you really want to delete all save Sessions? ")) return;
-    if (!QVR5 || !QVR5->SQLExecute("DELETE FROM Clone")) {
-        Ui::message(modes::kNotWritten);
+    Database* db = host_.bankConnection();
+    if (!db || !bank::SavedSessions(*db).removeAll()) {
+        Ui::message(kNotWritten);
         return;
     }
-    QVR5->Commit();
-    c<ListBox>("List2")->deleteAllRows();
-    List2_Change();
+    panel_.clearSessions();
+    showChosen();
 }
 
-void frmMain::cmdCancel2_Action()
-{
-    setShown("CanRecall", false);
-    setShown("GroupBox14", true);
-    setShown("Canvas1", true);
-    setEnabledOf("cmdClone", true);
-    setEnabledOf("cmdRecall", true);
-}
+}  // namespace modes

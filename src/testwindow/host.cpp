@@ -1,32 +1,47 @@
 // The main test window as other windows and the study subsystems see it.
 #include "frmmain.h"
 
+#include "contents/frmcontents.h"
+#include "shell/showwindow.h"
+
 QString frmMain::chapterKey() const { return text("txtK"); }
 
 void frmMain::setChapterKey(const QString& key) { setText("txtK", key); }
 
-TestSession frmMain::session() const
-{
-    TestSession s;
-    s.answered = Val(text("txtCount1"));
-    s.correct = Val(text("txtCorrect"));
-    s.incorrect = Val(text("txtIncorrect"));
-    s.score = Val(text("txtScore"));
-    s.answeredHere = !text("lblX").isEmpty();
-    s.mode = bank::answerModeFrom(text("txtOption"));
-    s.position = Val(text("txtSet"));
-    return s;
-}
+TestSession frmMain::session() const { return session_; }
 
 void frmMain::setSession(const TestSession& s)
 {
-    setText("txtCount1", QString::number(s.answered));
-    setText("txtCorrect", QString::number(s.correct));
-    setText("txtIncorrect", QString::number(s.incorrect));
-    setText("txtScore", QString::number(s.score));
-    setText("lblX", s.answeredHere ? bank::marks::kSet : QString());
-    setText("txtOption", bank::answerModeText(s.mode));
-    setText("txtSet", QString::number(s.position));
+    session_ = s;
+    showSession();
+}
+
+void frmMain::useQuestionSet(RecordSetPtr set)
+{
+    rs = std::move(set);
+    // Positions of the new set have not been counted in this session yet.
+    if (QVR5) {
+        bank::SessionMarks::clear(*QVR5);
+        marks_.load(*QVR5);
+    }
+    StartSetAtFirst();
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::showPosition(int index)
+{
+    if (!rs) return;
+    moveToPosition(index + 1);
+    setProgress(index + 1);
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::leaveToContents()
+{
+    showWindow<frmContents>();
+    closeWindow();
 }
 
 frmMain::ShownQuestion frmMain::shownQuestion() const
@@ -34,3 +49,5 @@ frmMain::ShownQuestion frmMain::shownQuestion() const
     return {text("txtQuestion"), text("txtA"),      text("txtB"),     text("txtC"),
             text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
 }
+
+void frmMain::showEntryNumber(int n) { setText("txtN", QString::number(n)); }
