@@ -28,9 +28,9 @@
 
 namespace {
 
-// The part of `w` that can be seen: its rectangle cut by each of the widgets
+// What can be seen of `w`: its rectangle cut by each of the widgets
 // that hold it, up to the window's client area; in area coordinates.
-QRect visiblePart(const Window* win, QWidget* w)
+QRect visibleRect(const Window* win, QWidget* w)
 {
     QWidget* area = win->area();
     QRect r(w->mapTo(area, QPoint(0, 0)), w->size());
@@ -149,11 +149,11 @@ QList<Measured> measure(Window* win, QStringList* problems)
             m.ink.setRight(m.ink.right() - (fm.horizontalAdvance(cap.text) - fm.horizontalAdvance(trimmedEnd)));
             m.ink.setLeft(m.ink.left() + (fm.horizontalAdvance(cap.text) - fm.horizontalAdvance(trimmedStart)));
         }
-        m.allowed = cap.room.translated(at) & visiblePart(win, w);
+        m.allowed = cap.room.translated(at) & visibleRect(win, w);
         m.visible = w->isVisibleTo(win);
         // A word too long for a wrapping label's line runs past its right edge.
         if (cap.flags & Qt::TextWordWrap)
-            for (const QString& word : cap.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            for (const QString& word : cap.text.simplified().split(' '))
                 if (fm.horizontalAdvance(word) > cap.room.width() + 1)
                     *problems << QStringLiteral("%1 \"%2\": the word \"%3\" is wider than the control")
                                      .arg(qualified(win, name), cap.text, word);
