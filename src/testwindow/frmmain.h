@@ -278,6 +278,11 @@ public:
 
     // --- question editing (src/editing/*.cpp) -------------------------------
 
+    // --- reports (reports_hooks.cpp) ----------------------------------------
+    // The hidden Report buttons: the table of contents hands its printing over to them.
+    Q_INVOKABLE void cmdReport_Action();
+    Q_INVOKABLE void cmdReport2_Action();
+
     // --- reports, review, speech (src/reports/*.cpp) ------------------------
 
     // --- appearance (src/appearance/*.cpp) ----------------------------------
