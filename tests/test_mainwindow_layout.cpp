@@ -41,7 +41,7 @@ const Row kLayout[] = {
     {"GroupBox4", "GroupBox", "GroupBox1", 15, 727, 201, 25, "", ""},
     {"txtOption", "Label", "GroupBox4", 20, 732, 186, 16, "", "centred"},
     {"GroupBox5", "GroupBox", "GroupBox1", 532, 727, 392, 25, "", ""},
-    {"lblTime", "Label", "GroupBox5", 845, 732, 87, 18, "lblTime", "bold right"},
+    {"lblTime", "Label", "GroupBox5", 835, 732, 87, 18, "lblTime", "bold right"},
     {"lblDate", "Label", "GroupBox5", 641, 732, 213, 16, "lblDate", "bold"},
     {"lbl2", "Label", "GroupBox5", 540, 732, 98, 16, "Session Start: ", "bold centred"},
     {"PopupArrow1", "PopupArrow", "GroupBox1", 457, 734, 11, 13, "", ""},

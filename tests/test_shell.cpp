@@ -332,6 +332,52 @@ private slots:
         QVERIFY(!frmContents::exists());
     }
 
+    // The movie area is drawn where the layout puts it, with its frame, whether
+    // its sound plays or not: muted here (as in every test), and below with
+    // playback on, where the player makes its video surface.
+    void splashMovieAreaIsDrawn_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("muted") << true;
+        QTest::newRow("playing") << false;
+    }
+    void splashMovieAreaIsDrawn()
+    {
+        QFETCH(bool, muted);
+        Media::setMuted(muted);
+        frmSplash* s = frmSplash::instance();
+        Media::setMuted(true);
+        QTest::qWait(50);  // the player settles
+        auto* movie = s->c<MoviePlayer>("MoviePlayer1");
+        QVERIFY(movie);
+        QCOMPARE(movie->movie(), Paths::splashSound());
+        QVERIFY(movie->isVisible());
+        QVERIFY(movie->hasBorder());
+        const QRect r = s->windowRect("MoviePlayer1");
+        QCOMPARE(r, QRect(192, 405, 93, 66));
+
+        const QImage shot = s->area()->grab().toImage();
+        QCOMPARE(shot.size(), s->designSize());
+        const QColor frame = MoviePlayer::borderColour();
+        auto framed = [&](int x, int y) { return shot.pixelColor(x, y) == frame; };
+        for (int x = r.left(); x <= r.right(); ++x) {
+            QVERIFY2(framed(x, r.top()), qPrintable(QString("top edge at x=%1").arg(x)));
+            QVERIFY2(framed(x, r.bottom()), qPrintable(QString("bottom edge at x=%1").arg(x)));
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QVERIFY2(framed(r.left(), y), qPrintable(QString("left edge at y=%1").arg(y)));
+            QVERIFY2(framed(r.right(), y), qPrintable(QString("right edge at y=%1").arg(y)));
+        }
+        // The frame is the control's own: the picture around it and inside it
+        // is the splash picture's.
+        const QImage backdrop = Pictures::QVR5Ombrel()->toImage();
+        int differs = 0;
+        for (int x = r.left() - 3; x <= r.right() + 3; ++x)
+            differs += framed(x, r.top() - 2) + framed(x, r.bottom() + 2);
+        QVERIFY(differs < 10);
+        QCOMPARE(shot.pixelColor(r.center()), backdrop.pixelColor(r.center()));
+    }
+
     void launchShowsContentsAndHidesSplash()
     {
         frmSplash* s = frmSplash::instance();

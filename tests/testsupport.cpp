@@ -6,6 +6,7 @@
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "platform/window.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,6 +50,16 @@ QString TestBank::value(const QString& sql, const QVariantList& params) const
 {
     return column(sql, params).value(0);
 }
+
+namespace {
+// Every test program's application draws in the program's own interface
+// font, so that what the tests measure is what the program shows.
+void useProgramFont()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) useInterfaceFont();
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(useProgramFont)
 
 namespace testing {
 

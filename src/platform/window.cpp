@@ -389,7 +389,12 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         w = a;
         break;
     }
-    case Kind::MoviePlayer: w = new MoviePlayer(parent); break;
+    case Kind::MoviePlayer: {
+        auto* m = new MoviePlayer(parent);
+        m->setBorder(f.has("border"));
+        w = m;
+        break;
+    }
     case Kind::Timer: break;
     }
 

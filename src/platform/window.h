@@ -106,7 +106,7 @@ protected:
     // One control: name, kind, container ("" for the window), rectangle in
     // window coordinates, caption, flags separated by '|': hidden disabled
     // default cancel readonly bold italic left centred right multiline
-    // password checked spell help=<text> facing=<n> max=<n> value=<n>
+    // password checked spell border help=<text> facing=<n> max=<n> value=<n>
     // size=<points> period=<ms> mode=<n> columns=<n> tab=<n> limit=<chars>
     // drag (list rows can be dragged out). `cancel` makes Escape push the
     // button; `tab` orders the keyboard focus among a container's controls
