@@ -1,5 +1,7 @@
 #include "bank/questions.h"
 
+#include "bank/sessionmarks.h"
+#include "bank/transaction.h"
 #include "bank/words.h"
 
 namespace bank {
@@ -40,12 +42,13 @@ RecordSetPtr Questions::wholeBank()
 {
     return select(QStringLiteral(
         "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid"));
 }
 
 RecordSetPtr Questions::chapter(const QString& name)
 {
-    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + kChapterMatch, {name});
+    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + kChapterMatch + QStringLiteral(" ORDER BY rowid"),
+                  {name});
 }
 
 RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(key) ? wholeBank() : chapter(key); }
@@ -112,6 +115,90 @@ qint64 Questions::countInChapter(const QString& name, bool* ok)
 }
 
 bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
+
+bool Questions::storeEditedRow(RecordSet& set)
+{
+    return set.Update() && db_.scalar(QStringLiteral("select changes()")) == 1;
+}
+
+std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
+{
+    Transaction t(db_);
+    if (!t.began()) return std::nullopt;
+    bool inChapter = false, inBank = false;
+    AddedQuestion added;
+    added.qnum = countInChapter(q.chapter, &inChapter) + 1;
+    added.call = count(&inBank) + 1;
+    if (!inChapter || !inBank) return std::nullopt;
+
+    DatabaseRecord row;
+    row.Column(QStringLiteral("Question"), q.question);
+    row.Column(QStringLiteral("Answer"), q.answer);
+    row.Column(QStringLiteral("QNUM"), QString::number(added.qnum));
+    row.Column(QStringLiteral("Call"), QString::number(added.call));
+    row.Column(QStringLiteral("A"), q.a);
+    row.Column(QStringLiteral("B"), q.b);
+    row.Column(QStringLiteral("C"), q.c);
+    row.Column(QStringLiteral("D"), q.d);
+    row.Column(QStringLiteral("Chapter"), q.chapter);
+    row.Column(QStringLiteral("Memo"), q.memo);
+    row.Column(QStringLiteral("FF"), q.level);
+    if (q.teach) row.Column(QStringLiteral("Teach"), *q.teach);
+    row.Column(QStringLiteral("Remember"), q.remember);
+    if (!db_.InsertRecord(QStringLiteral("Questions"), row)) return std::nullopt;
+    bool ok = false;
+    added.id = db_.scalar(QStringLiteral("select last_insert_rowid()"), {}, &ok);
+    if (!ok || !SessionMarks::topUp(db_, added.call) || !t.commit()) return std::nullopt;
+    return added;
+}
+
+bool Questions::number(const RecordSetPtr& rows, const QString& column)
+{
+    if (!rows) return false;
+    const QString update = QStringLiteral("UPDATE Questions SET ") + column + QStringLiteral(" = ? WHERE ID = ?");
+    int n = 0;
+    for (rows->MoveFirst(); !rows->eof(); rows->MoveNext()) {
+        const QString wanted = QString::number(++n);
+        if (rows->field(column) == wanted) continue;
+        if (!db_.SQLExecute(update, {wanted, rows->field(QStringLiteral("ID"))})) return false;
+    }
+    return true;
+}
+
+bool Questions::numberChapter(const QString& name)
+{
+    return number(select(QStringLiteral("SELECT ID, QNUM FROM Questions WHERE ") + kChapterMatch +
+                             QStringLiteral(" ORDER BY rowid"),
+                         {name}),
+                  QStringLiteral("QNUM"));
+}
+
+bool Questions::numberBank()
+{
+    return number(select(QStringLiteral("SELECT ID, Call FROM Questions ORDER BY rowid")), QStringLiteral("Call"));
+}
+
+bool Questions::remove(qint64 id)
+{
+    Transaction t(db_);
+    if (!t.began()) return false;
+    RecordSetPtr row = select(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = ?"), {id});
+    if (!row || row->eof()) return false;
+    return db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id}) &&
+           numberChapter(row->field(QStringLiteral("Chapter"))) && numberBank() && t.commit();
+}
+
+bool Questions::renumberChapter(const QString& name)
+{
+    Transaction t(db_);
+    return t.began() && numberChapter(name) && t.commit();
+}
+
+bool Questions::renumberBank()
+{
+    Transaction t(db_);
+    return t.began() && numberBank() && t.commit();
+}
 
 int Questions::clear(Memory memory, const Scope& scope)
 {
