@@ -9,6 +9,8 @@ namespace bank {
 namespace {
 
 const QString kChapterMatch = QStringLiteral("UPPER(Chapter) = UPPER(?)");
+const QString kQnum = QStringLiteral("QNUM");
+const QString kCall = QStringLiteral("Call");
 
 const char* condition(Questions::Filter f)
 {
@@ -152,30 +154,40 @@ std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
     return added;
 }
 
-bool Questions::number(const RecordSetPtr& rows, const QString& column)
+bool Questions::number(const QString& column, const Scope& scope)
 {
+    const QString within = scope.wholeBank ? QString() : kChapterMatch;
+    const QVariantList params = scope.wholeBank ? QVariantList() : QVariantList{scope.chapter};
+    const RecordSetPtr rows =
+        select(QStringLiteral("SELECT ID, ") + column + QStringLiteral(" FROM Questions") +
+                   (within.isEmpty() ? QString() : QStringLiteral(" WHERE ") + within) + QStringLiteral(" ORDER BY rowid"),
+               params);
     if (!rows) return false;
-    const QString update = QStringLiteral("UPDATE Questions SET ") + column + QStringLiteral(" = ? WHERE ID = ?");
+    // The rows whose number is not yet their place.
+    QVector<QPair<QString, QString>> changes;
+    bool shifted = true;  // they are the rows from one on, each one too high
     int n = 0;
     for (rows->MoveFirst(); !rows->eof(); rows->MoveNext()) {
         const QString wanted = QString::number(++n);
-        if (rows->field(column) == wanted) continue;
-        if (!db_.SQLExecute(update, {wanted, rows->field(QStringLiteral("ID"))})) return false;
+        const QString stored = rows->field(column);
+        if (stored == wanted) {
+            shifted = shifted && changes.isEmpty();
+            continue;
+        }
+        shifted = shifted && stored == QString::number(n + 1);
+        changes.append({rows->field(QStringLiteral("ID")), wanted});
     }
+    if (changes.isEmpty()) return true;
+    // Behind a deleted question: one statement moves them all down.
+    if (shifted)
+        return db_.SQLExecute(QStringLiteral("UPDATE Questions SET ") + column + QStringLiteral(" = CAST(") + column +
+                                  QStringLiteral(" AS INTEGER) - 1 WHERE ID >= ?") +
+                                  (within.isEmpty() ? QString() : QStringLiteral(" AND ") + within),
+                              QVariantList{changes.first().first} + params);
+    const QString update = QStringLiteral("UPDATE Questions SET ") + column + QStringLiteral(" = ? WHERE ID = ?");
+    for (const auto& change : changes)
+        if (!db_.SQLExecute(update, {change.second, change.first})) return false;
     return true;
-}
-
-bool Questions::numberChapter(const QString& name)
-{
-    return number(select(QStringLiteral("SELECT ID, QNUM FROM Questions WHERE ") + kChapterMatch +
-                             QStringLiteral(" ORDER BY rowid"),
-                         {name}),
-                  QStringLiteral("QNUM"));
-}
-
-bool Questions::numberBank()
-{
-    return number(select(QStringLiteral("SELECT ID, Call FROM Questions ORDER BY rowid")), QStringLiteral("Call"));
 }
 
 bool Questions::remove(qint64 id)
@@ -185,19 +197,20 @@ bool Questions::remove(qint64 id)
     RecordSetPtr row = select(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = ?"), {id});
     if (!row || row->eof()) return false;
     return db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id}) &&
-           numberChapter(row->field(QStringLiteral("Chapter"))) && numberBank() && t.commit();
+           number(kQnum, Scope::ofChapter(row->field(QStringLiteral("Chapter")))) && number(kCall, Scope::bank()) &&
+           t.commit();
 }
 
 bool Questions::renumberChapter(const QString& name)
 {
     Transaction t(db_);
-    return t.began() && numberChapter(name) && t.commit();
+    return t.began() && number(kQnum, Scope::ofChapter(name)) && t.commit();
 }
 
 bool Questions::renumberBank()
 {
     Transaction t(db_);
-    return t.began() && numberBank() && t.commit();
+    return t.began() && number(kCall, Scope::bank()) && t.commit();
 }
 
 int Questions::clear(Memory memory, const Scope& scope)

@@ -96,11 +96,9 @@ public:
 
 private:
     RecordSetPtr select(const QString& sql, const QVariantList& params = {});
-    // Writes `column` of the rows of `rows` (ID and that column, in table
-    // order) as 1..n where it differs; inside the caller's transaction.
-    bool number(const RecordSetPtr& rows, const QString& column);
-    bool numberChapter(const QString& name);
-    bool numberBank();
+    // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
+    // table order where it differs; inside the caller's transaction.
+    bool number(const QString& column, const Scope& scope);
     Database& db_;
 };
 

@@ -214,7 +214,12 @@ void QuestionEditor::remove()
     }
     if (!Ui::confirm(texts::kConfirmDelete)) return;
     const int position = host_.session().position;
-    if (!bank::Questions(*db).remove(rowId(set))) {
+    bool removed = false;
+    {
+        Ui::WaitCursor wait;
+        removed = bank::Questions(*db).remove(rowId(set));
+    }
+    if (!removed) {
         Ui::message(texts::failed(QStringLiteral("The question could not be deleted."), db->ErrorMessage()));
         return;
     }
