@@ -1,7 +1,6 @@
 #include "editing/rows.h"
 
 #include "bank/words.h"
-#include "editing/texts.h"
 
 namespace editing {
 
@@ -27,20 +26,5 @@ int indexOfId(const RecordSetPtr& set, qint64 id)
     set->moveTo(here);
     return found;
 }
-
-namespace texts {
-
-QString noQuestionsIn(const QString& chapterKey)
-{
-    return QStringLiteral("There are no questions in Chapter ") + chapterKey +
-           QStringLiteral(", would you like to add some?");
-}
-
-QString failed(const QString& what, const QString& reason)
-{
-    return reason.trimmed().isEmpty() ? what : what + QStringLiteral(" (") + reason.trimmed() + QLatin1Char(')');
-}
-
-}  // namespace texts
 
 }  // namespace editing

@@ -285,7 +285,12 @@ SpellTextArea::SpellTextArea(QWidget* parent) : QTextEdit(parent)
     });
 }
 
-SpellTextArea::~SpellTextArea() { areas().removeAll(this); }
+SpellTextArea::~SpellTextArea()
+{
+    // The document goes after this part of the area: no edit is told then.
+    disconnect(document(), nullptr, this, nullptr);
+    areas().removeAll(this);
+}
 
 bool SpellTextArea::automaticallyCheckSpelling() const { return m_highlighter->isLive(); }
 
