@@ -26,10 +26,7 @@ void frmTerms::Layout()
     setDesignSize(1115, 566);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackgroundColor(Qt::white);
 
     add("Canvas2", Kind::Canvas, "", 551, 7, 271, 83);
     add("Canvas1", Kind::Canvas, "", 41, 97, 241, 430);
