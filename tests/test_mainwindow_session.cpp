@@ -460,8 +460,7 @@ private slots:
         QFETCH(QString, letter);
         QFETCH(QString, score);
         open("Alpha", "Use Answer Button");
-        w_->setText("txtCorrect", correct);
-        w_->setText("txtIncorrect", incorrect);
+        testing::setCounts(*w_, correct.toInt(), incorrect.toInt(), 0);
         if (!letter.isEmpty()) choose(qPrintable(letter));
         w_->push("cmdAnswer2");
         QCOMPARE(w_->text("txtScore"), score);

@@ -630,9 +630,9 @@ private slots:
         const QString fontBefore = bank_->value("select fontmain from Settings1");
         frmMain* w = openSession(key, key);
         QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));  // answered positions
-        const QStringList fields = {"txtCorrect", "txtIncorrect", "txtScore", "txtCount1", "txtTimer2", "lblDate",
-                                    "lblTime", "txtQNUM", "txtCall"};
-        const QStringList values = {" 3 ", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
+        testing::setCounts(*w, 3, 1, 75, 4);
+        const QStringList fields = {"txtTimer2", "lblDate", "lblTime", "txtQNUM", "txtCall"};
+        const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
         for (int i = 0; i < fields.size(); ++i) w->setText(fields[i], values[i]);
         Speech::recorded().clear();
 
@@ -686,7 +686,7 @@ private slots:
         c->setText("txtLastScore", stored);
         frmMain* w = openSession(chosen, own);
         w->setText("txtLastScore", stored);
-        w->setText("txtScore", score);
+        testing::setCounts(*w, 0, 0, score.toInt());
 
         if (how == "cmdExit") w->push(how);
         else w->menu(how);

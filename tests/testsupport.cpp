@@ -70,6 +70,16 @@ void useRecorders()
     Media::played().clear();
 }
 
+void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered)
+{
+    TestSession counts = host.session();
+    counts.correct = correct;
+    counts.incorrect = incorrect;
+    counts.score = score;
+    if (answered >= 0) counts.answered = answered;
+    host.setSession(counts);
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 
 #include "bankmaker.h"
 #include "platform/database.h"
+#include "testwindow/studyhost.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -46,4 +47,7 @@ bankmaker::Question question(const QString& text, const QString& a, const QStrin
 bankmaker::Bank smallBank();
 // Lets queued events run (deferred deletes, single-shot timers due now).
 void settle();
+// Gives the main test window's session these counts and score, as answering
+// would have left them; the answered count stays unless one is given.
+void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered = -1);
 }  // namespace testing

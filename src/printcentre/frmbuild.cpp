@@ -18,7 +18,7 @@ void frmBuild::Event_Open()
 {
     if (!openBankOrQuit(QVR5)) return;
     rs = QVR5->SQLSelect(QStringLiteral("select ID, fontmain, fontbold, fontItal, fontColor, backcolor from Settings1"));
-    const QString chapter = frmMain::exists() ? frmMain::existing()->text("txtK") : QString();
+    const QString chapter = frmMain::exists() ? frmMain::existing()->chapterKey() : QString();
     setText("txtK", chapter);
     setText("lblChapter", QStringLiteral("Chapter: ") + chapter);
 }

@@ -2,6 +2,8 @@
 // and applied to the question, the four choices and the notes.
 #include "frmmain.h"
 
+#include "bank/settings.h"
+
 #include <QApplication>
 #include <QTextEdit>
 
@@ -20,21 +22,17 @@ QColor colourFrom(const QString& stored)
 }
 }  // namespace
 
-void frmMain::CallFonts()
+void frmMain::showStoredFont(const bank::Settings& settings)
 {
-    if (QVR5) rs2 = QVR5->SQLSelect("select * from Settings1");
-    if (rs2 && !rs2->eof()) {
-        if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(colourFrom(rs2->field("backcolor")));
-        setText("txtFont", rs2->field("fontmain"));
-        setText("txtFontSize", rs2->field("fontbold"));
-    }
-    ApplyFonts();
+    if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(colourFrom(settings.textColour));
+    setText("txtFont", settings.fontMain);
+    setText("txtFontSize", settings.fontSize);
 }
 
 void frmMain::ApplyFonts()
 {
     QString family = text("txtFont").trimmed();
-    if (family.isEmpty() || Same(family, "System")) family = QApplication::font().family();
+    if (family.isEmpty() || bank::same(family, "System")) family = QApplication::font().family();
     const int size = Val(text("txtFontSize"));
     // A chosen size is in the layout's units (pixels); 0 is the standard size.
     auto* swatch = c<RectShape>("recTextColor");
@@ -58,13 +56,10 @@ void frmMain::cmdOk_Action()
     setShown("canFont", false);
     ApplyFonts();
     if (!QVR5) return;
-    rs2 = QVR5->SQLSelect("select * from Settings1");
-    if (!rs2 || rs2->eof()) return;
     auto* swatch = c<RectShape>("recTextColor");
-    rs2->Edit();
-    rs2->setField("fontmain", text("txtFont"));
-    rs2->setField("fontbold", text("txtFontSize"));
-    if (swatch) rs2->setField("backcolor", swatch->fillColor().name());
-    rs2->Update();
-    QVR5->Commit();
+    bank::Settings::update(*QVR5, [&](bank::Settings& s) {
+        s.fontMain = text("txtFont");
+        s.fontSize = text("txtFontSize");
+        if (swatch) s.textColour = swatch->fillColor().name();
+    });
 }
