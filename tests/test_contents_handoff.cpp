@@ -20,6 +20,7 @@ bool mainUp() { return frmMain::exists() && frmMain::existing()->isVisible(); }
 class TestContentsHandoff : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void refusals_data()
     {
         QTest::addColumn<QString>("chapter");

@@ -99,6 +99,7 @@ private slots:
         appDir_ = std::make_unique<QTemporaryDir>();
         Paths::setAppDir(appDir_->path());
         testing::useRecorders();
+        testing::failOnWrongNames();
         setSpellingAnswerer(nullptr);
     }
     void cleanup()

@@ -5,6 +5,7 @@
 #include "fixture_mainwindow.h"
 
 #include "appearance/pictures.h"
+#include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/speech.h"
 
@@ -46,11 +47,12 @@ class MainWindowSessionTest : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
         rows_ = std::make_unique<Rows>(*bank_);
         testing::useRecorders();
-        frmMain::clockSeconds = [] { return qint64(5000); };
+        Clock::setSource([] { return qint64(5000); });
     }
     void cleanup()
     {
@@ -58,6 +60,7 @@ private slots:
         rows_.reset();
         bank_.reset();
         w_ = nullptr;
+        Clock::reset();
     }
 
     // ------------------------------------------------------------- opening

@@ -44,7 +44,11 @@ class TestModesSessions : public QObject {
     }
 
 private slots:
-    void init() { bank_ = freshBank(data_); }
+    void init()
+    {
+        testing::failOnWrongNames();
+        bank_ = freshBank(data_);
+    }
     void cleanup() { closeBank(bank_); }
 
     // --- saving ---------------------------------------------------------------------

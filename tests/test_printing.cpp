@@ -1,6 +1,7 @@
 // Printing through the platform layer: recorded jobs become PDF files whose
 // text can be read back.
 #include "platform/printing.h"
+#include "testsupport.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 class TestPrinting : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void printsWrappedTextOnPages();
 };
 

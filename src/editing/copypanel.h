@@ -4,7 +4,7 @@
 // question with Update.
 #pragma once
 
-#include "editing/editviews.h"
+#include "testwindow/editviews.h"
 
 class EditingHost;
 

@@ -2,7 +2,7 @@
 // editing subsystem, made at its opening, and every handler forwards to it.
 #include "editing/copypanel.h"
 #include "editing/editlock.h"
-#include "editing/editviews.h"
+#include "testwindow/editviews.h"
 #include "editing/frmimage.h"
 #include "editing/frmteach.h"
 #include "editing/notespanel.h"

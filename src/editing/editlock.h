@@ -5,7 +5,7 @@
 // the student from moving on or leaving until Update stores it.
 #pragma once
 
-#include "editing/editviews.h"
+#include "testwindow/editviews.h"
 
 class EditingHost;
 

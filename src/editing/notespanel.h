@@ -3,7 +3,7 @@
 // selected in the notes the question's teaching text and stores the question.
 #pragma once
 
-#include "editing/editviews.h"
+#include "testwindow/editviews.h"
 
 class EditingHost;
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "editing/editlock.h"
-#include "editing/editviews.h"
+#include "testwindow/editviews.h"
 
 class Database;
 class EditingHost;

@@ -3,7 +3,7 @@
 // moves to the first and last question, the picture and video of the shown
 // question, and leaving without storing the session. The window implements
 // it; the editing subsystem sees nothing else of it (its controls it reaches
-// through the views of src/editing/editviews.h).
+// through the views of src/testwindow/editviews.h).
 #pragma once
 
 #include "testwindow/studyhost.h"

@@ -42,8 +42,10 @@ void frmMain::ApplyFonts()
         if (!area) continue;
         QFont f = area->font();
         f.setFamily(family);
+        const QFont standard = QApplication::font();
         if (size > 0) f.setPixelSize(size);
-        else f.setPointSizeF(QApplication::font().pointSizeF());
+        else if (standard.pixelSize() > 0) f.setPixelSize(standard.pixelSize());
+        else f.setPointSizeF(standard.pointSizeF());
         applyFont(name, f);
         QPalette p = area->palette();
         p.setColor(QPalette::Text, colour);

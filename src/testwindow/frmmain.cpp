@@ -11,6 +11,7 @@
 #include "editing/frmimage.h"
 #include "editing/frmteach.h"
 #include "editing/texts.h"
+#include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
@@ -18,27 +19,14 @@
 
 #include <QAction>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTime>
 
-namespace {
-// A monotonic clock in whole seconds.
-qint64 monotonicSeconds()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed() / 1000;
-}
-}  // namespace
-
-std::function<qint64()> frmMain::clockSeconds = monotonicSeconds;
-
 // The stopwatch's timer runs from the window's creation: until the opening
 // restarts it, it counts from here.
-frmMain::frmMain() : started_(qint32(clockSeconds())) {}
+frmMain::frmMain() : started_(qint32(Clock::seconds())) {}
 frmMain::~frmMain() = default;
 
 // ---------------------------------------------------------------- helpers

@@ -70,9 +70,6 @@ public:
     std::unique_ptr<Database> QVR5;
     qint32 NZ = 0;     // chapters chosen for a multi-chapter random test
 
-    // The stopwatch's clock in whole seconds; tests replace it.
-    static std::function<qint64()> clockSeconds;
-
     // --- window events (frmmain.cpp) ----------------------------------------
     void Event_Open() override;
     void Event_Close() override;
@@ -365,6 +362,11 @@ private:
     std::unique_ptr<Editing, EditingDeleter> editing_;
 
 public:
+
+    // --- reports (reports_hooks.cpp) ----------------------------------------
+    // The hidden Report buttons: the table of contents hands its printing over to them.
+    Q_INVOKABLE void cmdReport_Action();
+    Q_INVOKABLE void cmdReport2_Action();
 
     // --- reports, review, speech (src/reports/*.cpp) ------------------------
 

@@ -3,11 +3,13 @@
 // "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
 #include "frmmain.h"
 
+#include "platform/clock.h"
+
 void frmMain::StartStopWatch()
 {
     Timer* t = timer("Timer1");
     if (!t || t->mode() != Timer::Off) return;
-    started_ = qint32(clockSeconds() - elapsed_);
+    started_ = qint32(Clock::seconds() - elapsed_);
     t->setMode(Timer::Multiple);
 }
 
@@ -21,7 +23,7 @@ void frmMain::StopStopWatch()
 
 void frmMain::UpdateStopWatch()
 {
-    elapsed_ = qint32(clockSeconds() - started_);
+    elapsed_ = qint32(Clock::seconds() - started_);
     const qint32 shown = qMax(0, elapsed_);
     const qint32 minutes = shown / 60;
     const qint32 seconds = shown % 60;

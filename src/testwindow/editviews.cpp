@@ -1,4 +1,4 @@
-#include "editing/editviews.h"
+#include "testwindow/editviews.h"
 
 #include "platform/menubar.h"
 #include "platform/spell.h"
