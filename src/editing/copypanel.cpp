@@ -36,6 +36,7 @@ void CopyPanel::chooseChapter()
         bool ok = false;
         const qint64 count = bank::Questions(*db).countInChapter(panel_.target(), &ok);
         panel_.setTargetCount(ok ? QString::number(count) : QString());
+        if (!ok) Ui::message(texts::failed(QStringLiteral("The questions could not be counted."), db->ErrorMessage()));
     }
     panel_.setBankCount(form_.get(Field::BankCount));
     panel_.enableAdd(true);
