@@ -352,7 +352,7 @@ private slots:
     // The editing state, and the teaching-text and attachment windows.
     void editing()
     {
-        frmMain* m = mainfixture::openOn("Alpha");
+        frmMain* m = testing::openMain("Alpha");
         VERIFY_NONE_CUT(cutWith(m, "lblState", {"Locked", "Unlocked", "New"}));
         Window* windows[] = {frmTeach::openFor(m->questionEditor()), frmImage::openFor(m->questionEditor())};
         for (Window* w : windows) {

@@ -42,14 +42,14 @@ bool writable(frmMain* w, const char* name)
 class EditingTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBank> bank_;
-    std::unique_ptr<Rows> rows_;
+    const testing::Rows* rows_ = nullptr;
     std::unique_ptr<QTemporaryDir> appDir_;
     frmMain* w_ = nullptr;
 
     void open(const QString& key)
     {
         storeMode(*rows_, "Use Answer Button");
-        w_ = openOn(key);
+        w_ = testing::openMain(key);
         w_->show();
     }
     void openUnlocked(const QString& key)
@@ -95,7 +95,7 @@ private slots:
     {
         const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
-        rows_ = std::make_unique<Rows>(*bank_);
+        rows_ = &bank_->rows();
         appDir_ = std::make_unique<QTemporaryDir>();
         Paths::setAppDir(appDir_->path());
         testing::useRecorders();
@@ -106,7 +106,7 @@ private slots:
     {
         testing::closeAllWindows();
         Paths::setAppDir(QString());
-        rows_.reset();
+        rows_ = nullptr;
         bank_.reset();
         appDir_.reset();
         w_ = nullptr;
