@@ -33,7 +33,8 @@ private:
 
 namespace testing {
 // Switches every person-facing service to its recorder (messages, questions,
-// files, URLs, speech, sound, spelling) and clears what was recorded.
+// files, URLs, speech, sound, spelling, the printer) and clears what was
+// recorded.
 void useRecorders();
 // Closes every window of the program and lets Qt delete them.
 void closeAllWindows();
@@ -46,4 +47,16 @@ bankmaker::Question question(const QString& text, const QString& a, const QStrin
 bankmaker::Bank smallBank();
 // Lets queued events run (deferred deletes, single-shot timers due now).
 void settle();
+
+// A word of a printed PDF file and where it stands: its page (1 for the
+// first) and the top left of its box in points of the printable area (the
+// page less the quarter-inch margins of the program's printouts).
+struct PdfWord {
+    int page = 0;
+    double x = 0, y = 0;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString& pdf);
+// The text of a printed PDF file, pages separated by form feeds.
+QString pdfText(const QString& pdf);
 }  // namespace testing

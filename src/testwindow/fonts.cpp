@@ -2,29 +2,22 @@
 // and applied to the question, the four choices and the notes.
 #include "frmmain.h"
 
+#include "platform/colours.h"
+
 #include <QApplication>
 #include <QTextEdit>
 
 namespace {
 const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
-
-// A stored colour: "#rrggbb", a colour name, "&hRRGGBB" or a whole number.
-QColor colourFrom(const QString& stored)
-{
-    const QString t = stored.trimmed();
-    if (t.startsWith("&h", Qt::CaseInsensitive)) return QColor(QRgb(t.mid(2).toUInt(nullptr, 16) & 0xFFFFFF));
-    if (QColor::isValidColorName(t)) return QColor(t);
-    bool number = false;
-    const uint rgb = t.toUInt(&number);
-    return number ? QColor(QRgb(rgb & 0xFFFFFF)) : QColor(Qt::black);
-}
+// The largest question text size shown (larger stored sizes are shown at it).
+constexpr int kLargestScreenSize = 200;
 }  // namespace
 
 void frmMain::CallFonts()
 {
     if (QVR5) rs2 = QVR5->SQLSelect("select * from Settings1");
     if (rs2 && !rs2->eof()) {
-        if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(colourFrom(rs2->field("backcolor")));
+        if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(Colours::fromStored(rs2->field("backcolor")));
         setText("txtFont", rs2->field("fontmain"));
         setText("txtFontSize", rs2->field("fontbold"));
     }
@@ -35,7 +28,7 @@ void frmMain::ApplyFonts()
 {
     QString family = text("txtFont").trimmed();
     if (family.isEmpty() || Same(family, "System")) family = QApplication::font().family();
-    const int size = Val(text("txtFontSize"));
+    const int size = qMin(Val(text("txtFontSize")), kLargestScreenSize);
     // A chosen size is in the layout's units (pixels); 0 is the standard size.
     auto* swatch = c<RectShape>("recTextColor");
     const QColor colour = swatch ? swatch->fillColor() : QColor(Qt::black);
@@ -64,7 +57,7 @@ void frmMain::cmdOk_Action()
     rs2->Edit();
     rs2->setField("fontmain", text("txtFont"));
     rs2->setField("fontbold", text("txtFontSize"));
-    if (swatch) rs2->setField("backcolor", swatch->fillColor().name());
+    if (swatch) rs2->setField("backcolor", Colours::toStored(swatch->fillColor()));
     rs2->Update();
     QVR5->Commit();
 }

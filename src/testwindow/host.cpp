@@ -40,6 +40,8 @@ frmMain::ShownQuestion frmMain::shownQuestion() const
             text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
 }
 
+void frmMain::showStoredFonts() { CallFonts(); }
+
 void frmMain::useQuestionSet(RecordSetPtr set)
 {
     rs = std::move(set);
