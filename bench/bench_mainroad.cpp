@@ -588,7 +588,7 @@ int main(int argc, char** argv)
     testing::useRecorders();
 
     Options o;
-    Bank small{"1k"}, large{"100k"};
+    Bank small{"1k", {}, 0, {}, nullptr}, large{"100k", {}, 0, {}, nullptr};
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];

@@ -65,6 +65,7 @@ class AppearanceMainTest : public QObject {
     Canvas* card() const { return w_->c<Canvas>("Canvas1"); }
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void initTestCase()
     {
         const bankmaker::Bank b = fixtureBank();

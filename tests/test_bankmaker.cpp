@@ -16,6 +16,7 @@ class TestBankMaker : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void sampleOpensWithTheProgramsSelects();
     void settingsRecallAndMarkRows();
     void sampleContent();

@@ -23,6 +23,7 @@ const QString kTotal = "There are 8 Questions in Quillfen Veltrane Version 5.0" 
 class TestContents : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void statistics_data()
     {
         QTest::addColumn<QString>("choice");  // a chapter of the list, "Find All", or "key:<key>"

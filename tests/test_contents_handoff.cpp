@@ -20,6 +20,7 @@ bool mainUp() { return frmMain::exists() && frmMain::existing()->isVisible(); }
 class TestContentsHandoff : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void refusals_data()
     {
         QTest::addColumn<QString>("chapter");
@@ -220,10 +221,7 @@ private slots:
         frmMain* m = frmMain::existing();
         QVERIFY(m);
         QCOMPARE(m->text("txtLastScore"), QString("40"));
-        m->setText("txtCorrect", "3");
-        m->setText("txtIncorrect", "1");
-        m->setText("txtScore", "75");
-        m->setText("txtCount1", "4");
+        testing::setCounts(*m, 3, 1, 75, 4);
         m->push("cmdExit");
         testing::settle();
         QVERIFY(!frmMain::exists());
@@ -238,7 +236,7 @@ private slots:
         // A session that only equals the high score stores nothing.
         w->push("cmdLoadChapter");
         m = frmMain::existing();
-        m->setText("txtScore", "75");
+        testing::setCounts(*m, 0, 0, 75);
         m->push("cmdExit");
         testing::settle();
         QCOMPARE(tb.value("SELECT Line FROM Chapters WHERE Chapter='Alpha'"), QString("75"));

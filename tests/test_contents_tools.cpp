@@ -35,6 +35,7 @@ bool idle(frmContents* w)
 class TestContentsTools : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void modes()
     {
         const auto b = fixtureBank();

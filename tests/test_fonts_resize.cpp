@@ -1,14 +1,21 @@
 // The question font chosen by the student keeps its size through resizing.
 #include "fixture_mainwindow.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QTextEdit>
 #include <QtTest>
 
 class TestFontsResize : public QObject {
     Q_OBJECT
 private slots:
-    void init() { testing::useRecorders(); }
+    void init()
+    {
+        testing::failOnWrongNames();
+        testing::useRecorders();
+    }
     void chosenSizeFollowsTheWindow();
+    void standardSizeIsTheInterfaceFontsSize();
 };
 
 void TestFontsResize::chosenSizeFollowsTheWindow()
@@ -34,6 +41,25 @@ void TestFontsResize::chosenSizeFollowsTheWindow()
     w->resize(w->size() - w->designSize());
     QTRY_COMPARE(w->area()->size(), w->designSize());
     QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 12);
+}
+
+// Size 0 is the standard size: the interface font's, also after another size.
+void TestFontsResize::standardSizeIsTheInterfaceFontsSize()
+{
+    const auto b = mainfixture::fixtureBank();
+    TestBank bank(&b);
+    frmMain* w = mainfixture::openOn("Alpha");
+    w->show();
+    QTRY_COMPARE(w->area()->size(), w->designSize());
+    const QFont standard = QApplication::font();
+    QVERIFY(standard.pixelSize() > 0);
+    w->setText("txtFontSize", "18");
+    w->push("cmdOk");
+    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 18);
+    w->setText("txtFontSize", "0");
+    w->push("cmdOk");
+    for (const char* area : {"txtQuestion", "txtA", "txtD", "txtNotes"})
+        QCOMPARE(QFontInfo(w->c(area)->font()).pixelSize(), standard.pixelSize());
 }
 
 QTEST_MAIN(TestFontsResize)

@@ -4,6 +4,7 @@
 // scaling of the controls with the window.
 #include "platform/media.h"
 #include "appearance/pictures.h"
+#include "platform/clock.h"
 #include "platform/spell.h"
 #include "testsupport.h"
 #include "testwindow/frmmain.h"
@@ -40,7 +41,7 @@ const Row kLayout[] = {
     {"GroupBox4", "GroupBox", "GroupBox1", 15, 727, 201, 25, "", ""},
     {"txtOption", "Label", "GroupBox4", 20, 732, 186, 16, "", "centred"},
     {"GroupBox5", "GroupBox", "GroupBox1", 532, 727, 392, 25, "", ""},
-    {"lblTime", "Label", "GroupBox5", 845, 732, 87, 18, "lblTime", "bold right"},
+    {"lblTime", "Label", "GroupBox5", 835, 732, 87, 18, "lblTime", "bold right"},
     {"lblDate", "Label", "GroupBox5", 641, 732, 213, 16, "lblDate", "bold"},
     {"lbl2", "Label", "GroupBox5", 540, 732, 98, 16, "Session Start: ", "bold centred"},
     {"PopupArrow1", "PopupArrow", "GroupBox1", 457, 734, 11, 13, "", ""},
@@ -310,11 +311,15 @@ class MainWindowLayoutTest : public QObject {
     std::unique_ptr<frmMain> w_;
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void initTestCase()
     {
         static const bankmaker::Bank small = testing::smallBank();
         bank_ = std::make_unique<TestBank>(&small);
         testing::useRecorders();
+        // The stopwatch's timer ticks from the window's creation: a still
+        // clock keeps its text as laid out, however slowly the test runs.
+        Clock::setSource([] { return qint64(0); });
         // The layout's own state: no Open event runs.
         w_ = std::make_unique<frmMain>();
         w_->buildLayoutOnly();
@@ -327,6 +332,7 @@ private slots:
     {
         w_.reset();
         testing::closeAllWindows();
+        Clock::reset();
     }
 
     void controlsInCreationOrder()

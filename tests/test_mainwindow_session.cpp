@@ -5,6 +5,7 @@
 #include "fixture_mainwindow.h"
 
 #include "appearance/pictures.h"
+#include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/speech.h"
 
@@ -46,11 +47,12 @@ class MainWindowSessionTest : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
         rows_ = std::make_unique<Rows>(*bank_);
         testing::useRecorders();
-        frmMain::clockSeconds = [] { return qint64(5000); };
+        Clock::setSource([] { return qint64(5000); });
     }
     void cleanup()
     {
@@ -58,6 +60,7 @@ private slots:
         rows_.reset();
         bank_.reset();
         w_ = nullptr;
+        Clock::reset();
     }
 
     // ------------------------------------------------------------- opening
@@ -460,8 +463,7 @@ private slots:
         QFETCH(QString, letter);
         QFETCH(QString, score);
         open("Alpha", "Use Answer Button");
-        w_->setText("txtCorrect", correct);
-        w_->setText("txtIncorrect", incorrect);
+        testing::setCounts(*w_, correct.toInt(), incorrect.toInt(), 0);
         if (!letter.isEmpty()) choose(qPrintable(letter));
         w_->push("cmdAnswer2");
         QCOMPARE(w_->text("txtScore"), score);

@@ -3,6 +3,7 @@
 // the picture and video buttons and the stopwatch.
 #include "fixture_mainwindow.h"
 
+#include "platform/clock.h"
 #include "platform/media.h"
 #include "platform/paths.h"
 
@@ -55,12 +56,13 @@ class MainWindowToolsTest : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
         rows_ = std::make_unique<Rows>(*bank_);
         testing::useRecorders();
         now_ = 1000;
-        frmMain::clockSeconds = [this] { return now_; };
+        Clock::setSource([this] { return now_; });
     }
     void cleanup()
     {
@@ -68,6 +70,7 @@ private slots:
         rows_.reset();
         bank_.reset();
         w_ = nullptr;
+        Clock::reset();
     }
 
     // ------------------------------------------------------------- chapter popup

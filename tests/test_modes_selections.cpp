@@ -34,7 +34,11 @@ class TestModesSelections : public QObject {
     bankmaker::Bank data_ = fixtureBank();
 
 private slots:
-    void init() { bank_ = freshBank(data_); }
+    void init()
+    {
+        testing::failOnWrongNames();
+        bank_ = freshBank(data_);
+    }
     void cleanup() { closeBank(bank_); }
 
     // --- selections ------------------------------------------------------------

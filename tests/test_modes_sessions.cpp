@@ -13,9 +13,7 @@ const char* const kNothingFound = "No questions were found for this selection. T
 
 void setScores(frmMain* w, const QString& right, const QString& wrong, const QString& score)
 {
-    w->setText("txtCorrect", right);
-    w->setText("txtIncorrect", wrong);
-    w->setText("txtScore", score);
+    testing::setCounts(*w, right.toInt(), wrong.toInt(), score.toInt());
 }
 
 // Opens the saved-session panel and chooses the row of session `id`.
@@ -46,7 +44,11 @@ class TestModesSessions : public QObject {
     }
 
 private slots:
-    void init() { bank_ = freshBank(data_); }
+    void init()
+    {
+        testing::failOnWrongNames();
+        bank_ = freshBank(data_);
+    }
     void cleanup() { closeBank(bank_); }
 
     // --- saving ---------------------------------------------------------------------

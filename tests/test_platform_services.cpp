@@ -3,6 +3,7 @@
 #include "platform/speech.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,7 @@ private slots:
     }
     void init()
     {
+        testing::failOnWrongNames();
         Speller::instance().clearSession();
         Ui::recorder().clear();
         setSpellingAnswerer(nullptr);

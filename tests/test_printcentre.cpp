@@ -22,6 +22,7 @@ class TestPrintCentre : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::closeAllWindows();
         bank_ = std::make_unique<TestBank>(&data_);
         testing::useRecorders();

@@ -62,6 +62,7 @@ class TestPrintCentrePrintouts : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::closeAllWindows();
         bank_ = std::make_unique<TestBank>(&data_);
         testing::useRecorders();

@@ -31,6 +31,7 @@ class TestPrinting : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::useRecorders();
     }
 

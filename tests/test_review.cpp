@@ -92,6 +92,7 @@ class TestReview : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::closeAllWindows();
         bank_ = std::make_unique<TestBank>(&data_);
         testing::useRecorders();
@@ -117,6 +118,10 @@ private slots:
         QFETCH(int, moves);
         frmMain* w = open("Rev's", moves);
         QVERIFY(w->menuItem("OptionsReviewMode")->isEnabled());
+        // The main window has a cmdReview_Action handler but no cmdReview
+        // control (the hidden "Try New Review Feature" button is the table of
+        // contents'): the push runs the handler and warns about the name.
+        if (command == "cmdReview") QTest::ignoreMessage(QtWarningMsg, "frmMain: no control named cmdReview");
         if (command.startsWith("cmd")) w->push(command);
         else w->menu(command);
 

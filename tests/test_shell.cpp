@@ -4,6 +4,7 @@
 #include "appearance/pictures.h"
 #include "contents/frmcontents.h"
 #include "platform/media.h"
+#include "platform/menubar.h"
 #include "platform/paths.h"
 #include "printcentre/frmbuild.h"
 #include "shell/bankopen.h"
@@ -18,6 +19,7 @@
 #include "testsupport.h"
 #include "testwindow/frmmain.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -175,6 +177,33 @@ QStringList treeOf(const QString& folder)
 
 }  // namespace
 
+// A small window for the name checks: a button with a handler, one without,
+// a timer, and a bar with one bound and one unbound item.
+class NamesWindow : public Window {
+    Q_OBJECT
+public:
+    int goes = 0, quits = 0;
+    Q_INVOKABLE void cmdGo_Action() { ++goes; }
+    Q_INVOKABLE bool _FileQuit_Action()
+    {
+        ++quits;
+        return false;
+    }
+
+protected:
+    void Layout() override
+    {
+        setMenuBarObject(new MenuBar({{"FileMenu", "", "&File", ""},
+                                      {"FileQuit", "FileMenu", "&Quit", ""},
+                                      {"FileEnd", "FileMenu", "End", ""}},
+                                     this));
+        setDesignSize(200, 100);
+        add("cmdGo", Kind::PushButton, "", 10, 10, 80, 20, "Go");
+        add("cmdIdle", Kind::PushButton, "", 100, 10, 80, 20, "Idle");
+        add("Timer1", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=100");
+    }
+};
+
 class TestShell : public QObject {
     Q_OBJECT
 
@@ -234,6 +263,7 @@ class TestShell : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::useRecorders();
         bank_ = std::make_unique<TestBank>(nullptr);
         const bankmaker::Bank b = testing::smallBank();
@@ -244,6 +274,33 @@ private slots:
     {
         testing::closeAllWindows();
         bank_.reset();
+    }
+
+    // --- names ------------------------------------------------------------
+
+    // A name the window does not have is warned about (and fails any test
+    // through failOnWrongNames); a known control without a handler is quiet.
+    void wrongNamesWarn()
+    {
+        NamesWindow w;
+        w.build();
+        QVERIFY(w.push("cmdGo"));
+        QCOMPARE(w.goes, 1);
+        QVERIFY(!w.push("cmdIdle"));
+        QVERIFY(!w.raise("cmdIdle", "MouseEnter"));
+        QVERIFY(!w.push("Timer1"));
+        QVERIFY(!w.menu("FileQuit"));
+        QCOMPARE(w.quits, 1);
+        QVERIFY(!w.menu("FileEnd"));
+
+        QTest::ignoreMessage(QtWarningMsg, "NamesWindow: no control named cmdGoo");
+        QVERIFY(!w.push("cmdGoo"));
+        QTest::ignoreMessage(QtWarningMsg, "NamesWindow: no control named txtNone");
+        QVERIFY(!w.raise("txtNone", "MouseEnter"));
+        QTest::ignoreMessage(QtWarningMsg, "NamesWindow: no handler named FileQiut");
+        QVERIFY(!w.menu("FileQiut"));
+        QCOMPARE(w.goes, 1);
+        QCOMPARE(w.quits, 1);
     }
 
     // --- start-up ---------------------------------------------------------
@@ -273,6 +330,52 @@ private slots:
         QVERIFY(s->QVR5 && s->QVR5->isConnected());
         QCOMPARE(Media::played(), QStringList{Paths::splashSound()});
         QVERIFY(!frmContents::exists());
+    }
+
+    // The movie area is drawn where the layout puts it, with its frame, whether
+    // its sound plays or not: muted here (as in every test), and below with
+    // playback on, where the player makes its video surface.
+    void splashMovieAreaIsDrawn_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("muted") << true;
+        QTest::newRow("playing") << false;
+    }
+    void splashMovieAreaIsDrawn()
+    {
+        QFETCH(bool, muted);
+        Media::setMuted(muted);
+        frmSplash* s = frmSplash::instance();
+        Media::setMuted(true);
+        QTest::qWait(50);  // the player settles
+        auto* movie = s->c<MoviePlayer>("MoviePlayer1");
+        QVERIFY(movie);
+        QCOMPARE(movie->movie(), Paths::splashSound());
+        QVERIFY(movie->isVisible());
+        QVERIFY(movie->hasBorder());
+        const QRect r = s->windowRect("MoviePlayer1");
+        QCOMPARE(r, QRect(192, 405, 93, 66));
+
+        const QImage shot = s->area()->grab().toImage();
+        QCOMPARE(shot.size(), s->designSize());
+        const QColor frame = MoviePlayer::borderColour();
+        auto framed = [&](int x, int y) { return shot.pixelColor(x, y) == frame; };
+        for (int x = r.left(); x <= r.right(); ++x) {
+            QVERIFY2(framed(x, r.top()), qPrintable(QString("top edge at x=%1").arg(x)));
+            QVERIFY2(framed(x, r.bottom()), qPrintable(QString("bottom edge at x=%1").arg(x)));
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QVERIFY2(framed(r.left(), y), qPrintable(QString("left edge at y=%1").arg(y)));
+            QVERIFY2(framed(r.right(), y), qPrintable(QString("right edge at y=%1").arg(y)));
+        }
+        // The frame is the control's own: the picture around it and inside it
+        // is the splash picture's.
+        const QImage backdrop = Pictures::QVR5Ombrel()->toImage();
+        int differs = 0;
+        for (int x = r.left() - 3; x <= r.right() + 3; ++x)
+            differs += framed(x, r.top() - 2) + framed(x, r.bottom() + 2);
+        QVERIFY(differs < 10);
+        QCOMPARE(shot.pixelColor(r.center()), backdrop.pixelColor(r.center()));
     }
 
     void launchShowsContentsAndHidesSplash()
@@ -630,9 +733,9 @@ private slots:
         const QString fontBefore = bank_->value("select fontmain from Settings1");
         frmMain* w = openSession(key, key);
         QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));  // answered positions
-        const QStringList fields = {"txtCorrect", "txtIncorrect", "txtScore", "txtCount1", "txtTimer2", "lblDate",
-                                    "lblTime", "txtQNUM", "txtCall"};
-        const QStringList values = {" 3 ", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
+        testing::setCounts(*w, 3, 1, 75, 4);
+        const QStringList fields = {"txtTimer2", "lblDate", "lblTime", "txtQNUM", "txtCall"};
+        const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
         for (int i = 0; i < fields.size(); ++i) w->setText(fields[i], values[i]);
         Speech::recorded().clear();
 
@@ -686,7 +789,7 @@ private slots:
         c->setText("txtLastScore", stored);
         frmMain* w = openSession(chosen, own);
         w->setText("txtLastScore", stored);
-        w->setText("txtScore", score);
+        testing::setCounts(*w, 0, 0, score.toInt());
 
         if (how == "cmdExit") w->push(how);
         else w->menu(how);

@@ -15,6 +15,7 @@
 class TestSplashDictionary : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void dictionary_data();
     void dictionary();
 };

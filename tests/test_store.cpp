@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestStore : public QObject {
     Q_OBJECT
 private slots:
+    void init() { testing::failOnWrongNames(); }
     void opensWithTheKey();
     void refusesWrongKeyOrForeignFile_data();
     void refusesWrongKeyOrForeignFile();
@@ -32,6 +34,7 @@ private slots:
     void fieldWithoutCurrentRowIsEmpty();
     void childFileStaysInsideItsFolder_data();
     void childFileStaysInsideItsFolder();
+    void childFileFollowsLinksOnlyInsideItsFolder();
 };
 
 void TestStore::opensWithTheKey()
@@ -388,6 +391,52 @@ void TestStore::childFileStaysInsideItsFolder()
     const QString p = Paths::childFile("/tmp/pics", name);
     QCOMPARE(!p.isEmpty(), allowed);
     if (allowed) QCOMPARE(p, "/tmp/pics/" + name);
+}
+
+void TestStore::childFileFollowsLinksOnlyInsideItsFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir root(dir.path());
+    QVERIFY(root.mkpath("Pictures/album"));
+    QVERIFY(root.mkpath("elsewhere"));
+    auto write = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    QVERIFY(write(root.filePath("Pictures/volcano.jpg")));
+    QVERIFY(write(root.filePath("Pictures/album/mars.jpg")));
+    QVERIFY(write(root.filePath("elsewhere/secret.jpg")));
+    QVERIFY(write(root.filePath("Pictures2-secret.jpg")));
+    const QString pics = root.filePath("Pictures");
+    auto link = [&](const QString& target, const QString& name) {
+        return QFile::link(target, QDir(pics).filePath(name));
+    };
+    // Leading out of the folder: relative, absolute, through a folder that
+    // only shares the folder's name as a prefix, to a folder, or nowhere.
+    QVERIFY(link("../elsewhere/secret.jpg", "relative.jpg"));
+    QVERIFY(link(root.filePath("elsewhere/secret.jpg"), "absolute.jpg"));
+    QVERIFY(link("../Pictures2-secret.jpg", "prefix.jpg"));
+    QVERIFY(link(root.filePath("elsewhere"), "folder.jpg"));
+    QVERIFY(link(root.filePath("elsewhere/missing.jpg"), "dangling.jpg"));
+    // A link to a link that leads out.
+    QVERIFY(link("relative.jpg", "chain.jpg"));
+    // Staying inside: another picture, a picture in a folder inside, a link to that link.
+    QVERIFY(link("volcano.jpg", "alias.jpg"));
+    QVERIFY(link(root.filePath("Pictures/album/mars.jpg"), "mars.jpg"));
+    QVERIFY(link("alias.jpg", "alias2.jpg"));
+    // The links work: each leads to a readable file, except the two that cannot.
+    for (const char* name : {"relative.jpg", "absolute.jpg", "prefix.jpg", "chain.jpg", "alias.jpg", "mars.jpg"})
+        QVERIFY2(QFileInfo(QDir(pics).filePath(name)).isFile(), name);
+
+    for (const char* name : {"relative.jpg", "absolute.jpg", "prefix.jpg", "folder.jpg", "dangling.jpg", "chain.jpg"})
+        QVERIFY2(Paths::childFile(pics, name).isEmpty(), name);
+    for (const char* name : {"volcano.jpg", "alias.jpg", "mars.jpg", "alias2.jpg", "not-there-yet.jpg"})
+        QCOMPARE(Paths::childFile(pics, name), QDir(pics).filePath(name));
+    // The folder itself reached through a link: its files are still its own.
+    QVERIFY(QFile::link(pics, root.filePath("PicturesLink")));
+    QCOMPARE(Paths::childFile(root.filePath("PicturesLink"), "volcano.jpg"), root.filePath("PicturesLink/volcano.jpg"));
+    QVERIFY(Paths::childFile(root.filePath("PicturesLink"), "absolute.jpg").isEmpty());
 }
 
 QTEST_MAIN(TestStore)

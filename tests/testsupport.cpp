@@ -7,12 +7,14 @@
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "platform/window.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 TestBank::TestBank(const bankmaker::Bank* bank)
 {
@@ -51,6 +53,16 @@ QString TestBank::value(const QString& sql, const QVariantList& params) const
     return column(sql, params).value(0);
 }
 
+namespace {
+// Every test program's application draws in the program's own interface
+// font, so that what the tests measure is what the program shows.
+void useProgramFont()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) useInterfaceFont();
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(useProgramFont)
+
 namespace testing {
 
 QStringList column(Database& db, const QString& sql, const QVariantList& params)
@@ -74,6 +86,18 @@ void useRecorders()
     PageGraphics::setRecording(true);
     PageGraphics::recorder().clear();
 }
+
+void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered)
+{
+    TestSession counts = host.session();
+    counts.correct = correct;
+    counts.incorrect = incorrect;
+    counts.score = score;
+    if (answered >= 0) counts.answered = answered;
+    host.setSession(counts);
+}
+
+void failOnWrongNames() { QTest::failOnWarning(QRegularExpression("no (control|timer|handler) named")); }
 
 void settle()
 {

@@ -5,6 +5,7 @@
 
 #include "bankmaker.h"
 #include "platform/database.h"
+#include "testwindow/studyhost.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -45,8 +46,14 @@ bankmaker::Question question(const QString& text, const QString& a, const QStrin
                              const QString& d, const QString& answer, const QString& chapter);
 // A small bank: chapters "Alpha" (3 questions), "Beta" (2), "Gamma" (0).
 bankmaker::Bank smallBank();
+// Makes the running test fail when a window is asked for a control, timer or
+// menu handler it does not have (call it from each test class's init()).
+void failOnWrongNames();
 // Lets queued events run (deferred deletes, single-shot timers due now).
 void settle();
+// Gives the main test window's session these counts and score, as answering
+// would have left them; the answered count stays unless one is given.
+void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered = -1);
 
 // A word of a printed PDF file and where it stands: its page (1 for the
 // first) and the top left of its box in points of the printable area (the

@@ -17,8 +17,7 @@ namespace {
 const Skins::Skin* currentSkin()
 {
     frmContents* contents = frmContents::existing();
-    if (!contents || !contents->has("txtSkin")) return nullptr;
-    return Skins::find(contents->text("txtSkin"));
+    return contents ? Skins::find(contents->skinName()) : nullptr;
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key)
     return s;
 }
 
+void ChapterStats::cacheWholeBank(Database& db) { db.SQLExecute(QStringLiteral("PRAGMA cache_size = -65536")); }
+
 QString ChapterStats::percentCorrect() const
 {
     // The correct count leaves out wrong marks on questions that count as unanswered.

@@ -22,6 +22,9 @@ struct ChapterStats {
     // Reads the counts of a chapter key ("All": the whole bank). The bank's
     // count is handed to the connection's table counts for later openings.
     static ChapterStats gather(Database& db, const QString& key);
+    // Gives the connection a page cache that holds a large bank: the
+    // statistics read the whole question table on every choice of a chapter.
+    static void cacheWholeBank(Database& db);
 
     // The share of answered questions not marked wrong, in whole percent
     // rounded half up; "" when nothing was answered.

@@ -3,6 +3,10 @@
 #include "frmcontents.h"
 
 #include "appearance/skins.h"
+#include "bank/chapterstats.h"
+#include "bank/settings.h"
+#include "bank/windowmode.h"
+#include "bank/words.h"
 #include "platform/menubar.h"
 #include "shell/bankopen.h"
 #include "testwindow/frmmain.h"
@@ -12,8 +16,6 @@
 #include <QPainter>
 
 namespace {
-
-const QString CR = QStringLiteral("\r");
 
 // The labels that the colour schemes paint.
 const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "staScores2", "lbl1",  "lbl5",
@@ -61,28 +63,25 @@ void frmContents::Event_Open()
     setShown("grpVeltrane", true);
     LoadList();
     GetScore();
-    push("cmdGet");
+    cmdGet_Action();
 
     auto* skins = c<PopupMenu>("cmbSkin");
     const QSignalBlocker quiet(skins);
     for (const QString& s : Skins::names()) skins->addRow(s);
-    applySkin(text("txtSkin"));
+    applySkin(skinName());
 
     GetLastScore();
 
-    RecordSetPtr recall = QVR5->SQLSelect("select * from Recall");
-    setText("txtDetect", recall ? recall->field("Count") : QString());
-    if (text("txtDetect").isEmpty()) CallMax();
-    setWindowTitle(windowTitle() + " - " + text("txtDetect"));
-    setModeItems(text("txtDetect"));
+    setText("txtDetect", bank::windowmode::stored(*QVR5));
+    if (windowMode().isEmpty()) CallMax();
+    setWindowTitle(windowTitle() + " - " + windowMode());
+    setModeItems(windowMode());
 }
 
 bool frmContents::openConnection()
 {
     if (!openBankOrQuit(QVR5)) return false;
-    // The statistics read the whole question table on every choice of a
-    // chapter; a page cache that holds a large bank keeps that quick.
-    QVR5->SQLExecute("PRAGMA cache_size = -65536");
+    bank::ChapterStats::cacheWholeBank(*QVR5);
     return true;
 }
 
@@ -92,8 +91,8 @@ void frmContents::setModeItems(const QString& mode)
 {
     MenuBar* bar = menuBarObject();
     if (!bar) return;
-    const bool max = mode.compare("Max", Qt::CaseInsensitive) == 0;
-    if (!max && mode.compare("Normal", Qt::CaseInsensitive) != 0) return;
+    const bool max = bank::same(mode, bank::windowmode::kMax);
+    if (!max && !bank::same(mode, bank::windowmode::kNormal)) return;
     bar->setAutoEnable("mnuMax", !max);
     bar->setAutoEnable("mnuNormal", max);
 }
@@ -134,60 +133,57 @@ void frmContents::CallMixColors()
 
 void frmContents::GetScore()
 {
-    RecordSetPtr s = QVR5 ? QVR5->SQLSelect("select * from Settings1") : nullptr;
-    auto col = [&](const char* name) { return s ? s->field(name) : QString(); };
-    setText("txtCorrect", col("Correct"));
-    setText("txtIncorrect", col("Incorrect"));
-    setText("txtScore", col("Score"));
-    setText("txtCount", col("Count"));
-    setText("txtQNUMLook", col("Total"));
-    setText("txtChapterLook", col("Chapter"));
-    setText("txtTime", col("balloon"));
-    setText("txtDate", col("Date1"));
-    setText("txtTime2", col("Time1"));
-    setText("txtSkin", col("skin"));
-    setText("txtUser", col("First") + " " + col("User"));
+    // Without a readable row every value is empty.
+    const bank::Settings s = (QVR5 ? bank::Settings::load(*QVR5) : std::nullopt).value_or(bank::Settings());
+    setText("txtCorrect", s.correct);
+    setText("txtIncorrect", s.incorrect);
+    setText("txtScore", s.score);
+    setText("txtCount", s.count);
+    setText("txtQNUMLook", s.total);
+    setText("txtChapterLook", s.chapter);
+    setText("txtTime", s.sessionTime);
+    setText("txtDate", s.date);
+    setText("txtTime2", s.time);
+    setText("txtSkin", s.skin);
+    setText("txtUser", s.first + " " + s.user);
 
     static const char* const captions[] = {"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -",
                                            "Time Duration -", "Number Of Questions Answered Correctly -",
                                            "Number Of Questions Answered Incorrectly -", "Score -",
                                            "Last Question Answered -"};
     QString left, right;
-    for (const char* caption : captions) left += QString::fromUtf8(caption) + CR;
-    for (const QString& v : {text("txtChapterLook"), text("txtDate"), text("txtTime2"), text("txtTime"),
-                             text("txtCorrect"), text("txtIncorrect"), text("txtScore") + "%", text("txtCount")})
-        right += v + CR;
+    for (const char* caption : captions) left += QString::fromUtf8(caption) + bank::kLineBreak;
+    for (const QString& v : {s.chapter, s.date, s.time, s.sessionTime, s.correct, s.incorrect, s.score + "%", s.count})
+        right += v + bank::kLineBreak;
     setText("staScores", left);
     setText("staScores2", right);
 
-    setText("txtK", text("txtChapterLook"));
-    setText("txtChapter", text("txtChapterLook"));
+    // The last session's chapter is the one chosen.
+    setText("txtK", s.chapter);
+    setText("txtChapter", s.chapter);
 }
 
 // ---------------------------------------------------------------- high score
 
 void frmContents::GetLastScore()
 {
-    rs = chapterNamed(text("txtK"));
-    setText("txtLastScore", rs ? rs->field("Line") : QString());
-    const bool has = !text("txtLastScore").isEmpty();
+    const std::optional<bank::Chapter> row = chapters().named(chapterKey());
+    setText("txtLastScore", row ? row->highScore : QString());
+    const bool has = !highScore().isEmpty();
     setText("lblScore", has ? "High Score -->" : "");
     setShown("lblPercent", has);
 }
 
 bool frmContents::SaveLastScore(const QString& chapter)
 {
-    const QString key = chapter.isEmpty() ? text("txtK") : chapter;
-    const QString score = text("txtLastScore").trimmed();
+    const QString key = chapter.isEmpty() ? chapterKey() : chapter;
+    const QString score = highScore().trimmed();
     bool stored = false;
-    if (!key.isEmpty() && !isAll(key)) {
-        rs = chapterNamed(key);
+    if (!key.isEmpty() && !bank::isAllChapters(key)) {
+        bank::Chapters table = chapters();
+        const std::optional<bank::Chapter> row = table.named(key);
         // Only a score strictly above the stored one is a new high score.
-        if (rs && !rs->eof() && frmMain::Val(score) > frmMain::Val(rs->field("Line"))) {
-            rs->Edit();
-            rs->setField("Line", score);
-            stored = rs->Update() && QVR5->Commit();
-        }
+        stored = row && frmMain::Val(score) > frmMain::Val(row->highScore) && table.storeHighScore(key, score);
     }
     if (!stored) {
         GetLastScore();
@@ -199,7 +195,7 @@ bool frmContents::SaveLastScore(const QString& chapter)
 
 bool frmContents::_ClearClearChpterScoreMemory_Action()
 {
-    if (QVR5->SQLExecute("update Chapters set Line=''") && QVR5->Commit())
+    if (chapters().clearHighScores())
         Ui::message("Your Chapter Memory will be cleared next time you run this application.");
     else
         Ui::message("The chapter high scores could not be cleared.");
@@ -210,69 +206,42 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 
 void frmContents::CallMax()
 {
-    DatabaseRecord row;
-    row.Column("Count", "Max");
-    QVR5->InsertRecord("Recall", row);
-    QVR5->Commit();
-    RecordSetPtr first = QVR5->SQLSelect("select * from Recall");
-    if (first && !first->eof()) {
-        first->Edit();
-        first->setField("Count", "Normal");
-        first->Update();
-        QVR5->Commit();
-    }
-    setText("txtDetect", first ? first->field("Count") : QString());
+    setText("txtDetect", bank::windowmode::firstStart(*QVR5));
     showWindowMode(true);
 }
 
 void frmContents::Timer2_Action()
 {
-    if (text("txtDetect").compare("Max", Qt::CaseInsensitive) == 0)
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-// Both window-size commands store the mode in the first Recall row (one is
-// added when the table has none), then apply it.
-static bool storeMode(frmContents* w, const QString& mode)
-{
-    RecordSetPtr first = w->QVR5->SQLSelect("select * from Recall");
-    if (!first) return false;
-    if (first->eof()) {
-        DatabaseRecord row;
-        row.Column("Count", mode);
-        return w->QVR5->InsertRecord("Recall", row) && w->QVR5->Commit();
-    }
-    first->Edit();
-    first->setField("Count", mode);
-    return first->Update() && w->QVR5->Commit();
+    if (bank::same(windowMode(), bank::windowmode::kMax)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The title with the mode in txtDetect, the window maximised or not, and the
 // two menu items set for the mode shown.
 void frmContents::showWindowMode(bool maximised)
 {
-    setWindowTitle(kModeTitle + text("txtDetect"));
+    setWindowTitle(kModeTitle + windowMode());
     setWindowState(maximised ? windowState() | Qt::WindowMaximized : windowState() & ~Qt::WindowMaximized);
     update();
-    setModeItems(maximised ? "Max" : "Normal");
+    setModeItems(maximised ? bank::windowmode::kMax : bank::windowmode::kNormal);
 }
 
-// Stores and shows a window-size mode chosen in the Options menu.
+// Stores and shows a window-size mode chosen in the Options menu: the mode
+// goes into the first Recall row (one is added when the table has none).
 void frmContents::chooseWindowMode(const QString& mode)
 {
-    if (!storeMode(this, mode)) Ui::message("The window size could not be stored.");
+    if (!bank::windowmode::store(*QVR5, mode)) Ui::message("The window size could not be stored.");
     setText("txtDetect", mode);
-    showWindowMode(mode == "Max");
+    showWindowMode(mode == bank::windowmode::kMax);
 }
 
 bool frmContents::_mnuMax_Action()
 {
-    chooseWindowMode("Max");
+    chooseWindowMode(bank::windowmode::kMax);
     return true;
 }
 
 bool frmContents::_mnuNormal_Action()
 {
-    chooseWindowMode("Normal");
+    chooseWindowMode(bank::windowmode::kNormal);
     return true;
 }

@@ -4,11 +4,12 @@
 // the main test window.
 #pragma once
 
+#include "bank/chapters.h"
 #include "platform/database.h"
 #include "platform/window.h"
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 class frmMain;
 
@@ -38,10 +39,6 @@ public:
 
     // --- properties -------------------------------------------------------
     std::unique_ptr<Database> QVR5;
-    RecordSetPtr rs;
-    RecordSetPtr cs;
-    RecordSetPtr GR;
-    RecordSetPtr rs2;
 
     // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
@@ -67,7 +64,8 @@ public:
     // Applies a skin by name: backdrop and colour scheme; false for no skin.
     bool applySkin(const QString& name);
 
-    // --- menu handlers (MenuBar1; the File and Help items are the shell's) ---
+    // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
+    //     Options: frmcontents.cpp) ------------------------------------------
     void AddMenuHandlers();
     Q_INVOKABLE bool _FileQuit_Action();
     Q_INVOKABLE bool _FileEnd_Action();
@@ -85,7 +83,6 @@ public:
     Q_INVOKABLE bool Reset_MouseDown(int x, int y);
     // The bank's question count of the last statistics run.
     qint64 bankCount() const { return bankCount_; }
-    static bool isAll(const QString& key);
 
     // --- hand-offs and the other buttons (frmcontents_handoff.cpp) -----------
     Q_INVOKABLE void cmdLoadChapter_Action();
@@ -135,21 +132,28 @@ private:
     void handKey(frmMain* m);
     // Hides this window unless the main window gave up and closed.
     void hideBehindMain();
-    // Shows the main window with this window's key, pushes one of its hidden
-    // buttons, and (hide) steps behind it.
-    void handOff(const char* button, bool hide);
+    // Shows the main window with this window's key, runs one of its
+    // operations there (none: it studies the key), and (hide) steps behind it.
+    void handOff(void (frmMain::*operation)(), bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
+    // Makes the whole bank the chapter key and shows its statistics.
+    void chooseWholeBank();
+
+    // The chapter table over this window's connection.
+    bank::Chapters chapters() const { return bank::Chapters(*QVR5); }
 
     // Chapter tools helpers.
     void enterMode(const QString& mode);
-    bool chosenChapter(QString* name, qint64* id) const;
-    // The Chapters row named `name` (ignoring case); null when unreadable.
-    RecordSetPtr chapterNamed(const QString& name);
+    // The chapter chosen in the chapter list (its ID and name); nothing when
+    // no chapter is chosen.
+    std::optional<bank::Chapter> chosenChapter() const;
+    // The chosen chapter, or nothing after showing `message`.
+    std::optional<bank::Chapter> chosenOrSay(const QString& message) const;
     bool checkNewName(const QString& name);
     bool createChapter(const QString& name);
-    bool inTransaction(const std::function<bool()>& work);
-    void renameChapter(const QString& source, qint64 id);
+    void renameChapter(const bank::Chapter& source);
+    bool haveDestination(const QString& dest, bool* created);
     void mergeChapter(const QString& source);
     void selectChapterRow(qint64 id);
     void setModeItems(const QString& mode);

@@ -2,6 +2,7 @@
 // window's own buttons: Terminology, Exit, Backup Database, Video Tutorials.
 #include "frmcontents.h"
 
+#include "bank/words.h"
 #include "platform/paths.h"
 #include "shell/helppages.h"
 #include "shell/showwindow.h"
@@ -21,7 +22,7 @@ frmMain* frmContents::showMain()
 
 void frmContents::handKey(frmMain* m)
 {
-    if (m && frmMain::exists() && m->has("txtK")) m->setText("txtK", text("txtK"));
+    if (m && frmMain::exists()) m->setChapterKey(chapterKey());
 }
 
 void frmContents::hideBehindMain()
@@ -32,94 +33,84 @@ void frmContents::hideBehindMain()
 
 void frmContents::cmdLoadChapter_Action()
 {
-    if (text("txtChapter").isEmpty()) {
+    if (chapterName().isEmpty()) {
         Ui::message("There is no chapter selected. Please create or select a chapter first.");
         return;
     }
-    frmMain* m = showMain();
-    handKey(m);
-    hideBehindMain();
+    handOff(nullptr, true);
 }
 
 void frmContents::cmdLoadAll_Action()
 {
-    setEnabledOf("cmdLoadChapter", false);
-    setText("txtK", "All");
-    setText("txtChapter", "All");
-    push("cmdGet");
+    chooseWholeBank();
     if (bankCount() == 0) {
         Ui::message(
             "Does not appear to be any questions available.  Please make sure you have created a chapter and have "
             "added questions.");
         return;
     }
-    handKey(showMain());
-    hideBehindMain();
+    handOff(nullptr, true);
 }
 
-void frmContents::handOff(const char* button, bool hide)
+void frmContents::handOff(void (frmMain::*operation)(), bool hide)
 {
     frmMain* m = showMain();
     handKey(m);
-    if (m) m->push(QString::fromLatin1(button));
+    if (m && operation) (m->*operation)();
     if (hide) hideBehindMain();
 }
 
 void frmContents::PushButton1_Action()
 {
     if (text("txtUn") == "0") {
-        Ui::message("There are no unanswered questions for " + text("txtK") + " .");
+        Ui::message("There are no unanswered questions for " + chapterKey() + " .");
         return;
     }
-    handOff("cmdUnanswered", true);
+    handOff(&frmMain::cmdUnanswered_Action, true);
 }
 
 void frmContents::PushButton2_Action()
 {
-    handOff("cmdElephant", true);
+    handOff(&frmMain::cmdElephant_Action, true);
 }
 
 void frmContents::cmdReLoad_Action()
 {
-    handOff("cmdResume2", false);
+    handOff(&frmMain::cmdResume2_Action, false);
 }
 
 void frmContents::cmdPrint_Action()
 {
     if (text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
     setText("txtK", text("txtChapterLook"));
-    handOff("cmdReport", false);
+    handOff(&frmMain::cmdReport_Action, false);
 }
 
 void frmContents::cmdReport2_Action()
 {
-    setText("txtK", isAll(text("txtK")) ? QStringLiteral("All") : text("txtChapter"));
+    setText("txtK", bank::isAllChapters(chapterKey()) ? bank::kAllChapters : chapterName());
     // Reaching the main window opens it when it is closed; an open one stays where it is.
     const bool created = !frmMain::exists();
     frmMain* m = frmMain::instance();
     if (!frmMain::exists()) return;
     if (created) m->show();
     handKey(m);
-    m->push("cmdReport2");
+    m->cmdReport2_Action();
 }
 
-void frmContents::List1_DoubleClick()
-{
-    handKey(showMain());
-    hideBehindMain();
-}
+void frmContents::List1_DoubleClick() { handOff(nullptr, true); }
 
 void frmContents::List2_DoubleClick()
 {
     const QString question = c<ListBox>("List2")->text();
     if (question.isEmpty()) return;
     setText("txtQuestion", question);
-    handOff("cmdFindFast", false);
+    handOff(&frmMain::cmdFindFast_Action, false);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    handOff("cmdResume3", false);
+    handOff(&frmMain::cmdResume3_Action, false);
 }
 
 void frmContents::cmdFindNew_Action()
@@ -170,5 +161,5 @@ void frmContents::cmdBackup_Action()
     if (backupBank(Paths::desktop(), &why))
         Ui::message("You have successfully backed up a copy of your database to your Desktop.");
     else
-        Ui::message("Your database could not be backed up to your Desktop." + QString("\r") + why);
+        Ui::message("Your database could not be backed up to your Desktop." + bank::kLineBreak + why);
 }

@@ -31,7 +31,7 @@ void frmContents::Layout()
     // Chapter list.
     add("GroupBox5", Kind::GroupBox, "", 13, 18, 363, 528);
     add("lblChapter", Kind::Label, "GroupBox5", 20, 24, 56, 21, "Chapter", "bold");
-    add("lblScore", Kind::Label, "GroupBox5", 84, 25, 83, 20, "High Score -->", "size=10");
+    add("lblScore", Kind::Label, "GroupBox5", 76, 25, 91, 20, "High Score -->", "size=10");
     add("txtLastScore", Kind::Label, "GroupBox5", 164, 24, 25, 20, "", "size=10|right");
     add("lblPercent", Kind::Label, "GroupBox5", 190, 24, 14, 20, "%", "size=10");
     add("Reset", Kind::Label, "GroupBox5", 312, 24, 57, 15, "Find All", "bold|help=Resets Database To All");

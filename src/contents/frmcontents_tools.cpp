@@ -2,13 +2,14 @@
 // works on the chapter chosen in the chapter list, and only on it.
 #include "frmcontents.h"
 
+#include "bank/words.h"
 #include "platform/ui.h"
 
 #include <QTreeWidgetItem>
 
-namespace {
-const QString CR = QStringLiteral("\r");
+using bank::kLineBreak;
 
+namespace {
 void addChapterRow(ListBox* list, const QString& name, qint64 id)
 {
     list->addRow(name);
@@ -21,19 +22,22 @@ const QString kReservedName =
 
 // ---------------------------------------------------------------- helpers
 
-RecordSetPtr frmContents::chapterNamed(const QString& name)
-{
-    return QVR5->SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {name});
-}
-
-bool frmContents::chosenChapter(QString* name, qint64* id) const
+std::optional<bank::Chapter> frmContents::chosenChapter() const
 {
     const auto* list = c<ListBox>("List1");
     const int row = list->listIndex();
-    if (row < 0 || list->cell(row, 0).isEmpty()) return false;
-    *name = list->cell(row, 0);
-    *id = list->topLevelItem(row)->data(0, Qt::UserRole).toLongLong();
-    return true;
+    if (row < 0 || list->cell(row, 0).isEmpty()) return std::nullopt;
+    bank::Chapter chosen;
+    chosen.id = list->topLevelItem(row)->data(0, Qt::UserRole).toLongLong();
+    chosen.name = list->cell(row, 0);
+    return chosen;
+}
+
+std::optional<bank::Chapter> frmContents::chosenOrSay(const QString& message) const
+{
+    std::optional<bank::Chapter> chosen = chosenChapter();
+    if (!chosen) Ui::message(message);
+    return chosen;
 }
 
 void frmContents::selectChapterRow(qint64 id)
@@ -46,14 +50,6 @@ void frmContents::selectChapterRow(qint64 id)
         }
 }
 
-bool frmContents::inTransaction(const std::function<bool()>& work)
-{
-    if (!QVR5->SQLExecute("BEGIN IMMEDIATE")) return false;
-    if (work() && QVR5->SQLExecute("COMMIT")) return true;
-    QVR5->SQLExecute("ROLLBACK");
-    return false;
-}
-
 // A name for a chapter to be created: trimmed by the caller, not empty, not
 // "All", and not the name of a chapter that exists (ignoring case).
 bool frmContents::checkNewName(const QString& name)
@@ -62,17 +58,18 @@ bool frmContents::checkNewName(const QString& name)
         Ui::message("Please type a name for the new chapter.");
         return false;
     }
-    if (isAll(name)) {
+    if (bank::isAllChapters(name)) {
         Ui::message(kReservedName);
         return false;
     }
-    RecordSetPtr same = chapterNamed(name);
-    if (!same) {
+    bool readable = false;
+    const std::optional<bank::Chapter> same = chapters().named(name, &readable);
+    if (!readable) {
         Ui::message("The chapter list cannot be read.");
         return false;
     }
-    if (!same->eof()) {
-        Ui::message("You already have a chapter named " + same->field("Chapter") + ".");
+    if (same) {
+        Ui::message("You already have a chapter named " + same->name + ".");
         return false;
     }
     return true;
@@ -81,13 +78,8 @@ bool frmContents::checkNewName(const QString& name)
 // Adds the chapter `name` (already checked) to the table and the list.
 bool frmContents::createChapter(const QString& name)
 {
-    DatabaseRecord row;
-    row.Column("Chapter", name);
-    bool ok = false;
-    const qint64 id = QVR5->InsertRecord("Chapters", row) && QVR5->Commit()
-                          ? QVR5->scalar("SELECT last_insert_rowid()", {}, &ok)
-                          : 0;
-    if (!ok) {
+    const qint64 id = chapters().create(name);
+    if (id == 0) {
         Ui::message("The chapter " + name + " could not be created.");
         return false;
     }
@@ -100,16 +92,15 @@ void frmContents::LoadList()
     auto* list = c<ListBox>("List1");
     const QSignalBlocker quiet(list);
     list->deleteAllRows();
-    rs = QVR5->SQLSelect("select ID, Chapter, Line from Chapters");
-    if (!rs) return;
-    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext())
-        addChapterRow(list, rs->field("Chapter"), rs->field("ID").toLongLong());
+    const std::optional<QVector<bank::Chapter>> rows = chapters().list();
+    if (!rows) return;
+    for (const bank::Chapter& row : *rows) addChapterRow(list, row.name, row.id);
 }
 
 QString frmContents::CheckList()
 {
-    RecordSetPtr found = chapterNamed(text("txtRename").trimmed());
-    setText("txtCheck", found ? found->field("Chapter") : QString());
+    const std::optional<bank::Chapter> found = chapters().named(text("txtRename").trimmed());
+    setText("txtCheck", found ? found->name : QString());
     return text("txtCheck");
 }
 
@@ -120,9 +111,8 @@ void frmContents::enterMode(const QString& mode)
     setText("lblSelect", mode);
     setText("lblSource", "Source Chapter");
     // The source shown is the chapter the tool will act on.
-    QString name;
-    qint64 id = 0;
-    setText("txtNewChapter", chosenChapter(&name, &id) ? name : QString());
+    const std::optional<bank::Chapter> chosen = chosenChapter();
+    setText("txtNewChapter", chosen ? chosen->name : QString());
     setEnabledOf("txtNewChapter", false);
     setShown("lblDes", true);
     setShown("txtRename", true);
@@ -174,24 +164,15 @@ void frmContents::cmdSave_Action()
 
 void frmContents::cmdDelete_Action()
 {
-    QString name;
-    qint64 id = 0;
-    if (!chosenChapter(&name, &id)) {
-        Ui::message("Please select a chapter on the list to delete.");
-        return;
-    }
-    if (!Ui::confirm("Do you really want to delete chapter " + name +
+    const std::optional<bank::Chapter> chosen = chosenOrSay("Please select a chapter on the list to delete.");
+    if (!chosen) return;
+    if (!Ui::confirm("Do you really want to delete chapter " + chosen->name +
                      "? This process will remove not only the chapter, but all the questions associated with this "
                      "chapter.  This process cannot be undone."))
         return;
     // The chapter's questions and its own row go together, or nothing goes.
-    const bool ok = inTransaction([&] {
-        return QVR5->SQLExecute("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {name}) &&
-               QVR5->SQLExecute("DELETE FROM Chapters WHERE ID = ?", {id}) &&
-               QVR5->scalar("SELECT changes()") == 1;
-    });
-    if (!ok) {
-        Ui::message("The chapter " + name + " could not be deleted. Nothing was removed.");
+    if (!chapters().remove(chosen->id, chosen->name)) {
+        Ui::message("The chapter " + chosen->name + " could not be deleted. Nothing was removed.");
         return;
     }
     auto* list = c<ListBox>("List1");
@@ -209,27 +190,24 @@ void frmContents::cmdDelete_Action()
 void frmContents::cmdRename_Action()
 {
     const QString mode = text("lblSelect");
-    if (mode.compare("Copy", Qt::CaseInsensitive) == 0) {
+    if (bank::same(mode, "Copy")) {
         CallCopy();
         return;
     }
-    QString source;
-    qint64 id = 0;
-    const bool chosen = chosenChapter(&source, &id);
-    if (mode.compare("Rename", Qt::CaseInsensitive) == 0) {
-        if (!chosen) Ui::message("Please select a chapter on the list to rename.");
-        else renameChapter(source, id);
-    } else {
-        if (!chosen) Ui::message("Please select a chapter from the list to move questions from");
-        else mergeChapter(source);
-    }
+    const bool rename = bank::same(mode, "Rename");
+    const std::optional<bank::Chapter> source =
+        chosenOrSay(rename ? "Please select a chapter on the list to rename."
+                           : "Please select a chapter from the list to move questions from");
+    if (!source) return;
+    if (rename) renameChapter(*source);
+    else mergeChapter(source->name);
 }
 
 // The destination typed for a tool, trimmed; "" (after saying why) when it cannot be used.
 static QString destinationOf(frmContents* w, const char* whenEmpty)
 {
     const QString dest = w->text("txtRename").trimmed();
-    if (dest.isEmpty() || frmContents::isAll(dest)) {
+    if (dest.isEmpty() || bank::isAllChapters(dest)) {
         Ui::message(dest.isEmpty() ? QString::fromUtf8(whenEmpty) : kReservedName);
         w->c("txtRename")->setFocus();
         return QString();
@@ -237,95 +215,82 @@ static QString destinationOf(frmContents* w, const char* whenEmpty)
     return dest;
 }
 
-void frmContents::renameChapter(const QString& source, qint64 id)
+void frmContents::renameChapter(const bank::Chapter& source)
 {
     const QString dest = destinationOf(this, "Please type your new chapter name in the box.");
     if (dest.isEmpty()) return;
-    if (!Ui::confirm("Do you really want to rename chapter " + source + " to " + dest + "? ")) {
-        push("cmdCancel");
+    if (!Ui::confirm("Do you really want to rename chapter " + source.name + " to " + dest + "? ")) {
+        cmdCancel_Action();
         return;
     }
     if (!CheckList().isEmpty()) {
         Ui::message("You have a chapter named  " + text("txtCheck") +
                     " If you would like to merge these chapters, please click on the Merge Button.");
-        push("cmdCancel");
+        cmdCancel_Action();
         return;
     }
-    const bool ok = inTransaction([&] {
-        return QVR5->SQLExecute("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)", {dest, source}) &&
-               QVR5->SQLExecute("UPDATE Chapters SET Chapter = ? WHERE ID = ?", {dest, id}) &&
-               QVR5->scalar("SELECT changes()") == 1;
-    });
-    if (ok) {
+    if (chapters().rename(source.id, source.name, dest)) {
         LoadList();
-        selectChapterRow(id);  // the renamed chapter stays the chosen one
+        selectChapterRow(source.id);  // the renamed chapter stays the chosen one
     } else {
-        Ui::message("The chapter " + source + " could not be renamed. Nothing was changed.");
+        Ui::message("The chapter " + source.name + " could not be renamed. Nothing was changed.");
     }
-    push("cmdCancel");
+    cmdCancel_Action();
+}
+
+// The destination of a merge or copy is a chapter of the list: when there is
+// none of that name, the student may have it created. False when declined or
+// when it could not be created; `created` tells whether it was created here.
+bool frmContents::haveDestination(const QString& dest, bool* created)
+{
+    *created = false;
+    if (!CheckList().isEmpty()) return true;
+    if (!Ui::confirm("You have no chapter named " + dest + "." + kLineBreak + "Would you like me to create it for you?"))
+        return false;
+    *created = createChapter(dest);
+    return *created;
 }
 
 void frmContents::mergeChapter(const QString& source)
 {
     const QString dest = destinationOf(this, "Please type the name of the chapter to merge into in the box.");
     if (dest.isEmpty()) return;
+    // Questions are never moved to a chapter that the list does not hold.
     bool created = false;
-    if (CheckList().isEmpty()) {
-        // Questions are never moved to a chapter that the list does not hold.
-        if (!Ui::confirm("You have no chapter named " + dest + "." + CR + "Would you like me to create it for you?"))
-            return;
-        if (!createChapter(dest)) return;
-        created = true;
-    }
+    if (!haveDestination(dest, &created)) return;
     if (Ui::confirm("Do you really want to merge chapter " + source + " with " + dest + "? ")) {
-        if (!QVR5->SQLExecute("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)", {dest, source}))
+        if (!chapters().merge(source, dest))
             Ui::message("The questions of chapter " + source + " could not be moved to " + dest +
                         ". Nothing was changed.");
         else if (created)
-            Ui::message(" Chapter " + dest + " has been created." + CR + "All " + source +
+            Ui::message(" Chapter " + dest + " has been created." + kLineBreak + "All " + source +
                         " questions have been merged with " + dest + " questions.");
-        push("cmdGet");
+        cmdGet_Action();
     } else if (created) {
         Ui::message(" Chapter " + dest + " has been created.");
     }
-    push("cmdCancel");
+    cmdCancel_Action();
 }
 
 void frmContents::CallCopy()
 {
-    QString source;
-    qint64 id = 0;
-    if (!chosenChapter(&source, &id)) {
-        Ui::message("Please select a chapter on the list to copy.");
-        return;
-    }
+    const std::optional<bank::Chapter> chosen = chosenOrSay("Please select a chapter on the list to copy.");
+    if (!chosen) return;
+    const QString& source = chosen->name;
     const QString dest = destinationOf(this, "Please type in your detination chapter.");
     if (dest.isEmpty()) return;
     if (!Ui::confirm("Are you sure you want to copy the questions from " + source + " to " + dest + "?")) return;
     bool created = false;
-    if (CheckList().isEmpty()) {
-        if (!Ui::confirm("You have no chapter named " + dest + "." + CR + "Would you like me to create it for you?"))
-            return;
-        if (!createChapter(dest)) return;
-        created = true;
-    }
-    // A copy keeps the question, its choices and answer, its numbers, notes,
-    // unanswered mark, teaching text and level; no media and no memories.
-    const bool ok = QVR5->SQLExecute(
-        "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, Remember, Teach, FF) "
-        "SELECT coalesce(Question, ''), coalesce(Answer, ''), coalesce(QNUM, ''), coalesce(Call, ''), "
-        "coalesce(A, ''), coalesce(B, ''), coalesce(C, ''), coalesce(D, ''), ?, coalesce(Memo, ''), "
-        "coalesce(Remember, ''), coalesce(Teach, ''), coalesce(FF, '') "
-        "FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID",
-        {dest, source});
-    if (!ok) {
+    if (!haveDestination(dest, &created)) return;
+    if (!chapters().copy(source, dest)) {
         Ui::message("The questions could not be copied from " + source + " to " + dest + ". Nothing was copied.");
         return;
     }
-    Ui::message("Mission Accomplished" + CR + "All questions have been copied from " + source + " to " + dest + ".");
-    push("cmdCancel");
+    Ui::message("Mission Accomplished" + kLineBreak + "All questions have been copied from " + source + " to " + dest +
+                ".");
+    cmdCancel_Action();
     if (created)
-        Ui::message(" Chapter " + dest + " has been created." + CR + "All " + source +
+        Ui::message(" Chapter " + dest + " has been created." + kLineBreak + "All " + source +
                     " questions have been copied to " + dest);
-    push("cmdGet");
+    cmdGet_Action();
 }

@@ -3,7 +3,7 @@
 // draws the typed number of questions at random from the chosen chapters.
 #pragma once
 
-#include "modes/panelviews.h"
+#include "testwindow/panelviews.h"
 
 class StudyHost;
 

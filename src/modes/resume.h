@@ -2,7 +2,7 @@
 // chapter (or the whole bank) and the question at which it stopped come back.
 #pragma once
 
-#include "modes/panelviews.h"
+#include "testwindow/panelviews.h"
 
 class StudyHost;
 

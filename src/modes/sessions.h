@@ -3,7 +3,7 @@
 // deletes one or deletes them all.
 #pragma once
 
-#include "modes/panelviews.h"
+#include "testwindow/panelviews.h"
 
 class StudyHost;
 

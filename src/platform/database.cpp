@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #ifdef Q_OS_UNIX
@@ -26,6 +27,22 @@
 #include <sqlcipher/sqlite3.h>
 
 namespace {
+
+// A prepared statement, finalised when its holder goes (or is reset).
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Prepares `sql` (`bytes` long, or -1 up to its terminator) into `st`; the
+// result code of the prepare.
+int prepare(sqlite3* db, const char* sql, int bytes, Statement& st)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, bytes, &raw, nullptr);
+    st.reset(raw);
+    return rc;
+}
 
 // The database's UPPER, made to agree with the program's own upper-casing for
 // every letter, not only the basic Latin ones.
@@ -394,11 +411,11 @@ sqlite3* openKeyed(const QByteArray& path, const QByteArray& key, bool* opened)
         return nullptr;
     }
     *opened = true;
-    sqlite3_stmt* st = nullptr;
+    Statement st;
     const bool ok = sqlite3_key(h, key.constData(), key.size()) == SQLITE_OK
-                    && sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) == SQLITE_OK
-                    && sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
+                    && prepare(h, "SELECT count(*) FROM sqlite_master", -1, st) == SQLITE_OK
+                    && sqlite3_step(st.get()) == SQLITE_ROW;
+    st.reset();  // before the connection may be closed
     if (!ok) {
         sqlite3_close_v2(h);
         return nullptr;
@@ -497,24 +514,20 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
         return nullptr;
     }
     error_.clear();
-    sqlite3_stmt* st = nullptr;
+    Statement st;
     const QByteArray q = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
+    if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) {
         fail(QString::fromUtf8(sqlite3_errmsg(db_)));
-        sqlite3_finalize(st);
         return nullptr;
     }
-    if (!bindAll(st, params)) {
-        sqlite3_finalize(st);
-        return nullptr;
-    }
+    if (!bindAll(st.get(), params)) return nullptr;
     RecordSetPtr rs(new RecordSet);
     rs->db_ = this;
     rs->alive_ = alive_;
     rs->table_ = tableOf(sql);
-    const int n = sqlite3_column_count(st);
+    const int n = sqlite3_column_count(st.get());
     for (int i = 0; i < n; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
+        const QString name = QString::fromUtf8(sqlite3_column_name(st.get(), i));
         rs->names_ << name;
         const QString key = name.toLower();
         if (!rs->index_.contains(key)) rs->index_.insert(key, i);
@@ -524,19 +537,17 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
     int rc;
     QVarLengthArray<const char*, 32> texts(n);
     QVarLengthArray<int, 32> sizes(n);
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
-            texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            sizes[i] = sqlite3_column_bytes(st, i);
+            texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
+            sizes[i] = sqlite3_column_bytes(st.get(), i);
         }
         rs->rows_.append(rs->store(texts.constData(), sizes.constData()));
     }
     if (rc != SQLITE_DONE) {
         fail(QString::fromUtf8(sqlite3_errmsg(db_)));
-        sqlite3_finalize(st);
         return nullptr;
     }
-    sqlite3_finalize(st);
     return rs;
 }
 
@@ -544,19 +555,13 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params)
 {
     if (!db_) return fail("The database is not open.");
     error_.clear();
-    sqlite3_stmt* st = nullptr;
+    Statement st;
     const QByteArray q = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
-    }
-    if (!bindAll(st, params)) {
-        sqlite3_finalize(st);
-        return false;
-    }
+    if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (!bindAll(st.get(), params)) return false;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
-    sqlite3_finalize(st);
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
+    st.reset();  // the statement is done with before its outcome is reported
     if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
     return true;
 }
@@ -568,18 +573,17 @@ qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok
         fail("The database is not open.");
         return 0;
     }
-    sqlite3_stmt* st = nullptr;
+    Statement st;
     const QByteArray q = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) {
+    if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) {
         fail(QString::fromUtf8(sqlite3_errmsg(db_)));
-        sqlite3_finalize(st);
         return 0;
     }
     qint64 v = 0;
-    if (bindAll(st, params)) {
-        const int rc = sqlite3_step(st);
+    if (bindAll(st.get(), params)) {
+        const int rc = sqlite3_step(st.get());
         if (rc == SQLITE_ROW) {
-            v = sqlite3_column_int64(st, 0);
+            v = sqlite3_column_int64(st.get(), 0);
             if (ok) *ok = true;
         } else if (rc != SQLITE_DONE) {
             fail(QString::fromUtf8(sqlite3_errmsg(db_)));
@@ -587,7 +591,6 @@ qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok
             *ok = true;
         }
     }
-    sqlite3_finalize(st);
     return v;
 }
 
@@ -621,11 +624,10 @@ namespace {
 // connection may be another window's); -1 when it cannot be read.
 qint64 pragmaNumber(sqlite3* db, const char* sql)
 {
-    sqlite3_stmt* st = nullptr;
+    Statement st;
     qint64 v = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
+    if (prepare(db, sql, -1, st) == SQLITE_OK && sqlite3_step(st.get()) == SQLITE_ROW)
+        v = sqlite3_column_int64(st.get(), 0);
     return v;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -82,6 +83,26 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent)
 MoviePlayer::~MoviePlayer()
 {
     if (m_player) m_player->stop();
+}
+
+void MoviePlayer::setBorder(bool on)
+{
+    m_border = on;
+    const int m = on ? 1 : 0;
+    layout()->setContentsMargins(m, m, m, m);
+    update();
+}
+
+void MoviePlayer::paintEvent(QPaintEvent*)
+{
+    // The video surface, when it shows, covers the inside; what is drawn here
+    // is the frame, so that the area is there also for sound alone or when
+    // nothing can be played.
+    if (!m_border) return;
+    QPainter g(this);
+    g.setPen(borderColour());
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void MoviePlayer::ensurePlayer()

@@ -3,6 +3,7 @@
 // devices and every file asked to play is kept in Media::played().
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ private:
 };
 
 // A movie player control: shows the movie's picture and plays its sound.
+// Its area is drawn whatever it plays, or whether anything can be played:
+// a movie without a picture (or no movie) leaves the area clear inside its
+// border, when it has one.
 class MoviePlayer : public QWidget {
     Q_OBJECT
 public:
@@ -64,12 +68,21 @@ public:
     void stop();
     bool isPlaying() const;
 
+    // A one-pixel frame around the area; the picture shows inside it.
+    void setBorder(bool on);
+    bool hasBorder() const { return m_border; }
+    static QColor borderColour() { return QColor(0x80, 0x80, 0x80); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void ensurePlayer();
 
     QString m_movie;
     bool m_autoPlay = false;
     bool m_loaded = false;
+    bool m_border = false;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
     QVideoWidget* m_video = nullptr;

@@ -44,6 +44,17 @@ QString childFile(const QString& folder, const QString& name)
     const QString base = QDir(folder).absolutePath();
     const QString path = QDir(base).filePath(name);
     if (QFileInfo(path).absolutePath() != base) return {};
+    // A name that is already there must still be inside the folder once its
+    // symbolic links are followed: a link in the folder to a file elsewhere
+    // is refused, and so is a link that leads nowhere. A name not there yet
+    // is the plain file it names.
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return path;
+    const QString real = info.canonicalFilePath();
+    QString realBase = QFileInfo(base).canonicalFilePath();
+    if (real.isEmpty() || realBase.isEmpty()) return {};
+    if (!realBase.endsWith('/')) realBase += '/';
+    if (!real.startsWith(realBase)) return {};
     return path;
 }
 

@@ -19,7 +19,8 @@ QString bankFolder();    // documents/"Quillfen Data"
 QString bankFile();      // documents/"Quillfen Data"/"QVR5.rsd"
 
 // The file `name` inside `folder`, or "" when `name` is not a bare file name
-// (empty, ".", "..", a separator, or anything that would leave the folder).
+// (empty, ".", "..", a separator, or anything that would leave the folder),
+// or when it is a symbolic link that leads out of the folder or nowhere.
 QString childFile(const QString& folder, const QString& name);
 
 // Test hooks: point the special folders somewhere else.

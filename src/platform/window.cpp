@@ -389,7 +389,12 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         w = a;
         break;
     }
-    case Kind::MoviePlayer: w = new MoviePlayer(parent); break;
+    case Kind::MoviePlayer: {
+        auto* m = new MoviePlayer(parent);
+        m->setBorder(f.has("border"));
+        w = m;
+        break;
+    }
     case Kind::Timer: break;
     }
 
@@ -579,8 +584,14 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
     return invoke(idx, a0, a1);
 }
 
+bool Window::isNamed(const QString& name) const
+{
+    return controls_.contains(name) || timers_.contains(name) || menuItem(name);
+}
+
 bool Window::push(const QString& button)
 {
+    if (!isNamed(button)) qWarning("%s: no control named %s", metaObject()->className(), qPrintable(button));
     bool ran = false;
     call(button + "_Action", {}, &ran);
     return ran;
@@ -588,10 +599,17 @@ bool Window::push(const QString& button)
 
 bool Window::raise(const QString& control, const QString& event, const QVariantList& args)
 {
+    if (!isNamed(control)) qWarning("%s: no control named %s", metaObject()->className(), qPrintable(control));
     return call(control + "_" + event, args);
 }
 
-bool Window::menu(const QString& item) { return call("_" + item + "_Action", {}); }
+bool Window::menu(const QString& item)
+{
+    bool ran = false;
+    const bool result = call("_" + item + "_Action", {}, &ran);
+    if (!ran && !menuItem(item)) qWarning("%s: no handler named %s", metaObject()->className(), qPrintable(item));
+    return result;
+}
 
 QAction* Window::menuItem(const QString& name) const { return bar_ ? bar_->item(name) : nullptr; }
 

@@ -62,11 +62,14 @@ public:
     QRect designRect(const QString& name) const { return design_.value(name); }
 
     // Runs the button's Action handler now, also when it is hidden or
-    // disabled; returns whether a handler ran.
+    // disabled; returns whether a handler ran. A name that is no control,
+    // timer or menu item of the window is warned about.
     bool push(const QString& button);
-    // Raises a control's event by hand; returns the handler's result (false when none).
+    // Raises a control's event by hand; returns the handler's result (false
+    // when none). An unknown control is warned about, as with push().
     bool raise(const QString& control, const QString& event, const QVariantList& args = {});
-    // Runs a menu item's handler on this window, as choosing the item would.
+    // Runs a menu item's handler on this window, as choosing the item would;
+    // warns when the name is neither a menu item nor has a handler.
     bool menu(const QString& item);
 
     MenuBar* menuBarObject() const { return bar_; }
@@ -103,7 +106,7 @@ protected:
     // One control: name, kind, container ("" for the window), rectangle in
     // window coordinates, caption, flags separated by '|': hidden disabled
     // default cancel readonly bold italic left centred right multiline
-    // password checked spell help=<text> facing=<n> max=<n> value=<n>
+    // password checked spell border help=<text> facing=<n> max=<n> value=<n>
     // size=<points> period=<ms> mode=<n> columns=<n> tab=<n> limit=<chars>
     // drag (list rows can be dragged out). `cancel` makes Escape push the
     // button; `tab` orders the keyboard focus among a container's controls
@@ -127,6 +130,8 @@ private:
         int gotFocus = -1, lostFocus = -1, mouseEnter = -1, mouseExit = -1;
         bool viewport = false;  // a list's viewport: only its mouse presses count
     };
+    // Whether the name is a control, a timer or a menu item of the window.
+    bool isNamed(const QString& name) const;
     int handlerIndex(const QString& signature) const;
     int handlerIndex(const QString& control, const char* event, const char* args) const;
     bool invoke(int index, QGenericArgument a0 = QGenericArgument(), QGenericArgument a1 = QGenericArgument());

@@ -1,5 +1,6 @@
 #include "frmread.h"
 
+#include "bank/words.h"
 #include "contents/frmcontents.h"
 #include "shell/showwindow.h"
 #include "platform/speech.h"
@@ -61,29 +62,27 @@ void frmRead::Layout()
 
 QString frmRead::ReviewEntry(frmMain* main, const QString& number)
 {
+    const frmMain::ShownQuestion q = main->shownQuestion();
     QString entry;
     if (!number.isEmpty()) entry += number + ") ";
-    entry += main->text("txtQuestion") + " " + CR + CR;
+    entry += q.question + " " + CR + CR;
 
-    const QString answer = main->text("txtAnswer");
-    const QString d = main->text("txtD");
-    if (frmMain::Same(answer, "A")) {
-        entry += main->text("txtA") + " " + CR + CR;
-    } else if (frmMain::Same(answer, "B")) {
-        entry += main->text("txtB") + " " + CR + CR;
-    } else if (frmMain::Same(answer, "C")) {
-        entry += main->text("txtC") + " " + CR + CR;
-    } else if (frmMain::Same(answer, "D")) {
-        if (frmMain::Same(d, "All the above.") || frmMain::Same(d, "All of the above.")) {
-            for (const char* choice : {"txtA", "txtB", "txtC"}) entry += main->text(choice) + " " + CR;
-            entry += d + CR + CR;
+    if (bank::same(q.answer, "A")) {
+        entry += q.a + " " + CR + CR;
+    } else if (bank::same(q.answer, "B")) {
+        entry += q.b + " " + CR + CR;
+    } else if (bank::same(q.answer, "C")) {
+        entry += q.c + " " + CR + CR;
+    } else if (bank::same(q.answer, "D")) {
+        if (bank::same(q.d, "All the above.") || bank::same(q.d, "All of the above.")) {
+            for (const QString& choice : {q.a, q.b, q.c}) entry += choice + " " + CR;
+            entry += q.d + CR + CR;
         } else {
-            entry += d + " " + CR + CR;
+            entry += q.d + " " + CR + CR;
         }
     }
 
-    const QString teach = main->text("txtTeach");
-    if (!teach.isEmpty()) entry += teach + CR + CR + CR;
+    if (!q.teach.isEmpty()) entry += q.teach + CR + CR + CR;
     return entry;
 }
 
@@ -107,8 +106,8 @@ void frmRead::Walk(bool numbered, bool spoken)
         ++n;
         QString number;
         if (numbered) {
-            main->setText("txtN", QString::number(n));
-            number = main->text("txtN");
+            main->showEntryNumber(n);
+            number = QString::number(n);
         }
         const QString entry = ReviewEntry(main, number);
         review += entry;
@@ -130,7 +129,7 @@ void frmRead::StopSpeech() { Speech::speak(" ", true); }
 
 void frmRead::SetTitle()
 {
-    const QString key = frmContents::exists() ? frmContents::instance()->text("txtK") : QString();
+    const QString key = frmContents::exists() ? frmContents::instance()->chapterKey() : QString();
     setWindowTitle("Review of Chapter  - " + key);
 }
 

@@ -27,7 +27,7 @@ void frmSplash::Layout()
     add("Canvas4", Kind::ImageWell, "", 0, 0, 848, 574);
     c<Canvas>("Canvas4")->setBackdrop(Pictures::QVR5Ombrel());
     add("Timer1", Kind::Timer, "", 0, 0, 0, 0, QString(), "period=15000|mode=1");
-    add("MoviePlayer1", Kind::MoviePlayer, "Canvas4", 192, 405, 93, 66);
+    add("MoviePlayer1", Kind::MoviePlayer, "Canvas4", 192, 405, 93, 66, QString(), "border");
     add("StaticText26", Kind::Label, "Canvas4", 759, 24, 79, 18, QStringLiteral("Build 3.02"), "right|bold");
     add("StaticText21", Kind::Label, "Canvas4", 701, 2, 137, 21, QStringLiteral("Apple Macintosh"), "right|bold");
     QFont underlined = c("StaticText26")->font();

@@ -1,9 +1,5 @@
 #include "menubar2.h"
 
-#include "shell/frmabout.h"
-#include "shell/helppages.h"
-#include "testwindow/frmmain.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -125,38 +121,5 @@ bool MenuBar2::standardEdit(QWidget* w, const QString& item)
         else return false;
         return true;
     }
-    return false;
-}
-
-// --- the main test window's bar and its Help and Select All commands --------
-
-void frmMain::AddMenuHandlers()
-{
-    if (!menuBarObject()) setMenuBarObject(new MenuBar2(this));
-}
-
-bool frmMain::_EditSelectAll_Action() { return true; }
-
-bool frmMain::_HelpAboutZarvel102_Action()
-{
-    frmAbout::display();
-    return false;
-}
-
-bool frmMain::_HelpQuillfenWebsite_Action()
-{
-    HelpPages::openUserGuide();
-    return false;
-}
-
-bool frmMain::_HelpDownloadQuillfenUserGuide_Action()
-{
-    HelpPages::openUserGuide();
-    return false;
-}
-
-bool frmMain::_Help_Videos_Action()
-{
-    HelpPages::openVideos();
     return false;
 }

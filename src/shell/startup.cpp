@@ -4,6 +4,25 @@
 #include "shell/menubar1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+
+void useInterfaceFont()
+{
+    // Liberation Sans and Arimo share Arial's metrics, which are Helvetica's;
+    // Nimbus Sans is Helvetica's own clone.
+    static const char* const families[] = {"Liberation Sans", "Arimo", "Helvetica", "Arial", "Nimbus Sans"};
+    QString family = QString::fromLatin1(families[0]);
+    for (const char* f : families) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(f))) {
+            family = QString::fromLatin1(f);
+            break;
+        }
+    }
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
 
 int runProgram(int argc, char** argv)
 {
@@ -11,6 +30,7 @@ int runProgram(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillfen Veltrane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    useInterfaceFont();
 
     MenuBar1::instance();   // the application's bar, before any window
     frmSplash::instance();  // shown at once; its opening runs before the event loop

@@ -5,6 +5,7 @@
 #include "frmmain.h"
 
 #include "appearance/pictures.h"
+#include "bank/questions.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
 
@@ -90,11 +91,6 @@ void frmMain::Timer4_Action() { ClearChoice(false); }
 
 // ---------------------------------------------------------------- judging
 
-static void addOne(frmMain* w, const char* counter)
-{
-    w->setText(counter, QString::number(qint64(frmMain::Val(w->text(counter))) + 1));
-}
-
 // Puts memory fields into the current row's edit: each value goes into its
 // field first, and the field's trimmed text into the column.
 static void putMemory(frmMain* w, std::initializer_list<std::pair<const char*, const char*>> fieldColumns)
@@ -103,82 +99,84 @@ static void putMemory(frmMain* w, std::initializer_list<std::pair<const char*, c
     for (const auto& fc : fieldColumns) w->rs->setField(fc.second, w->text(fc.first).trimmed());
 }
 
-static void storeRow(frmMain* w)
-{
-    w->rs->Update();
-    w->QVR5->Commit();
-}
-
 // Judges letter `i` against the correct letter and puts the memory columns
-// of the verdict into the row's edit. `counted`: raise the right or wrong count.
-static void judge(frmMain* w, int i, bool counted)
+// of the verdict into the row's edit. Returns whether the letter was right.
+static bool judge(frmMain* w, int i)
 {
     const QString letter = QLatin1String(kLetters[i]);
-    if (frmMain::Same(w->text("txtAnswer"), letter)) {
+    if (bank::same(w->text("txtAnswer"), letter)) {
         w->setText("txtSA", "Correct");
-        if (counted) addOne(w, "txtCorrect");
         w->setText("txtX", "");
         putMemory(w, {{"txtX", "X"}});
-    } else {
-        w->setText("txtSA", "Incorrect");
-        if (counted) addOne(w, "txtIncorrect");
-        w->setText("txtX", "X");
-        w->setText("txtElephant", "X");
-        w->setText("txtE", "X");
-        putMemory(w, {{"txtX", "X"}, {"txtElephant", "Elephant"}, {"txtE", "E"}});
+        return true;
     }
+    w->setText("txtSA", "Incorrect");
+    for (const char* memory : {"txtX", "txtElephant", "txtE"}) w->setText(memory, bank::marks::kSet);
+    putMemory(w, {{"txtX", "X"}, {"txtElephant", "Elephant"}, {"txtE", "E"}});
+    return false;
 }
 
-static void choose(frmMain* w, int i)
+// Counts a verdict as a right or a wrong answer.
+static void countVerdict(TestSession& s, bool right)
 {
-    if (!w->HasQuestion() || !w->QVR5) return;
+    if (right) ++s.correct;
+    else ++s.incorrect;
+}
+
+void frmMain::choose(int i)
+{
+    if (!HasQuestion() || !QVR5) return;
     // The verdict's memory columns, the chosen letter and the answered flag
     // go into the row in one write.
-    judge(w, i, w->text("lblX").isEmpty());
-    w->setText("txtSnoop", QLatin1String(kLetters[i]));
-    w->setText("txtRemember", "X");
-    putMemory(w, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
-    storeRow(w);
-    if (!w->ModeIs("Use Answer Button")) w->push("cmdAnswer2");
+    const bool right = judge(this, i);
+    if (!session_.answeredHere) {
+        countVerdict(session_, right);
+        showSession();
+    }
+    setText("txtSnoop", QLatin1String(kLetters[i]));
+    setText("txtRemember", bank::marks::kAnswered);
+    putMemory(this, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
+    questions().storeRow(*rs);
+    if (session_.mode != bank::AnswerMode::UseAnswerButton) cmdAnswer2_Action();
 }
 
-void frmMain::optA_Action() { choose(this, 0); }
-void frmMain::optB_Action() { choose(this, 1); }
-void frmMain::optC_Action() { choose(this, 2); }
-void frmMain::optD_Action() { choose(this, 3); }
+void frmMain::optA_Action() { choose(0); }
+void frmMain::optB_Action() { choose(1); }
+void frmMain::optC_Action() { choose(2); }
+void frmMain::optD_Action() { choose(3); }
 
 // ---------------------------------------------------------------- the answer step
 
 QString frmMain::ScoreText(int correct, int incorrect)
 {
-    const qint64 total = qint64(correct) + incorrect;
-    if (total <= 0 || correct <= 0) return QStringLiteral("0");
-    return QString::number(qint64(correct) * 100 / total);
+    return QString::number(TestSession::scoreOf(correct, incorrect));
 }
 
-static void countAndScore(frmMain* w)
+void frmMain::countAndScore()
 {
-    addOne(w, "txtCount1");
-    w->setText("txtScore", frmMain::ScoreText(frmMain::Val(w->text("txtCorrect")), frmMain::Val(w->text("txtIncorrect"))));
+    ++session_.answered;
+    session_.rescore();
+    showSession();
 }
 
 // Shows the verdict as the mode asks, moves on in the modes that do, and
 // speaks the verdict of the question just answered.
-static void finishAnswer(frmMain* w)
+void frmMain::finishAnswer()
 {
-    const bool movesOn = w->ModeIs("Turbo-Answer") || w->ModeIs("Don't Tell Me How I'm Doing");
+    const bool turbo = session_.mode == bank::AnswerMode::Turbo;
+    const bool movesOn = turbo || session_.mode == bank::AnswerMode::DontTell;
     // Taken before moving on, which shows the next question.
-    const QStringList verdict = w->VerdictLines();
-    if (w->ModeIs("Turbo-Answer")) w->setShown("txtSA", true);
-    if (movesOn) w->push("cmdNext");
-    if (auto* speak = w->c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) w->CallSpeak(verdict);
+    const QStringList verdict = VerdictLines();
+    if (turbo) setShown("txtSA", true);
+    if (movesOn) cmdNext_Action();
+    if (auto* speak = c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) CallSpeak(verdict);
 }
 
-static void revealByMode(frmMain* w)
+void frmMain::revealByMode()
 {
-    if (w->ModeIs("Use Answer Button") || w->ModeIs("Bypass Answer Button")) {
-        w->setShown("txtAnswer", true);
-        w->setShown("txtSA", true);
+    if (session_.mode == bank::AnswerMode::UseAnswerButton || session_.mode == bank::AnswerMode::BypassAnswerButton) {
+        setShown("txtAnswer", true);
+        setShown("txtSA", true);
     }
 }
 
@@ -186,43 +184,43 @@ void frmMain::cmdAnswer2_Action()
 {
     if (!HasQuestion()) return;
     Speech::speak(" ", true);
-    revealByMode(this);
-    if (!Same(text("lblX"), "X")) countAndScore(this);
+    revealByMode();
+    if (!session_.answeredHere) countAndScore();
     UpDateMark();
-    finishAnswer(this);
+    finishAnswer();
 }
 
 void frmMain::cmdAnswer_Action()
 {
     if (!HasQuestion() || !QVR5) return;
     Speech::speak(" ", true);
-    setText("lblX", "X");
+    session_.answeredHere = true;
+    showSession();
     setEnabledOf("cmdSave2", true);
-    push("cmdSave2");
     setEnabledOf("cmdSave", false);
-    if (!HasQuestion()) return;
 
     // The answered flag, the verdict's memory columns and the chosen letter
     // go into the row in one write.
-    setText("txtRemember", "X");
+    setText("txtRemember", bank::marks::kAnswered);
     putMemory(this, {{"txtRemember", "Remember"}});
     for (int i = 0; i < 4; ++i) {
         auto* option = c<QRadioButton>(kOptions[i]);
         if (!option || !option->isChecked()) continue;
-        judge(this, i, true);
+        countVerdict(session_, judge(this, i));
         setText("txtSnoop", QLatin1String(kLetters[i]));
         putMemory(this, {{"txtSnoop", "Snoop"}});
         break;
     }
-    storeRow(this);
-    revealByMode(this);
-    countAndScore(this);
-    finishAnswer(this);
+    questions().storeRow(*rs);
+    revealByMode();
+    countAndScore();
+    finishAnswer();
 }
 
 void frmMain::cmdCheat_Action()
 {
-    if (Same(text("cmdCheat"), "Hide score?")) {
+    // The button's caption tells whether the score panel is shown.
+    if (bank::same(text("cmdCheat"), "Hide score?")) {
         setShown("grp1", false);
         setText("cmdCheat", "Cheat");
         return;

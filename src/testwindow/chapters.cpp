@@ -4,22 +4,23 @@
 // flagged as new or updated in their notes.
 #include "frmmain.h"
 
-#include <QProgressBar>
+#include "bank/questions.h"
+#include "contents/frmcontents.h"
 
 void frmMain::cmb1_Change()
 {
     const QString chosen = text("cmb1");
-    if (Same(chosen, "List Of Chapters") || !QVR5) return;
+    // The popup's heading row chooses nothing.
+    if (bank::same(chosen, "List Of Chapters") || !QVR5) return;
 
     // Counted before the Mark write below, so the count a connection already
     // knows for the unchanged file can be used instead of a recount.
-    const int bankCount = BankCount();
+    const qint64 bankCount = questions().count();
     setShown("txtAnswer", false);
     setShown("txtSA", false);
-    QVR5->SQLExecute("update Mark set XX='' where XX<>''");
-    setText("lblX", "");
-    wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
-    setText("txtK", chosen);
+    bank::SessionMarks::clear(*QVR5);
+    marks_.load(*QVR5);
+    setChapterKey(chosen);
     setText("txtSqlCall", QString::number(bankCount));
 
     rs = SelectChapterSet(chosen);
@@ -27,11 +28,9 @@ void frmMain::cmb1_Change()
 
     SetMenuItem("QuestionsLockQuestions", false, false);
     setShown("cmdSave2", false);
-    setText("txtCount1", "0");
-    setText("txtCorrect", "0");
-    setText("txtIncorrect", "0");
-    setText("txtScore", "0");
-    const bool all = Same(chosen, "All");
+    session_.resetCounts();
+    showSession();
+    const bool all = bank::isAllChapters(chosen);
     SetMenuItem("RenumberDatabase", all, all);
     SetMenuItem("RenumberQuestions", !all, !all);
     ApplyFonts();
@@ -39,23 +38,22 @@ void frmMain::cmb1_Change()
 
 void frmMain::ReloadChapter()
 {
-    rs = SelectChapterOnly(text("txtK"));
+    rs = QVR5 ? questions().chapter(chapterKey()) : nullptr;
     StartSetAtFirst();
 }
 
 void frmMain::ReloadDatabase()
 {
-    rs = SelectChapterSet(text("txtK"));
+    rs = SelectChapterSet(chapterKey());
     StartSetAtFirst();
 }
 
 void frmMain::GetDataBaseNumber()
 {
-    setText("txtSqlCall", QString::number(BankCount()));
-    setText("txtDatabaseCount", text("txtSqlCall"));
-    const qint64 inChapter =
-        QVR5 ? QVR5->scalar("select count(*) from Questions where UPPER(Chapter) = UPPER(?)", {text("txtSelectChapter")})
-             : 0;
+    const qint64 bankCount = QVR5 ? questions().count() : 0;
+    setText("txtSqlCall", QString::number(bankCount));
+    setText("txtDatabaseCount", QString::number(bankCount));
+    const qint64 inChapter = QVR5 ? questions().countInChapter(text("txtSelectChapter")) : 0;
     setText("txtQuestionCount", QString::number(inChapter));
 }
 
@@ -64,14 +62,14 @@ void frmMain::GetDataBaseNumber()
 void frmMain::cmdFindFast_Action()
 {
     if (!rs) return;
-    const QString wanted = ContentsText("txtQuestion");
-    while (!rs->eof() && !Same(rs->field("Question"), wanted)) rs->MoveNext();
+    const QString wanted = contents()->questionToFind();
+    while (!rs->eof() && !bank::same(rs->field("Question"), wanted)) rs->MoveNext();
     if (HasQuestion()) {
         // The found question becomes the position, with its Mark row.
         const int position = rs->position() + 1;
-        MoveMarkTo(position);
-        setText("txtSet", QString::number(position));
-        if (auto* bar = c<QProgressBar>("ProgressBar1")) bar->setValue(position);
+        marks_.moveTo(position);
+        session_.position = position;
+        setProgress(position);
     }
     UpdateDisplay();
     ClearChoice(false);
@@ -82,8 +80,8 @@ void frmMain::cmdFindFast_Action()
 void frmMain::FindFlagged(const QString& marker)
 {
     if (!QVR5) return;
-    useQuestionSet(QVR5->SQLSelect("SELECT * FROM Questions WHERE  (Memo) Like ?", {"%" + marker + "%"}));
+    useQuestionSet(questions().flagged(marker));
 }
 
-void frmMain::FindNew() { FindFlagged("NTQ"); }
-void frmMain::FindChange() { FindFlagged("CodeRQ"); }
+void frmMain::FindNew() { FindFlagged(bank::marks::kNewQuestion); }
+void frmMain::FindChange() { FindFlagged(bank::marks::kChangedQuestion); }

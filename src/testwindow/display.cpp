@@ -37,13 +37,20 @@ int frmMain::Val(const QString& text)
     return int(negative ? -v : v);
 }
 
-bool frmMain::Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-bool frmMain::ModeIs(const QString& mode) const { return Same(text("txtOption"), mode); }
-
 bool frmMain::HasQuestion() const { return rs && !rs->eof() && !rs->bof(); }
 
 int frmMain::SetCount() const { return rs ? rs->RecordCount() : 0; }
+
+void frmMain::showSession()
+{
+    setText("txtCount1", QString::number(session_.answered));
+    setText("txtCorrect", QString::number(session_.correct));
+    setText("txtIncorrect", QString::number(session_.incorrect));
+    setText("txtScore", QString::number(session_.score));
+    setText("lblX", session_.answeredHere ? bank::marks::kSet : QString());
+    setText("txtOption", bank::answerModeText(session_.mode));
+    setText("txtSet", QString::number(session_.position));
+}
 
 void frmMain::UpdateDisplay()
 {
@@ -53,38 +60,28 @@ void frmMain::UpdateDisplay()
     // there and at opening, so the settings row is not read on every move.
     ApplyFonts();
 
-    setText("lblX", wq ? wq->field("XX") : QString());
-    setText("txtKey", wq ? wq->field("ID") : QString());
-
-    if (Same(text("txtCloneTell"), "Clone") && rs) {
-        setText("txtCorrect", rs->field("Right"));
-        setText("txtIncorrect", rs->field("Wrong"));
-        setText("txtScore", rs->field("Score"));
-        setText("txtLastClone", rs->field("MarkLast"));
-    }
-    setText("txtCloneTell", "");
+    session_.answeredHere = !marks_.mark().isEmpty();
+    setText("txtKey", marks_.id());
+    showSession();
 }
 
-void frmMain::MoveMarkTo(int position)
+void frmMain::setProgress(int value)
 {
-    if (!wq) return;
-    // Mark rows carry the IDs 1, 2, 3 ... in row order, so the row of a
-    // position is found by its index; a file that breaks the rule is searched.
-    const int index = position - 1;
-    wq->moveTo(index);
-    if (wq->eof() || wq->bof() || Val(wq->field("ID")) == position) return;
-    for (wq->MoveFirst(); !wq->eof(); wq->MoveNext())
-        if (Val(wq->field("ID")) == position) return;
+    if (auto* bar = c<QProgressBar>("ProgressBar1")) bar->setValue(value);
+}
+
+void frmMain::moveToPosition(int position)
+{
+    if (rs) rs->moveTo(position - 1);
+    marks_.moveTo(position);
+    session_.position = position;
+    UpdateDisplay();
 }
 
 void frmMain::StartSetAtFirst()
 {
-    if (rs) rs->MoveFirst();
-    MoveMarkTo(1);
-    setText("txtSet", "1");
-    UpdateDisplay();
+    moveToPosition(1);
     const int count = SetCount();
-    setText("txtCount", QString::number(count));
     if (auto* bar = c<QProgressBar>("ProgressBar1")) {
         bar->setMaximum(count);
         bar->setValue(count > 0 ? 1 : 0);

@@ -2,6 +2,7 @@
 // and applied to the question, the four choices and the notes.
 #include "frmmain.h"
 
+#include "bank/settings.h"
 #include "platform/colours.h"
 
 #include <QApplication>
@@ -13,21 +14,17 @@ const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "tx
 constexpr int kLargestScreenSize = 200;
 }  // namespace
 
-void frmMain::CallFonts()
+void frmMain::showStoredFont(const bank::Settings& settings)
 {
-    if (QVR5) rs2 = QVR5->SQLSelect("select * from Settings1");
-    if (rs2 && !rs2->eof()) {
-        if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(Colours::fromStored(rs2->field("backcolor")));
-        setText("txtFont", rs2->field("fontmain"));
-        setText("txtFontSize", rs2->field("fontbold"));
-    }
-    ApplyFonts();
+    if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(Colours::fromStored(settings.textColour));
+    setText("txtFont", settings.fontMain);
+    setText("txtFontSize", settings.fontSize);
 }
 
 void frmMain::ApplyFonts()
 {
     QString family = text("txtFont").trimmed();
-    if (family.isEmpty() || Same(family, "System")) family = QApplication::font().family();
+    if (family.isEmpty() || bank::same(family, "System")) family = QApplication::font().family();
     const int size = qMin(Val(text("txtFontSize")), kLargestScreenSize);
     // A chosen size is in the layout's units (pixels); 0 is the standard size.
     auto* swatch = c<RectShape>("recTextColor");
@@ -37,8 +34,10 @@ void frmMain::ApplyFonts()
         if (!area) continue;
         QFont f = area->font();
         f.setFamily(family);
+        const QFont standard = QApplication::font();
         if (size > 0) f.setPixelSize(size);
-        else f.setPointSizeF(QApplication::font().pointSizeF());
+        else if (standard.pixelSize() > 0) f.setPixelSize(standard.pixelSize());
+        else f.setPointSizeF(standard.pointSizeF());
         applyFont(name, f);
         QPalette p = area->palette();
         p.setColor(QPalette::Text, colour);
@@ -51,13 +50,10 @@ void frmMain::cmdOk_Action()
     setShown("canFont", false);
     ApplyFonts();
     if (!QVR5) return;
-    rs2 = QVR5->SQLSelect("select * from Settings1");
-    if (!rs2 || rs2->eof()) return;
     auto* swatch = c<RectShape>("recTextColor");
-    rs2->Edit();
-    rs2->setField("fontmain", text("txtFont"));
-    rs2->setField("fontbold", text("txtFontSize"));
-    if (swatch) rs2->setField("backcolor", Colours::toStored(swatch->fillColor()));
-    rs2->Update();
-    QVR5->Commit();
+    bank::Settings::update(*QVR5, [&](bank::Settings& s) {
+        s.fontMain = text("txtFont");
+        s.fontSize = text("txtFontSize");
+        if (swatch) s.textColour = Colours::toStored(swatch->fillColor());
+    });
 }

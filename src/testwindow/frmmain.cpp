@@ -3,72 +3,38 @@
 // and answer mode, and the prompt for a chapter without questions.
 #include "frmmain.h"
 
+#include "bank/chapters.h"
+#include "bank/questions.h"
+#include "bank/settings.h"
+#include "bank/windowmode.h"
 #include "contents/frmcontents.h"
+#include "platform/clock.h"
 #include "platform/menubar.h"
+#include "platform/ui.h"
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
-#include "platform/ui.h"
 
 #include <QAction>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QTextEdit>
 #include <QTime>
 
-namespace {
-// A monotonic clock in whole seconds.
-qint64 monotonicSeconds()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid()) clock.start();
-    return clock.elapsed() / 1000;
-}
-}  // namespace
-
-std::function<qint64()> frmMain::clockSeconds = monotonicSeconds;
-
 // The stopwatch's timer runs from the window's creation: until the opening
 // restarts it, it counts from here.
-frmMain::frmMain() : startTime(qint32(clockSeconds())) {}
+frmMain::frmMain() : started_(qint32(Clock::seconds())) {}
 frmMain::~frmMain() = default;
 
-// ---------------------------------------------------------------- selects
+// ---------------------------------------------------------------- helpers
 
-RecordSetPtr frmMain::SelectWholeBank()
-{
-    if (!QVR5) return nullptr;
-    return QVR5->SQLSelect(
-        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions");
-}
+bank::Questions frmMain::questions() const { return bank::Questions(*QVR5); }
 
-RecordSetPtr frmMain::SelectChapterOnly(const QString& chapter)
-{
-    if (!QVR5) return nullptr;
-    return QVR5->SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
-}
+frmContents* frmMain::contents() const { return frmContents::instance(); }
 
-RecordSetPtr frmMain::SelectChapterSet(const QString& key)
-{
-    return Same(key, "All") ? SelectWholeBank() : SelectChapterOnly(key);
-}
-
-int frmMain::BankCount()
-{
-    if (!QVR5) return 0;
-    return int(QVR5->tableCount("Questions"));
-}
-
-QString frmMain::ContentsText(const QString& name)
-{
-    frmContents* contents = frmContents::instance();
-    return contents && contents->has(name) ? contents->text(name) : QString();
-}
+RecordSetPtr frmMain::SelectChapterSet(const QString& key) { return QVR5 ? questions().chapterSet(key) : nullptr; }
 
 void frmMain::SetMenuItem(const QString& name, bool visible, bool enabled)
 {
@@ -82,56 +48,87 @@ void frmMain::SetMenuItem(const QString& name, bool visible, bool enabled)
 
 void frmMain::Event_Open()
 {
+    openWindowState();
+    if (!openConnectionAndMarks()) return;
+    setShown("cmdTransfer", true);
+    setText("txtSkin", contents()->skinName());
+    GetColors();
+    fillChapterPopup();
+    setChapterKey(contents()->chapterKey());
+    startStopwatch();
+    showSessionStart();
+    loadChapterSet();
+    restoreFontsAndMode();
+    promptForEmptyChapter();
+    finishOpening();
+}
+
+// The window mode of the table of contents; the colour swatch and the movie
+// player take no room until they are used.
+void frmMain::openWindowState()
+{
     area()->installEventFilter(this);
-
-    // Window mode of the table of contents.
-    if (Same(ContentsText("txtDetect"), "Max")) setWindowState(windowState() | Qt::WindowMaximized);
-    else setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-
+    if (bank::same(contents()->windowMode(), bank::windowmode::kMax))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     resizeTo("recTextColor", 0, 0);
     resizeTo("mov1", 0, 0);
+}
 
-    if (!openBankOrQuit(QVR5)) return;
-
-    const int bankCount = BankCount();
+// The window's connection, and a fresh set of session marks: one Mark row
+// for every question of the bank, none of them counted.
+bool frmMain::openConnectionAndMarks()
+{
+    if (!openBankOrQuit(QVR5)) return false;
+    // Counted before the Mark writes, so the count a connection already knows
+    // for the unchanged file can be used instead of a recount.
+    const qint64 bankCount = questions().count();
+    setText("txtSqlCall", QString::number(bankCount));
     setText("txtCloneTell", "");
-    setText("txtSet", "1");
-    PrepareMarks(bankCount);
-    wq = QVR5->SQLSelect("select ID, Key, XX from Mark");
+    session_.position = 1;
+    bank::SessionMarks::prepare(*QVR5, bankCount);
+    marks_.load(*QVR5);
+    return true;
+}
 
-    setShown("cmdTransfer", true);
+// The chapter popup: its heading row, then every chapter in table order.
+void frmMain::fillChapterPopup()
+{
+    auto* popup = c<PopupMenu>("cmb1");
+    if (!popup) return;
+    if (const auto chapters = bank::Chapters(*QVR5).list())
+        for (const bank::Chapter& chapter : *chapters) popup->addRow(chapter.name);
+}
 
-    setText("txtSkin", ContentsText("txtSkin"));
-    GetColors();
-
-    // Chapter popup: the design row, then every chapter in table order.
-    if (auto* popup = c<PopupMenu>("cmb1")) {
-        if (RecordSetPtr chapters = QVR5->SQLSelect("select ID, Chapter, Line from Chapters"))
-            for (chapters->MoveFirst(); !chapters->eof(); chapters->MoveNext()) popup->addRow(chapters->field("Chapter"));
-    }
-
-    setText("txtK", ContentsText("txtK"));
-    const QString key = text("txtK");
-
-    // Stopwatch from zero.
+// The stopwatch from zero.
+void frmMain::startStopwatch()
+{
     setText("txtTimer2", "00:00");
-    push("cmdReset");
-    elapsedTime = 0;
+    cmdReset_Action();
+    elapsed_ = 0;
     StartStopWatch();
+}
 
+// The session's start in the status bar: the long date and the time.
+void frmMain::showSessionStart()
+{
     setText("lblDate", QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     // The long time without its time zone, which the status bar has no room for.
     QString longTime = QLocale().timeFormat(QLocale::LongFormat);
     longTime.remove('t');
     setText("lblTime", QLocale().toString(QTime::currentTime(), longTime.trimmed()));
+}
 
-    const bool all = Same(key, "All");
+// The questions of the chapter key from the first one, with the counts of a
+// new session; the Renumber items follow the key.
+void frmMain::loadChapterSet()
+{
+    const bool all = bank::isAllChapters(chapterKey());
     SetMenuItem("RenumberDatabase", all, all);
     SetMenuItem("RenumberQuestions", !all, !all);
 
-    setText("txtSqlCall", QString::number(bankCount));
-
-    rs = SelectChapterSet(key);
+    rs = SelectChapterSet(chapterKey());
     StartSetAtFirst();
     setShown("cmdPicture", !text("txtImage").isEmpty());
     setShown("mov1", false);
@@ -141,75 +138,62 @@ void frmMain::Event_Open()
     setShown("cmdSave2", false);
     setShown("cmdTeach2", !text("txtTeach").isEmpty());
 
-    setText("txtCount1", "0");
-    setText("txtCorrect", "0");
-    setText("txtIncorrect", "0");
-    setText("txtScore", "0");
+    session_.resetCounts();
+    showSession();
+}
 
-    // The settings row, read once into rs2: the fonts, then the stored answer mode.
-    CallFonts();
-    const QString mode = rs2 ? rs2->field("state") : QString();
-    setText("txtOption", mode);
-    auto modeItems = [this](const char* hidden) {
-        for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
-            SetMenuItem(item, qstrcmp(item, hidden) != 0, qstrcmp(item, hidden) != 0);
-    };
-    if (ModeIs("Use Answer Button")) {
-        modeItems("mnuUserAnswerButton");
-        setShown("cmdAnswer2", true);
-        setShown("cmdCheat", false);
-    } else if (ModeIs("Bypass Answer Button")) {
-        modeItems("mnuBipassAnswerButton");
-        setShown("cmdAnswer2", false);
-        setShown("cmdCheat", false);
-    } else if (ModeIs("Turbo-Answer")) {
-        modeItems("OptionsTurboAnswer");
-        setShown("cmdAnswer2", false);
-        setShown("cmdCheat", false);
-    } else if (ModeIs("Don't Tell Me How I'm Doing")) {
-        modeItems("OptionsDontTell");
-        setShown("cmdAnswer2", false);
-        setShown("cmdCheat", true);
-        setShown("grp1", false);
+// The settings row, read once: the question font, then the stored answer
+// mode. A window opened without a mode, or in "Show Only Correct Answer",
+// keeps its menu and buttons as laid out.
+void frmMain::restoreFontsAndMode()
+{
+    const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5);
+    if (settings) showStoredFont(*settings);
+    ApplyFonts();
+    session_.mode = settings ? bank::answerModeFrom(settings->answerMode) : bank::AnswerMode::None;
+    showSession();
+    if (session_.mode != bank::AnswerMode::None && session_.mode != bank::AnswerMode::ShowOnlyCorrect)
+        showAnswerMode();
+}
+
+// A chapter without questions: straight into writing its first one.
+void frmMain::promptForEmptyChapter()
+{
+    if (!text("txtChapter").isEmpty()) return;
+    setEnabledOf("cmdNew", true);
+    setText("txtChapter", chapterKey());
+    if (QWidget* q = c("txtQuestion")) q->setFocus();
+    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtAnswer", "txtNotes", "txtLevel"}) {
+        if (auto* area = c<QTextEdit>(name)) area->setReadOnly(false);
+        else if (auto* field = c<QLineEdit>(name)) field->setReadOnly(false);
     }
+    SetMenuItem("QuestionsUnlockQuestions", false, false);
+    SetMenuItem("QuestionsLockQuestions", true, true);
+    setShown("txtAnswer", true);
+    setText("lblState", "Unlocked");
+    if (Timer* t = timer("Timer8")) t->setMode(Timer::Single);
+}
 
-    // A chapter without questions: straight into writing its first one.
-    if (text("txtChapter").isEmpty()) {
-        setEnabledOf("cmdNew", true);
-        setText("txtChapter", key);
-        if (QWidget* q = c("txtQuestion")) q->setFocus();
-        for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtAnswer", "txtNotes", "txtLevel"}) {
-            if (auto* area = c<QTextEdit>(name)) area->setReadOnly(false);
-            else if (auto* field = c<QLineEdit>(name)) field->setReadOnly(false);
-        }
-        SetMenuItem("QuestionsUnlockQuestions", false, false);
-        SetMenuItem("QuestionsLockQuestions", true, true);
-        setShown("txtAnswer", true);
-        setText("lblState", "Unlocked");
-        push("cmdNew");
-        if (Timer* t = timer("Timer8")) t->setMode(Timer::Single);
-    }
+// The high score the table of contents holds for the chapter, the choices
+// as the mode shows them, the chapter review (not for the whole bank), and
+// the font panel closed with the fonts applied and stored.
+void frmMain::finishOpening()
+{
+    setText("txtLastScore", contents()->highScore());
+    showChoices();
 
-    setText("txtLastScore", ContentsText("txtLastScore"));
-
-    if (ModeIs("Show Only Correct Answer")) {
-        CallAnswerShow();
-    } else {
-        for (const char* name : {"txtA", "txtB", "txtC", "txtD"}) setShown(name, true);
-    }
-
-    const bool review = !Same(ContentsText("txtChapter"), "All");
+    const bool review = !bank::isAllChapters(contents()->chapterName());
     SetMenuItem("bar3", review, review);
     SetMenuItem("OptionsReviewMode", review, review);
 
     setShown("recTextColor", false);
     setEnabledOf("recTextColor", false);
-    push("cmdOk");
+    cmdOk_Action();
 }
 
 void frmMain::Timer8_Action()
 {
-    if (!Ui::confirm("There are no questions in Chapter " + text("txtK") + ", would you like to add some?")) {
+    if (!Ui::confirm("There are no questions in Chapter " + chapterKey() + ", would you like to add some?")) {
         showWindow<frmContents>();
         closeWindow();
     }
@@ -229,7 +213,7 @@ bool frmMain::Event_MouseDown(int, int)
 {
     const bool contextual = lastPressContextual_;
     lastPressContextual_ = false;
-    if (contextual && Same(text("lblState"), "Locked")) push("cmdNext");
+    if (contextual && bank::same(text("lblState"), "Locked")) cmdNext_Action();
     return false;
 }
 

@@ -3,13 +3,21 @@
 // concern; each section below names its file.
 #pragma once
 
+#include "bank/sessionmarks.h"
+#include "bank/words.h"
 #include "platform/database.h"
 #include "platform/window.h"
 #include "testwindow/studyhost.h"
 
 #include <memory>
 
+namespace bank {
+class Questions;
+struct Settings;
+}
+
 class MenuBar;
+class frmContents;
 
 class frmMain : public ElasticWindow, public Single<frmMain>, public StudyHost {
     Q_OBJECT
@@ -33,25 +41,16 @@ public:
         QString question, a, b, c, d, answer, teach, chapter;
     };
     ShownQuestion shownQuestion() const;
+    // Shows the number of the review entry being built (hidden field txtN).
+    void showEntryNumber(int n);
     // Reads the question typeface, size and colour from the settings row
     // again and shows the question, choices and notes in them.
     void showStoredFonts();
 
     // --- properties -------------------------------------------------------
     RecordSetPtr rs;   // the question set being studied
-    bool AddMode = false;
-    RecordSetPtr cs;   // the whole bank, for its question count
-    RecordSetPtr rs2;  // the settings row
-    qint32 elapsedTime = 0;
-    qint32 startTime = 0;
-    qint32 SW = 0;
     std::unique_ptr<Database> QVR5;
-    RecordSetPtr cl;   // Clone rows
-    qint32 NZ = 0;
-    RecordSetPtr wq;   // the Mark rows, in step with rs
-
-    // The stopwatch's clock in whole seconds; tests replace it.
-    static std::function<qint64()> clockSeconds;
+    qint32 NZ = 0;     // chapters chosen for a multi-chapter random test
 
     // --- window events (frmmain.cpp) ----------------------------------------
     void Event_Open() override;
@@ -73,7 +72,7 @@ protected:
     void _CreateControls7();
 
 public:
-    // --- menu bar and its binding (src/shell/menubar2.cpp) ------------------
+    // --- menu bar and its binding (menuitems.cpp) ---------------------------
     // Gives the window a bar of its own (a fresh MenuBar2) when it has none
     // yet; items then run this window's `_<item>_Action` handlers by name.
     // Runs while the window is constructed, before its Layout and opening.
@@ -90,7 +89,7 @@ private:
     } menuSetUp_{this};
 
 public:
-    // --- leaving the window, Terminology and Print (src/shell/frmmain_exit.cpp)
+    // --- leaving the window, Terminology and Print (leaving.cpp) -------------
     Q_INVOKABLE void cmdExit_Action();
     Q_INVOKABLE void cmdTerms_Action();
     Q_INVOKABLE void cmdBuild_Action();
@@ -100,14 +99,9 @@ public:
     //     stopwatch (src/testwindow/*.cpp) ----------------------------------
     // Opening (frmmain.cpp).
     Q_INVOKABLE void Timer8_Action();
-    // The question set of a chapter key ("All" in any case: the whole bank).
+    // The question set of a chapter key ("All" in any case: the whole bank);
+    // null without a connection or when the select failed.
     RecordSetPtr SelectChapterSet(const QString& key);
-    RecordSetPtr SelectWholeBank();
-    RecordSetPtr SelectChapterOnly(const QString& chapter);
-    // The number of questions in the bank, counted by the database.
-    int BankCount();
-    // Reads a field of the table of contents ("" while it has no such field).
-    QString ContentsText(const QString& name);
     // Shows or hides, and enables or disables, an item of the menu bar.
     void SetMenuItem(const QString& name, bool visible, bool enabled);
 
@@ -116,14 +110,10 @@ public:
     // After the question set was replaced: position 1 with the set's first
     // question, the Mark cursor on row 1, the counts and progress bar in step.
     void StartSetAtFirst();
-    // Puts the Mark cursor on the row of a 1-based position (no row: past the end).
-    void MoveMarkTo(int position);
     bool HasQuestion() const;  // the set has a current row
     int SetCount() const;      // rows in the question set
     // Whole-number reading of a counter text (leading number, "" gives 0).
     static int Val(const QString& text);
-    static bool Same(const QString& a, const QString& b);  // equal ignoring case
-    bool ModeIs(const QString& mode) const;  // the answer mode in txtOption
 
     // Navigation (navigation.cpp).
     Q_INVOKABLE void cmdFirst_Action();
@@ -193,23 +183,20 @@ public:
     Q_INVOKABLE bool _OptionsStopStopwatch_Action();
     Q_INVOKABLE bool _OptionsResetStopwatch_Action();
 
-    // Answer modes (src/modes/answermodes.cpp).
+    // Answer modes (answermodes.cpp).
     Q_INVOKABLE bool _mnuUserAnswerButton_Action();
     Q_INVOKABLE bool _mnuBipassAnswerButton_Action();
     Q_INVOKABLE bool _OptionsTurboAnswer_Action();
     Q_INVOKABLE bool _OptionsDontTell_Action();
     Q_INVOKABLE bool _OptionShowCorrect_Action();
+    // Shows only the correct choice (all four when it is D, "All the above").
     void CallAnswerShow();
-    void SetAnswerMode(const QString& mode);
-    // Session position marks (src/modes/marks.cpp).
+    // Session position marks (marks.cpp): counts the shown position as
+    // answered in this session.
     void UpDateMark();
-    // Adds Mark rows so that every position of the bank has one, and empties
-    // the marks of the last session. `questions`: the bank's question count.
-    void PrepareMarks(qint64 questions);
 
     // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
     // far as the test window needs them.
-    void CallFonts();
     void ApplyFonts();
     Q_INVOKABLE void cmdOk_Action();
     Q_INVOKABLE void cmdRead_Action();
@@ -287,11 +274,14 @@ private:
     StudyModes& studyModes();
     std::unique_ptr<StudyModes, StudyModesDeleter> studyModes_;
 
-    void FindFlagged(const QString& marker);
-
 public:
 
     // --- question editing (src/editing/*.cpp) -------------------------------
+
+    // --- reports (reports_hooks.cpp) ----------------------------------------
+    // The hidden Report buttons: the table of contents hands its printing over to them.
+    Q_INVOKABLE void cmdReport_Action();
+    Q_INVOKABLE void cmdReport2_Action();
 
     // --- reports, review, speech (src/reports/*.cpp) ------------------------
 
@@ -308,6 +298,64 @@ public:
     void DrawMyCanvas();
 
 private:
-    MenuBar* menu2_ = nullptr;
+    // --- the session and the window's own workings --------------------------
+    // Shows the session in the score panel and the status bar: the counts,
+    // the score, the answered flag, the answer mode and the position.
+    void showSession();
+    // The question set, the Mark cursor and the position on a 1-based
+    // position, its question shown.
+    void moveToPosition(int position);
+    void setProgress(int value);
+    // The bank's questions on the window's connection (which must be open).
+    bank::Questions questions() const;
+    frmContents* contents() const;
+
+    // Opening stages (frmmain.cpp), in their order.
+    void openWindowState();
+    bool openConnectionAndMarks();
+    void fillChapterPopup();
+    void startStopwatch();
+    void showSessionStart();
+    void loadChapterSet();
+    void restoreFontsAndMode();
+    void promptForEmptyChapter();
+    void finishOpening();
+
+    // The questions whose notes carry `marker` become the set (chapters.cpp).
+    void FindFlagged(const QString& marker);
+
+    // Navigation (navigation.cpp).
+    enum class Move { First, Back, Next, Last };
+    void runMove(Move move);
+
+    // Answering (answering.cpp): choosing letter i (0-3), counting the
+    // shown position, the verdict as the mode shows it, moving on.
+    void choose(int i);
+    void countAndScore();
+    void revealByMode();
+    void finishAnswer();
+
+    // Answer modes (answermodes.cpp).
+    // Makes `mode` the answer mode, stores it and shows it.
+    void chooseAnswerMode(bank::AnswerMode mode);
+    // The menu items and buttons of the answer mode in force.
+    void showAnswerMode();
+    // Every choice shown, or in "Show Only Correct Answer" only the correct one.
+    void showChoices();
+
+    // Fonts (fonts.cpp): the stored typeface, size and colour into the font panel.
+    void showStoredFont(const bank::Settings& settings);
+
+    // Leaving (leaving.cpp).
+    void leaveSession(bool withHighScore);
+    QStringList storeLastSession();
+    void recordHighScore();
+
+    TestSession session_;
+    bank::SessionMarks marks_;  // the Mark rows, their cursor in step with rs
+    // The stopwatch: seconds counted, the clock reading it counts from, paused by its arrow.
+    qint32 elapsed_ = 0;
+    qint32 started_ = 0;
+    bool stopwatchPaused_ = false;
     bool lastPressContextual_ = false;
 };

@@ -68,7 +68,7 @@ void frmMain::_CreateControls0()
     add("GroupBox4", Kind::GroupBox, "GroupBox1", 15, 727, 201, 25, "", "tab=3");
     add("txtOption", Kind::Label, "GroupBox4", 20, 732, 186, 16, "", "centred|tab=0");
     add("GroupBox5", Kind::GroupBox, "GroupBox1", 532, 727, 392, 25, "", "tab=8");
-    add("lblTime", Kind::Label, "GroupBox5", 845, 732, 87, 18, "lblTime", "bold|right|tab=3");
+    add("lblTime", Kind::Label, "GroupBox5", 835, 732, 87, 18, "lblTime", "bold|right|tab=3");
     add("lblDate", Kind::Label, "GroupBox5", 641, 732, 213, 16, "lblDate", "bold|left|tab=4");
     add("lbl2", Kind::Label, "GroupBox5", 540, 732, 98, 16, "Session Start: ", "bold|centred|tab=5");
     add("PopupArrow1", Kind::PopupArrow, "GroupBox1", 457, 734, 11, 13, "", "facing=0|tab=11");

@@ -8,69 +8,56 @@
 #include "platform/ui.h"
 
 #include <QCheckBox>
-#include <QProgressBar>
 
-namespace {
-enum class Move { First, Back, Next, Last };
-}
-
-static void runMove(frmMain* w, Move move)
+void frmMain::runMove(Move move)
 {
     // Nothing to move through: an empty set (a chapter without questions).
-    if (w->SetCount() == 0) return;
+    if (SetCount() == 0) return;
 
-    w->setShown("txtAnswer", false);
-    if (w->shown("cmdVideo")) {
-        w->update();
-        if (QWidget* popup = w->c("cmb1")) popup->setFocus();
-        if (QWidget* next = w->c("cmdNext")) next->setFocus();
+    setShown("txtAnswer", false);
+    if (shown("cmdVideo")) {
+        update();
+        if (QWidget* popup = c("cmb1")) popup->setFocus();
+        if (QWidget* next = c("cmdNext")) next->setFocus();
     }
-    if (w->shown("mov1")) w->push("cmdVideo");
+    if (shown("mov1")) cmdVideo_Action();
 
-    const int count = w->SetCount();
-    const int current = w->rs->position() + 1;  // 0 before the first row, count + 1 past the last
-    auto goTo = [w](int position) {
-        w->rs->moveTo(position - 1);
-        w->MoveMarkTo(position);
-        w->setText("txtSet", QString::number(position));
-        w->UpdateDisplay();
-    };
-
+    const int count = SetCount();
+    const int current = rs->position() + 1;  // 0 before the first row, count + 1 past the last
     switch (move) {
-    case Move::First: goTo(1); break;
+    case Move::First: moveToPosition(1); break;
     case Move::Back:
-        if (current <= 1) goTo(1);
-        else goTo(qMin(current, count + 1) - 1);
+        if (current <= 1) moveToPosition(1);
+        else moveToPosition(qMin(current, count + 1) - 1);
         break;
     case Move::Next:
-        w->setText("txtCount", QString::number(count));
+        setText("txtCount", QString::number(count));
         if (current >= count) {
             Ui::message("This is the last question.");
-            if (w->ModeIs("Don't Tell Me How I'm Doing")) {
-                w->setShown("cmdCheat", false);
-                w->setShown("grp1", true);
+            if (session_.mode == bank::AnswerMode::DontTell) {
+                setShown("cmdCheat", false);
+                setShown("grp1", true);
             }
         } else {
-            goTo(current + 1);
+            moveToPosition(current + 1);
         }
         break;
-    case Move::Last: goTo(count); break;
+    case Move::Last: moveToPosition(count); break;
     }
+    setProgress(session_.position);
 
-    if (auto* bar = w->c<QProgressBar>("ProgressBar1")) bar->setValue(frmMain::Val(w->text("txtSet")));
+    if (move != Move::Next) ClearChoice(false);
+    else if (session_.mode == bank::AnswerMode::Turbo) ClearChoice(true);
+    else if (Timer* t = timer("Timer4")) t->setMode(Timer::Single);
 
-    if (move != Move::Next) w->ClearChoice(false);
-    else if (w->ModeIs("Turbo-Answer")) w->ClearChoice(true);
-    else if (Timer* t = w->timer("Timer4")) t->setMode(Timer::Single);
-
-    if (auto* speak = w->c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) w->push("cmdRead");
-    w->RefreshQuestionControls();
+    if (auto* speak = c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) cmdRead_Action();
+    RefreshQuestionControls();
 }
 
-void frmMain::cmdFirst_Action() { runMove(this, Move::First); }
-void frmMain::cmdPrevious_Action() { runMove(this, Move::Back); }
-void frmMain::cmdNext_Action() { runMove(this, Move::Next); }
-void frmMain::cmdLast_Action() { runMove(this, Move::Last); }
+void frmMain::cmdFirst_Action() { runMove(Move::First); }
+void frmMain::cmdPrevious_Action() { runMove(Move::Back); }
+void frmMain::cmdNext_Action() { runMove(Move::Next); }
+void frmMain::cmdLast_Action() { runMove(Move::Last); }
 
 void frmMain::RefreshQuestionControls()
 {
@@ -79,9 +66,5 @@ void frmMain::RefreshQuestionControls()
     setShown("cmdPicture", !text("txtImage").isEmpty());
     setShown("mov1", false);
     setShown("cmdVideo", !text("txtVideo").isEmpty());
-    if (ModeIs("Show Only Correct Answer")) {
-        CallAnswerShow();
-    } else {
-        for (const char* name : {"txtA", "txtB", "txtC", "txtD"}) setShown(name, true);
-    }
+    showChoices();
 }

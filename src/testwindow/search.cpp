@@ -4,12 +4,14 @@
 // questions of the chapter key.
 #include "frmmain.h"
 
+#include "bank/questions.h"
+
 void frmMain::cmdSearch_Action()
 {
     setShown("txtInput", true);
     setEnabledOf("cmdSearch", false);
     if (QWidget* box = c("txtInput")) box->setFocus();
-    setText("lblB", text("txtSet"));
+    setText("lblB", QString::number(session_.position));
 }
 
 void frmMain::txtInput_LostFocus()
@@ -23,23 +25,19 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     if (key != QLatin1String("\r") || !QVR5) return false;
 
     // The typed text is one pattern; its own % and _ still act as wildcards.
-    const QString pattern = "%" + text("txtInput") + "%";
-    rs = QVR5->SQLSelect("SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? Or  (C) "
-                         "Like ? Or  (D) Like ? Or (Memo) Like ?",
-                         {pattern, pattern, pattern, pattern, pattern, pattern});
     // A new set: its positions are not counted yet in this session.
-    useQuestionSet(rs);
+    useQuestionSet(questions().search(text("txtInput")));
     setText("txtInput", "");
     setShown("txtInput", false);
     setEnabledOf("cmdSearch", true);
-    push("cmdFirst");
+    cmdFirst_Action();
     if (Timer* t = timer("Timer5")) t->setMode(Timer::Single);
 
     if (text("txtQuestion").isEmpty()) {
-        rs = SelectChapterSet(text("txtK"));
+        rs = SelectChapterSet(chapterKey());
         StartSetAtFirst();
     }
     return false;
 }
 
-void frmMain::Timer5_Action() { push("cmdFirst"); }
+void frmMain::Timer5_Action() { cmdFirst_Action(); }

@@ -7,15 +7,15 @@ void frmMain::cmdRead_Action()
 {
     const char* const letters[] = {"A", "B", "C", "D"};
     const char* const areas[] = {"txtA", "txtB", "txtC", "txtD"};
-    if (ModeIs("Show Only Correct Answer")) {
+    if (session_.mode == bank::AnswerMode::ShowOnlyCorrect) {
         Speech::speak(text("txtQuestion"), false);
         const QString answer = text("txtAnswer");
-        if (Same(answer, "D") && Same(text("txtD"), "All the above.")) {
+        if (bank::same(answer, "D") && bank::same(text("txtD"), "All the above.")) {
             for (const char* area : areas) Speech::speak(text(area) + ".", false);
             return;
         }
         for (int i = 0; i < 4; ++i)
-            if (Same(answer, letters[i])) Speech::speak(text(areas[i]) + ".", false);
+            if (bank::same(answer, letters[i])) Speech::speak(text(areas[i]) + ".", false);
         return;
     }
     Speech::speak(" ", true);
@@ -29,14 +29,14 @@ void frmMain::cmdRead_Action()
 QStringList frmMain::VerdictLines() const
 {
     const QString verdict = text("txtSA");
-    if (Same(verdict, "Correct")) return {"Correct!"};
-    if (!Same(verdict, "Incorrect")) return {};
+    if (bank::same(verdict, "Correct")) return {"Correct!"};
+    if (!bank::same(verdict, "Incorrect")) return {};
     const QString answer = text("txtAnswer");
     QStringList lines{"Incorrect!"};
-    if (Same(answer, "A")) lines << "The Correct Answer was A! " << text("txtA");
-    else if (Same(answer, "B")) lines << "The Correct Answer was B! " << text("txtB");
-    else if (Same(answer, "C")) lines << "The Correct Answer was C!" << text("txtC");
-    else if (Same(answer, "D")) lines << "The Correct Answer was D! " << text("txtD");
+    if (bank::same(answer, "A")) lines << "The Correct Answer was A! " << text("txtA");
+    else if (bank::same(answer, "B")) lines << "The Correct Answer was B! " << text("txtB");
+    else if (bank::same(answer, "C")) lines << "The Correct Answer was C!" << text("txtC");
+    else if (bank::same(answer, "D")) lines << "The Correct Answer was D! " << text("txtD");
     return lines;
 }
 

@@ -3,11 +3,13 @@
 // "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
 #include "frmmain.h"
 
+#include "platform/clock.h"
+
 void frmMain::StartStopWatch()
 {
     Timer* t = timer("Timer1");
     if (!t || t->mode() != Timer::Off) return;
-    startTime = qint32(clockSeconds() - elapsedTime);
+    started_ = qint32(Clock::seconds() - elapsed_);
     t->setMode(Timer::Multiple);
 }
 
@@ -21,8 +23,8 @@ void frmMain::StopStopWatch()
 
 void frmMain::UpdateStopWatch()
 {
-    elapsedTime = qint32(clockSeconds() - startTime);
-    const qint32 shown = qMax(0, elapsedTime);
+    elapsed_ = qint32(Clock::seconds() - started_);
+    const qint32 shown = qMax(0, elapsed_);
     const qint32 minutes = shown / 60;
     const qint32 seconds = shown % 60;
     setText("txtTimer2", QString("%1:%2").arg(minutes, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
@@ -32,12 +34,12 @@ void frmMain::Timer1_Action() { UpdateStopWatch(); }
 
 bool frmMain::PopupArrow1_MouseDown(int, int)
 {
-    if (SW == 0) {
+    if (!stopwatchPaused_) {
         StopStopWatch();
-        SW = 1;
+        stopwatchPaused_ = true;
     } else {
         StartStopWatch();
-        SW = 0;
+        stopwatchPaused_ = false;
     }
     return false;
 }
@@ -45,13 +47,13 @@ bool frmMain::PopupArrow1_MouseDown(int, int)
 bool frmMain::PopupArrow2_MouseDown(int, int)
 {
     cmdReset_Action();
-    SW = 1;
+    stopwatchPaused_ = true;
     return false;
 }
 
 void frmMain::cmdReset_Action()
 {
-    elapsedTime = 0;
+    elapsed_ = 0;
     StartStopWatch();
     StopStopWatch();
 }

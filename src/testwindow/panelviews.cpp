@@ -1,4 +1,4 @@
-#include "modes/panelviews.h"
+#include "testwindow/panelviews.h"
 
 #include "platform/window.h"
 

@@ -1,6 +1,6 @@
 // The table of contents' commands of the application's menu bar: quitting,
 // the maker's pages and the About window.
-#include "contents/frmcontents.h"
+#include "frmcontents.h"
 
 #include "shell/frmabout.h"
 #include "shell/helppages.h"
@@ -16,11 +16,8 @@ bool frmContents::_FileQuit_Action()
     return false;
 }
 
-bool frmContents::_FileEnd_Action()
-{
-    Ui::quit(0);
-    return false;
-}
+// File > End quits as File > Quit does.
+bool frmContents::_FileEnd_Action() { return _FileQuit_Action(); }
 
 bool frmContents::_AccessC_Action()
 {

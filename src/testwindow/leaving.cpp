@@ -1,0 +1,88 @@
+// Leaving the main test window: "Exit" and File > "Exit" store the session as
+// the last session and return to the table of contents; "Terminology" and
+// "Print" open their windows over the test.
+#include "testwindow/frmmain.h"
+
+#include "bank/settings.h"
+#include "contents/frmcontents.h"
+#include "platform/speech.h"
+#include "platform/ui.h"
+#include "printcentre/frmbuild.h"
+#include "shell/showwindow.h"
+#include "terms/frmterms.h"
+
+// Offers the session's score to the table of contents as the high score of
+// the chapter it handed over, when the session studied that very chapter (not
+// the whole bank) and the score beats, as a whole number, the high score the window
+// took over at its opening. The contents window stores and announces it only
+// when the chapter has its row and the score beats the stored one.
+void frmMain::recordHighScore()
+{
+    if (!frmContents::exists()) return;
+    frmContents* handedOver = frmContents::existing();
+    const QString chosen = handedOver->chapterKey().trimmed();
+    if (bank::isAllChapters(chosen) || !bank::same(chosen, chapterKey().trimmed())) return;
+    if (session_.score <= Val(text("txtLastScore"))) return;
+    handedOver->offerHighScore(QString::number(session_.score));
+}
+
+// The session as the last session in the settings row; what could not be
+// stored, for the student.
+QStringList frmMain::storeLastSession()
+{
+    Database* db = QVR5.get();
+    if (!db || !db->isConnected()) return {QStringLiteral("the session's results (the database is not open)")};
+    const std::optional<bank::Settings> before = bank::Settings::load(*db);
+    if (!before) return {QStringLiteral("the session's results (no settings row)")};
+    bank::Settings last = *before;
+    last.correct = QString::number(session_.correct);
+    last.incorrect = QString::number(session_.incorrect);
+    last.score = QString::number(session_.score);
+    last.count = QString::number(session_.answered);
+    last.sessionTime = text("txtTimer2").trimmed();
+    last.date = text("lblDate").trimmed();
+    last.time = text("lblTime").trimmed();
+    // The whole bank's questions are known by their Call number, a chapter's by QNUM.
+    last.total = (bank::isAllChapters(chapterKey().trimmed()) ? text("txtCall") : text("txtQNUM")).trimmed();
+    last.chapter = text("txtChapterLook").trimmed();
+    if (!last.saveChanges(*db, *before)) return {QStringLiteral("the session's results (%1)").arg(db->ErrorMessage())};
+    return {};
+}
+
+// The steps both exits share; `withHighScore` for the window's Exit button.
+void frmMain::leaveSession(bool withHighScore)
+{
+    QStringList failures;
+    {
+        Ui::WaitCursor wait;
+        Database* db = QVR5.get();
+        const bool open = db && db->isConnected();
+        if (open && !bank::SessionMarks::clear(*db, true))
+            failures << QStringLiteral("clearing the answered marks (%1)").arg(db->ErrorMessage());
+        Speech::speak(QStringLiteral(" "), true);
+        setText("txtChapterLook", chapterKey());
+        failures << storeLastSession();
+        if (open && withHighScore) recordHighScore();
+    }
+    if (!failures.isEmpty())
+        Ui::message(QStringLiteral("Some of this session could not be saved:\n") + failures.join('\n'));
+
+    // A contents window made afresh reads the last session and its statistics
+    // in its own opening; one that was only hidden is refreshed here.
+    const bool existed = frmContents::exists();
+    frmContents* home = showWindow<frmContents>();
+    closeWindow();
+    if (existed) home->refreshLastSession();
+}
+
+void frmMain::cmdExit_Action() { leaveSession(true); }
+
+bool frmMain::_FileExit_Action()
+{
+    leaveSession(false);
+    return false;
+}
+
+void frmMain::cmdTerms_Action() { showWindow<frmTerms>(); }
+
+void frmMain::cmdBuild_Action() { showWindow<frmBuild>(); }
