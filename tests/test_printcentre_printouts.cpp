@@ -194,7 +194,10 @@ void TestPrintCentrePrintouts::pageBreaksFollowTheFontMetrics()
 void TestPrintCentrePrintouts::correctAnswers()
 {
     frmBuild* w = openPrintCentre("Rocks");
+    // What is typed on screen and not stored is neither printed nor stored.
+    frmMain::existing()->setText("txtQuestion", "Typed on screen");
     w->push("PushButton1");
+    QCOMPARE(fresh_.bank->value("select Question from Questions where ID=1"), fresh_.data.questions[0].question);
     const QStringList body = {
         "1) Which rock forms from lava?", "A) Basalt", "Notes) Igneous", "It cools fast",
         "2) Which answer is stored wrongly?", "Notes)",
