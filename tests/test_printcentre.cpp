@@ -4,6 +4,7 @@
 // options, Exit, and the one colour codec.
 #include "fixture_printcentre.h"
 #include "platform/colours.h"
+#include "shell/showwindow.h"
 
 #include <QRadioButton>
 #include <QTextEdit>
@@ -26,6 +27,7 @@ private slots:
     void opening_data();
     void opening();
     void openingFollowsTheContentsWindowMode();
+    void openedWithoutTheTestWindow();
     void settingsRoundTrip();
     void storesWriteOnlyTheirColumns();
     void failedStoreIsAMessage();
@@ -124,6 +126,21 @@ void TestPrintCentre::openingFollowsTheContentsWindowMode()
 {
     frmContents::instance()->setText("txtDetect", "Max");
     QVERIFY(openPrintCentre("Rocks")->windowState() & Qt::WindowMaximized);
+}
+
+void TestPrintCentre::openedWithoutTheTestWindow()
+{
+    // As from the vocabulary builder: the print centre makes the main test
+    // window on the chapter of the table of contents, and Exit shows it.
+    frmContents::instance()->setText("txtK", "Rocks");
+    frmBuild* w = showWindow<frmBuild>();
+    QVERIFY(frmMain::exists());
+    QVERIFY(!frmMain::existing()->isVisible());
+    QCOMPARE(w->text("txtTestTitle"), QString("Rocks"));
+    QCOMPARE(w->text("txtCount"), QString("5"));
+    w->push("cmdExit");
+    QVERIFY(frmMain::existing()->isVisible());
+    QVERIFY(!frmBuild::exists());
 }
 
 void TestPrintCentre::settingsRoundTrip()
