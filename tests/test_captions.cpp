@@ -320,7 +320,7 @@ private slots:
 
     void mainWindow()
     {
-        frmMain* w = mainfixture::openOn("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         QVERIFY(atDesignSize(w));
         VERIFY_NONE_CUT(cutCaptions(w));
         VERIFY_NONE_CUT(cutWith(w, "lblTime", clockTexts()));
@@ -339,7 +339,7 @@ private slots:
 
     void reviewPrintCentreAndTerms()
     {
-        mainfixture::openOn("Alpha");
+        testing::openMain("Alpha");
         Window* windows[] = {frmRead::instance(), frmBuild::instance(), frmTerms::instance(), frmVocab::instance()};
         for (Window* w : windows) {
             QVERIFY(atDesignSize(w));
