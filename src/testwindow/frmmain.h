@@ -48,6 +48,9 @@ public:
     ShownQuestion shownQuestion() const;
     // Shows the number of the review entry being built (hidden field txtN).
     void showEntryNumber(int n);
+    // Reads the question typeface, size and colour from the settings row
+    // again and shows the question, choices and notes in them.
+    void showStoredFonts();
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
     void moveToFirst() override { cmdFirst_Action(); }
