@@ -1,16 +1,20 @@
 #include "testsupport.h"
 
+#include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/paths.h"
+#include "platform/printing.h"
 #include "platform/speech.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "platform/window.h"
 #include "shell/startup.h"
+#include "testwindow/frmmain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -41,15 +45,18 @@ std::unique_ptr<Database> TestBank::open() const
     return db;
 }
 
-QStringList TestBank::column(const QString& sql, const QVariantList& params) const
+const testing::Rows& TestBank::rows() const
 {
-    return testing::column(*open(), sql, params);
+    if (!rows_) rows_ = std::make_unique<testing::Rows>(*this);
+    return *rows_;
 }
 
-QString TestBank::value(const QString& sql, const QVariantList& params) const
+QStringList TestBank::column(const QString& sql, const QVariantList& params) const
 {
-    return column(sql, params).value(0);
+    return rows().column(sql, params);
 }
+
+QString TestBank::value(const QString& sql, const QVariantList& params) const { return rows().value(sql, params); }
 
 namespace {
 // Every test program's application draws in the program's own interface
@@ -63,14 +70,44 @@ Q_COREAPP_STARTUP_FUNCTION(useProgramFont)
 
 namespace testing {
 
-QStringList column(Database& db, const QString& sql, const QVariantList& params)
+Rows::Rows(const TestBank& bank) : db_(bank.open()) {}
+Rows::~Rows() = default;
+
+QStringList Rows::column(const QString& sql, const QVariantList& params) const
 {
     QStringList out;
-    RecordSetPtr rs = db.SQLSelect(sql, params);
-    if (!rs) return {"<select failed: " + db.ErrorMessage() + ">"};
+    RecordSetPtr rs = db_->SQLSelect(sql, params);
+    if (!rs) return {"<select failed: " + db_->ErrorMessage() + ">"};
     const QString first = rs->fieldNames().value(0);
     for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(first);
     return out;
+}
+
+QString Rows::value(const QString& sql, const QVariantList& params) const { return column(sql, params).value(0); }
+
+QString Rows::cell(const QString& column, int id) const
+{
+    return value("select " + column + " from Questions where ID=?", {id});
+}
+
+QString Rows::mark(int id) const { return value("select XX from Mark where ID=?", {id}); }
+
+frmContents* openContents()
+{
+    useRecorders();
+    return frmContents::instance();
+}
+
+frmMain* openMain(const QString& key)
+{
+    frmContents* contents = frmContents::instance();
+    for (const char* field : {"txtK", "txtChapter"}) contents->setText(field, key);
+    frmMain* w = frmMain::instance();
+    if (w->text("txtK") != key) {
+        w->setText("txtK", key);
+        w->menu("QuestionsResetToDisplayBothLevels");
+    }
+    return w;
 }
 
 void useRecorders()
@@ -81,6 +118,8 @@ void useRecorders()
     Speech::recorded().clear();
     Media::setMuted(true);
     Media::played().clear();
+    PageGraphics::setRecording(true);
+    PageGraphics::recorder().clear();
 }
 
 void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered)
@@ -146,5 +185,35 @@ bankmaker::Bank smallBank()
     b.markRows = 20;
     return b;
 }
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) qFatal("%s did not finish", qPrintable(program));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+QList<PdfWord> pdfWords(const QString& pdf)
+{
+    const double margin = 18;
+    QList<PdfWord> words;
+    int page = 0;
+    static const QRegularExpression pageTag("<page ");
+    static const QRegularExpression wordTag("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (const QString& line : run("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
+        if (pageTag.match(line).hasMatch()) ++page;
+        const auto m = wordTag.match(line);
+        if (!m.hasMatch()) continue;
+        QString text = m.captured(3);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+        words << PdfWord{page, m.captured(1).toDouble() - margin, m.captured(2).toDouble() - margin, text};
+    }
+    return words;
+}
+
+QString pdfText(const QString& pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
 
 }  // namespace testing
