@@ -25,10 +25,12 @@
 #include "shell/showwindow.h"
 #include "testsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -44,8 +46,8 @@ constexpr quint32 kDefaultSeed = 20120329;
 constexpr int kDefaultSteps = 300;
 
 // Every window of the program: a long run reports those it never reached.
-const char* const kWindows[] = {"frmSplash", "frmContents", "frmMain",  "frmAbout",
-                                "frmInput",  "frmRead",     "frmBuild", "frmTerms"};
+const char* const kWindows[] = {"frmSplash", "frmContents", "frmMain", "frmAbout", "frmInput",      "frmRead",
+                                "frmBuild",  "frmTerms",    "frmVocab", "frmTeach", "frmImage", "SpellingDialog"};
 
 // What the driver types: numbers for the count dialogs, chapter names, answer
 // letters, quotes and wildcards, non-Latin text, blanks and a long line.
@@ -153,6 +155,12 @@ private:
         if (chance(30)) r.files << picture_;
         r.colours.clear();
         if (chance(30)) r.colours << QColor::fromRgb(rng_.generate() & 0xffffff);
+        PageGraphics::Recorder& printer = PageGraphics::recorder();
+        printer.answers = {chance(85)};
+        if (printer.printed.size() > 20) {
+            for (const QString& file : printer.printed) QFile::remove(file);
+            printer.printed.clear();
+        }
     }
 
     void step()
@@ -295,7 +303,15 @@ private:
         const QList<QWidget*> targets = clickable(top);
         if (targets.isEmpty()) return log(describe(top) + ": nothing to click");
         QWidget* target = targets.at(pick(targets.size()));
-        const QRect inside = QRect(target->mapTo(top, QPoint(0, 0)), target->size()).intersected(top->rect());
+        QRect inside = QRect(target->mapTo(top, QPoint(0, 0)), target->size()).intersected(top->rect());
+        // Lists hold few rows: most clicks go to a row, the others anywhere in the list.
+        if (auto* view = qobject_cast<QAbstractItemView*>(target); view && view->model() && chance(60)) {
+            if (const int rows = view->model()->rowCount(); rows > 0) {
+                const QRect row = view->visualRect(view->model()->index(pick(rows), 0));
+                const QRect shown = QRect(view->viewport()->mapTo(top, row.topLeft()), row.size()).intersected(inside);
+                if (!shown.isEmpty()) inside = shown;
+            }
+        }
         const QPoint at(inside.left() + pick(inside.width()), inside.top() + pick(inside.height()));
         const int b = pick(100);
         const Qt::MouseButton button = b < 75 ? Qt::LeftButton : b < 95 ? Qt::RightButton : Qt::MiddleButton;
@@ -528,8 +544,6 @@ private slots:
         const int steps = int(envNumber("QF_DRIVER_STEPS", kDefaultSteps));
         const bankmaker::Bank bank = driverBank();
         TestBank tb(&bank);
-        QTemporaryDir printed;
-        PrintJob::setRecording(true, printed.path());
 
         Driver driver(seed, steps, QDir(QCoreApplication::applicationDirPath()).filePath("Pictures/volcano.jpg"));
         driver.run();
