@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cstdio>
@@ -269,13 +270,14 @@ private:
     void actOnWindow(QWidget* top)
     {
         const int r = pick(100);
-        if (r < 42) return click(top);
-        if (r < 58) return pressKey(top);
-        if (r < 66) return typeText(top);
-        if (r < 84) return chooseMenuItem(top);
-        if (r < 89) return tickTimer(top);
-        if (r < 93) return hover(top);
-        if (r < 96) return resize(top);
+        if (r < 40) return click(top);
+        if (r < 56) return pressKey(top);
+        if (r < 64) return typeText(top);
+        if (r < 82) return chooseMenuItem(top);
+        if (r < 87) return tickTimer(top);
+        if (r < 90) return hover(top);
+        if (r < 94) return wheel(top);
+        if (r < 97) return resize(top);
         closeWindow(top);
     }
 
@@ -442,6 +444,24 @@ private:
         log(QStringLiteral("%1: mouse moves to %2,%3").arg(describe(top)).arg(at.x()).arg(at.y()));
         qt_handleMouseEvent(win, at, top->mapToGlobal(at), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
                             Qt::NoModifier, int(ts_ += 50));
+    }
+
+    // A turn of the mouse wheel over whatever is at a random point (lists
+    // scroll, popups change their choice).
+    void wheel(QWidget* top)
+    {
+        const QPoint at(pick(top->width()), pick(top->height()));
+        QWidget* under = top->childAt(at);
+        if (!under) under = top;
+        const int delta = chance(50) ? 120 : -120;
+        log(QStringLiteral("%1: wheel %2 over %3 at %4,%5")
+                .arg(describe(top), delta > 0 ? "up" : "down", describe(under))
+                .arg(at.x())
+                .arg(at.y()));
+        QWheelEvent e(under->mapFrom(top, QPointF(at)), top->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(under, &e);
     }
 
     void resize(QWidget* top)
