@@ -8,6 +8,7 @@
 #include "bank/questions.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
+#include "shell/bankopen.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -123,20 +124,37 @@ static void countVerdict(TestSession& s, bool right)
     else ++s.incorrect;
 }
 
+void frmMain::answerNotStored()
+{
+    reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
+                       *QVR5);
+    // The memory fields show the row as the bank holds it, and the choice is
+    // free to be made again.
+    UpdateDisplay();
+    ClearChoice(false);
+}
+
 void frmMain::choose(int i)
 {
     if (!HasQuestion() || !QVR5) return;
     // The verdict's memory columns, the chosen letter and the answered flag
-    // go into the row in one write.
+    // go into the row in one write; an answer the bank did not take is not
+    // counted.
+    const QString verdictBefore = text("txtSA");
     const bool right = judge(this, i);
-    if (!session_.answeredHere) {
-        countVerdict(session_, right);
-        showSession();
-    }
     setText("txtSnoop", QLatin1String(kLetters[i]));
     setText("txtRemember", bank::marks::kAnswered);
     putMemory(this, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
-    questions().storeRow(*rs);
+    if (!questions().storeRow(*rs)) {
+        setText("txtSA", verdictBefore);
+        answerNotStored();
+        return;
+    }
+    if (!session_.answeredHere) {
+        countVerdict(session_, right);
+        ++(right ? uncountedRight_ : uncountedWrong_);
+        showSession();
+    }
     if (session_.mode != bank::AnswerMode::UseAnswerButton) cmdAnswer2_Action();
 }
 
@@ -184,9 +202,20 @@ void frmMain::cmdAnswer2_Action()
 {
     if (!HasQuestion()) return;
     Speech::speak(" ", true);
+    const bool first = !session_.answeredHere;
+    // The position's mark is the last write of an answer: without it the
+    // answer is not counted, and the verdicts the choices counted on this
+    // position are taken back.
+    if (!UpDateMark()) {
+        session_.correct -= uncountedRight_;
+        session_.incorrect -= uncountedWrong_;
+        forgetUncounted();
+        showSession();
+        answerNotStored();
+        return;
+    }
     revealByMode();
-    if (!session_.answeredHere) countAndScore();
-    UpDateMark();
+    if (first) countAndScore();
     finishAnswer();
 }
 
@@ -194,13 +223,14 @@ void frmMain::cmdAnswer_Action()
 {
     if (!HasQuestion() || !QVR5) return;
     Speech::speak(" ", true);
+    const TestSession before = session_;
     session_.answeredHere = true;
-    showSession();
     setEnabledOf("cmdSave2", true);
     setEnabledOf("cmdSave", false);
 
     // The answered flag, the verdict's memory columns and the chosen letter
     // go into the row in one write.
+    const QString verdictBefore = text("txtSA");
     setText("txtRemember", bank::marks::kAnswered);
     putMemory(this, {{"txtRemember", "Remember"}});
     for (int i = 0; i < 4; ++i) {
@@ -211,7 +241,14 @@ void frmMain::cmdAnswer_Action()
         putMemory(this, {{"txtSnoop", "Snoop"}});
         break;
     }
-    questions().storeRow(*rs);
+    if (!questions().storeRow(*rs)) {
+        session_ = before;
+        setText("txtSA", verdictBefore);
+        showSession();
+        answerNotStored();
+        return;
+    }
+    showSession();
     revealByMode();
     countAndScore();
     finishAnswer();
