@@ -338,8 +338,13 @@ private slots:
             frmContents* w = frmContents::instance();
             QVERIFY(w->QVR5 && w->QVR5->isConnected());
         }
+        QVERIFY(Ui::recorder().questions.isEmpty());  // not even asked to try again
         QCOMPARE(messages(), QStringList());
         QVERIFY(!Ui::quitRequested());
+        {
+            ShortLock lock(*bank_, "BEGIN EXCLUSIVE", 300);
+            QVERIFY(bank_->open()->isConnected());
+        }
     }
 
     // A lock held past the timeout is no wrong key: the student may try again.
