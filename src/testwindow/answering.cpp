@@ -126,12 +126,12 @@ static void countVerdict(TestSession& s, bool right)
 
 void frmMain::answerNotStored()
 {
-    reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
-                       *QVR5);
     // The memory fields show the row as the bank holds it, and the choice is
-    // free to be made again.
+    // free to be made again, before the message is read.
     UpdateDisplay();
     ClearChoice(false);
+    reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
+                       *QVR5);
 }
 
 void frmMain::choose(int i)
