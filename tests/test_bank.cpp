@@ -138,11 +138,7 @@ private slots:
     // case: delete, rename and merge refuse to run on either.
     void chapterToolsRefuseCaseTwins()
     {
-        bankmaker::Bank data;
-        data.chapters = {"Biology", "biology", "Chemistry"};
-        data.questions = {testing::question("Cells?", "a", "b", "c", "d", "A", "Biology"),
-                          testing::question("Genes?", "a", "b", "c", "d", "B", "biology"),
-                          testing::question("Atoms?", "a", "b", "c", "d", "C", "Chemistry")};
+        const bankmaker::Bank data = testing::caseTwinBank();
         TestBank tb(&data);
         auto db = tb.open();
         Chapters chapters(*db);

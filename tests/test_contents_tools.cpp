@@ -343,11 +343,7 @@ private slots:
     {
         QFETCH(QString, chapter);
         QFETCH(QString, tool);
-        bankmaker::Bank b;
-        b.chapters = {"Biology", "biology", "Chemistry"};
-        b.questions = {testing::question("Cells?", "a", "b", "c", "d", "A", "Biology"),
-                       testing::question("Genes?", "a", "b", "c", "d", "B", "biology"),
-                       testing::question("Atoms?", "a", "b", "c", "d", "C", "Chemistry")};
+        const bankmaker::Bank b = testing::caseTwinBank();
         TestBank tb(&b);
         const QString all = "SELECT Chapter || ':' || Question FROM Questions ORDER BY ID";
         const QStringList before = tb.column(all);

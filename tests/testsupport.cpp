@@ -147,4 +147,14 @@ bankmaker::Bank smallBank()
     return b;
 }
 
+bankmaker::Bank caseTwinBank()
+{
+    bankmaker::Bank b;
+    b.chapters = {"Biology", "biology", "Chemistry"};
+    b.questions = {question("Cells?", "a", "b", "c", "d", "A", "Biology"),
+                   question("Genes?", "a", "b", "c", "d", "B", "biology"),
+                   question("Atoms?", "a", "b", "c", "d", "C", "Chemistry")};
+    return b;
+}
+
 }  // namespace testing
