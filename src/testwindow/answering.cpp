@@ -221,11 +221,29 @@ void frmMain::cmdAnswer2_Action()
 
 void frmMain::cmdAnswer_Action()
 {
-    if (!HasQuestion() || !QVR5) return;
+    // A new question being written is no stored question to answer.
+    if (!HasQuestion() || !QVR5 || writingNewQuestion()) return;
     Speech::speak(" ", true);
+    // Nothing of an answer the bank did not take stays counted; the position
+    // stays where the store left it.
     const TestSession before = session_;
+    auto takeBack = [this, &before] {
+        session_.correct = before.correct;
+        session_.incorrect = before.incorrect;
+        session_.answeredHere = before.answeredHere;
+        showSession();
+    };
+    // The shown question is stored with its answered mark ("X") first.
     session_.answeredHere = true;
-    setEnabledOf("cmdSave2", true);
+    showSession();
+    const QString answered = rs->field("ID");
+    // Stored, and still the question on screen (not one the reload fell back to).
+    if (!storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) {
+        takeBack();  // the store has told why
+        return;
+    }
+    session_.answeredHere = true;
+    showSession();
     setEnabledOf("cmdSave", false);
 
     // The answered flag, the verdict's memory columns and the chosen letter
@@ -242,9 +260,8 @@ void frmMain::cmdAnswer_Action()
         break;
     }
     if (!questions().storeRow(*rs)) {
-        session_ = before;
+        takeBack();
         setText("txtSA", verdictBefore);
-        showSession();
         answerNotStored();
         return;
     }
