@@ -253,8 +253,8 @@ private slots:
         Unwritable refused(*bank_, Refusal::ReadOnlyFile);
         open();
         w_->push("cmdAnswer");
-        QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().first().startsWith(kAnswerNotStored));
+        QCOMPARE(messages().size(), 1);  // the shown question, stored first, is refused
+        QVERIFY2(messages().first().startsWith("The question could not be stored."), qPrintable(messages().first()));
         QCOMPARE(counts(), (QStringList{"0", "0", "0", ""}));
         QCOMPARE(w_->text("txtRemember"), QString("R"));
     }
