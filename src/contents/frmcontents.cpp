@@ -41,10 +41,10 @@ QString frmContents::windowMode() const { return text("txtDetect"); }
 QString frmContents::highScore() const { return text("txtLastScore"); }
 QString frmContents::questionToFind() const { return text("txtQuestion"); }
 
-bool frmContents::offerHighScore(const QString& score)
+bool frmContents::offerHighScore(const QString& score, QString* failure)
 {
     setText("txtLastScore", score);
-    return SaveLastScore();
+    return SaveLastScore(QString(), failure);
 }
 
 void frmContents::refreshLastSession()
@@ -174,7 +174,7 @@ void frmContents::GetLastScore()
     setShown("lblPercent", has);
 }
 
-bool frmContents::SaveLastScore(const QString& chapter)
+bool frmContents::SaveLastScore(const QString& chapter, QString* failure)
 {
     const QString key = chapter.isEmpty() ? chapterKey() : chapter;
     const QString score = highScore().trimmed();
@@ -183,7 +183,9 @@ bool frmContents::SaveLastScore(const QString& chapter)
         bank::Chapters table = chapters();
         const std::optional<bank::Chapter> row = table.named(key);
         // Only a score strictly above the stored one is a new high score.
-        stored = row && frmMain::Val(score) > frmMain::Val(row->highScore) && table.storeHighScore(key, score);
+        const bool higher = row && frmMain::Val(score) > frmMain::Val(row->highScore);
+        stored = higher && table.storeHighScore(key, score);
+        if (higher && !stored && failure) *failure = QVR5->ErrorMessage();
     }
     if (!stored) {
         GetLastScore();
@@ -206,7 +208,9 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 
 void frmContents::CallMax()
 {
-    setText("txtDetect", bank::windowmode::firstStart(*QVR5));
+    bool stored = false;
+    setText("txtDetect", bank::windowmode::firstStart(*QVR5, &stored));
+    if (!stored) reportWriteFailure(QStringLiteral("The window size could not be stored."), *QVR5);
     showWindowMode(true);
 }
 

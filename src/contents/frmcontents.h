@@ -32,8 +32,9 @@ public:
     QString highScore() const;       // the chosen chapter's high score
     QString questionToFind() const;  // the question double-clicked in the wrong-answer list
     // Offers a session's score as the high score of the chapter key; stores and
-    // announces it when it beats the stored one. Returns whether it was stored.
-    bool offerHighScore(const QString& score);
+    // announces it when it beats the stored one. Returns whether it was stored;
+    // `failure` receives the store's reason when it beat it but could not be stored.
+    bool offerHighScore(const QString& score, QString* failure = nullptr);
     // Reads the last session and the statistics afresh.
     void refreshLastSession();
 
@@ -51,8 +52,9 @@ public:
     // Stores the score in txtLastScore as the high score of `chapter` (the
     // chapter key when empty) when it beats the stored one; never for "All".
     // Returns whether a row was written; when not, the labels show the
-    // stored high score again.
-    bool SaveLastScore(const QString& chapter = QString());
+    // stored high score again, and `failure` receives the store's reason
+    // when the write itself failed.
+    bool SaveLastScore(const QString& chapter = QString(), QString* failure = nullptr);
     void CallMax();
     Q_INVOKABLE void Timer2_Action();
 
@@ -151,6 +153,10 @@ private:
     // The chosen chapter, or nothing after showing `message`.
     std::optional<bank::Chapter> chosenOrSay(const QString& message) const;
     bool checkNewName(const QString& name);
+    // True (after saying why, naming both) when another chapter bears the
+    // chosen one's name apart from capital letters; `done` is the refused
+    // tool's past participle ("deleted").
+    bool refuseCaseTwin(const bank::Chapter& chosen, const QString& done);
     bool createChapter(const QString& name);
     void renameChapter(const bank::Chapter& source);
     bool haveDestination(const QString& dest, bool* created);

@@ -76,6 +76,7 @@ void frmMain::moveToPosition(int position)
     if (rs) rs->moveTo(position - 1);
     marks_.moveTo(position);
     session_.position = position;
+    forgetUncounted();
     UpdateDisplay();
 }
 

@@ -4,6 +4,7 @@
 
 #include "bank/settings.h"
 #include "platform/colours.h"
+#include "shell/bankopen.h"
 
 #include <QApplication>
 #include <QTextEdit>
@@ -51,9 +52,13 @@ void frmMain::cmdOk_Action()
     ApplyFonts();
     if (!QVR5) return;
     auto* swatch = c<RectShape>("recTextColor");
-    bank::Settings::update(*QVR5, [&](bank::Settings& s) {
+    const bool stored = bank::Settings::update(*QVR5, [&](bank::Settings& s) {
         s.fontMain = text("txtFont");
         s.fontSize = text("txtFontSize");
         if (swatch) s.textColour = Colours::toStored(swatch->fillColor());
     });
+    if (!stored)
+        reportWriteFailure(QStringLiteral("The question font could not be stored in the question bank. It applies "
+                                          "until you leave this window."),
+                           *QVR5);
 }

@@ -33,6 +33,19 @@ frmMain::~frmMain() = default;
 
 bank::Questions frmMain::questions() const { return bank::Questions(*QVR5); }
 
+namespace {
+const QString kMarksNotCleared =
+    QStringLiteral("The answered marks of the last session could not be cleared in the question bank: the questions "
+                   "they mark are not counted again.");
+}  // namespace
+
+void frmMain::clearSessionMarks()
+{
+    if (!bank::SessionMarks::clear(*QVR5)) reportWriteFailure(kMarksNotCleared, *QVR5);
+    // The marks as the bank holds them, whether or not they were cleared.
+    marks_.load(*QVR5);
+}
+
 frmContents* frmMain::contents() const { return frmContents::instance(); }
 
 RecordSetPtr frmMain::SelectChapterSet(const QString& key) { return QVR5 ? questions().chapterSet(key) : nullptr; }
@@ -89,7 +102,8 @@ bool frmMain::openConnectionAndMarks()
     setText("txtSqlCall", QString::number(bankCount));
     setText("txtCloneTell", "");
     session_.position = 1;
-    bank::SessionMarks::prepare(*QVR5, bankCount);
+    if (!bank::SessionMarks::prepare(*QVR5, bankCount))
+        reportWriteFailure(kMarksNotCleared, *QVR5);
     marks_.load(*QVR5);
     return true;
 }
@@ -185,6 +199,12 @@ void frmMain::finishOpening()
     setShown("recTextColor", false);
     setEnabledOf("recTextColor", false);
     cmdOk_Action();
+
+    // A test starts on Next: no text to select or write has the keyboard, so
+    // the menu's keys (Ctrl+A among them) reach the menu. A chapter without
+    // questions keeps its question area for the first question.
+    if (bank::same(text("lblState"), "Locked"))
+        if (QWidget* next = c("cmdNext")) next->setFocus();
 }
 
 void frmMain::Timer8_Action()

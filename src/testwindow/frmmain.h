@@ -213,8 +213,9 @@ public:
     // Shows only the correct choice (all four when it is D, "All the above").
     void CallAnswerShow();
     // Session position marks (marks.cpp): counts the shown position as
-    // answered in this session.
-    void UpDateMark();
+    // answered in this session; false (nothing counted) when its Mark row
+    // could not be written.
+    bool UpDateMark();
 
     // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
     // far as the test window needs them.
@@ -398,6 +399,9 @@ private:
     void setProgress(int value);
     // The bank's questions on the window's connection (which must be open).
     bank::Questions questions() const;
+    // Empties the session's position marks for a new run and reads them
+    // afresh (the connection must be open); a failed write is told.
+    void clearSessionMarks();
     frmContents* contents() const;
 
     // Opening stages (frmmain.cpp), in their order.
@@ -421,6 +425,9 @@ private:
     // Answering (answering.cpp): choosing letter i (0-3), counting the
     // shown position, the verdict as the mode shows it, moving on.
     void choose(int i);
+    // Tells that the shown question's answer was not stored and shows the
+    // row as the bank holds it, with no choice made.
+    void answerNotStored();
     void countAndScore();
     void revealByMode();
     void finishAnswer();
@@ -439,10 +446,16 @@ private:
     // Leaving (leaving.cpp).
     void leaveSession(bool withHighScore);
     QStringList storeLastSession();
-    void recordHighScore();
+    // What could not be stored, for the student.
+    QStringList recordHighScore();
 
     TestSession session_;
     bank::SessionMarks marks_;  // the Mark rows, their cursor in step with rs
+    // The verdicts the choices counted on the shown position while it is not
+    // counted yet: taken back when its answer step cannot mark it.
+    int uncountedRight_ = 0;
+    int uncountedWrong_ = 0;
+    void forgetUncounted() { uncountedRight_ = uncountedWrong_ = 0; }
     // The stopwatch: seconds counted, the clock reading it counts from, paused by its arrow.
     qint32 elapsed_ = 0;
     qint32 started_ = 0;

@@ -30,10 +30,7 @@ void frmMain::useQuestionSet(RecordSetPtr set)
 {
     rs = std::move(set);
     // Positions of the new set have not been counted in this session yet.
-    if (QVR5) {
-        bank::SessionMarks::clear(*QVR5);
-        marks_.load(*QVR5);
-    }
+    if (QVR5) clearSessionMarks();
     StartSetAtFirst();
     ClearChoice(false);
     RefreshQuestionControls();
