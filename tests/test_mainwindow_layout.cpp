@@ -243,6 +243,10 @@ const Row kLayout[] = {
     {"txtTemp", "TextField", "", 888, 662, 161, 19, "", "hidden"},
     {"mov1", "MoviePlayer", "", 1, 1, 27, 33, "", "hidden"},
     {"Timer8", "Timer", "", 0, 0, 0, 0, "", ""},
+    {"cmdPrint2", "PushButton", "", 1120, 335, 111, 21, "Print", "hidden"},
+    {"PushButton2", "PushButton", "", 1125, 324, 125, 22, "Print Nootes", "hidden"},
+    {"cmdPrint", "PushButton", "", 1161, 338, 86, 18, "Print", "hidden"},
+    {"txtPrintBox", "TextArea", "grpNotes", 1107, 218, 194, 8, "", "hidden"},
 };
 
 bool isKind(QWidget* w, const QString& kind)
@@ -339,8 +343,8 @@ private slots:
     {
         QStringList names;
         for (const Row& r : kLayout) names << r.name;
-        QCOMPARE(names.size(), 203);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 203);
+        QCOMPARE(names.size(), 207);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 207);
         QCOMPARE(w_->controlNames(), names);
     }
 
@@ -606,7 +610,7 @@ private slots:
     {
         frmMain* m = frmMain::instance();
         QVERIFY(m != w_.get());
-        QCOMPARE(m->controlNames().size(), 203);
+        QCOMPARE(m->controlNames().size(), 207);
         QCOMPARE(m->text("lblB"), QString("B"));
         QCOMPARE(m->designRect("txtQuestion"), QRect(47, 90, 776, 106));
         m->closeWindow();

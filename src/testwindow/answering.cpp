@@ -9,7 +9,6 @@
 #include "platform/speech.h"
 #include "platform/ui.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
 
 namespace {
@@ -169,7 +168,7 @@ void frmMain::finishAnswer()
     const QStringList verdict = VerdictLines();
     if (turbo) setShown("txtSA", true);
     if (movesOn) cmdNext_Action();
-    if (auto* speak = c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) CallSpeak(verdict);
+    if (voiceAssist()) CallSpeak(verdict);
 }
 
 void frmMain::revealByMode()
