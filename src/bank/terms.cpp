@@ -2,9 +2,21 @@
 
 namespace bank {
 
-std::optional<QVector<Term>> Terms::list()
+std::optional<QVector<Term>> Terms::list() { return select(QStringLiteral("select ID, terms, def, chapter from Terms")); }
+
+std::optional<QVector<Term>> Terms::sortedByTerm()
 {
-    RecordSetPtr rs = db_.SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms"));
+    return select(QStringLiteral("select ID, terms, def, chapter from Terms order by terms"));
+}
+
+std::optional<QVector<Term>> Terms::random(int count)
+{
+    return select(QStringLiteral("select ID, terms, def, chapter from Terms order by random() limit ?"), {count});
+}
+
+std::optional<QVector<Term>> Terms::select(const QString& sql, const QVariantList& params)
+{
+    RecordSetPtr rs = db_.SQLSelect(sql, params);
     if (!rs) return std::nullopt;
     QVector<Term> out;
     out.reserve(rs->RecordCount());

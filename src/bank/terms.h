@@ -20,8 +20,13 @@ public:
     explicit Terms(Database& db) : db_(db) {}
     // Every term in table order; nothing when the table cannot be read.
     std::optional<QVector<Term>> list();
+    // Every term sorted by the term.
+    std::optional<QVector<Term>> sortedByTerm();
+    // Up to `count` terms drawn at random.
+    std::optional<QVector<Term>> random(int count);
 
 private:
+    std::optional<QVector<Term>> select(const QString& sql, const QVariantList& params = {});
     Database& db_;
 };
 

@@ -3,28 +3,20 @@
 #include "frmmain.h"
 
 #include "bank/settings.h"
+#include "platform/colours.h"
 
 #include <QApplication>
 #include <QTextEdit>
 
 namespace {
 const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
-
-// A stored colour: "#rrggbb", a colour name, "&hRRGGBB" or a whole number.
-QColor colourFrom(const QString& stored)
-{
-    const QString t = stored.trimmed();
-    if (t.startsWith("&h", Qt::CaseInsensitive)) return QColor(QRgb(t.mid(2).toUInt(nullptr, 16) & 0xFFFFFF));
-    if (QColor::isValidColorName(t)) return QColor(t);
-    bool number = false;
-    const uint rgb = t.toUInt(&number);
-    return number ? QColor(QRgb(rgb & 0xFFFFFF)) : QColor(Qt::black);
-}
+// The largest question text size shown (larger stored sizes are shown at it).
+constexpr int kLargestScreenSize = 200;
 }  // namespace
 
 void frmMain::showStoredFont(const bank::Settings& settings)
 {
-    if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(colourFrom(settings.textColour));
+    if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(Colours::fromStored(settings.textColour));
     setText("txtFont", settings.fontMain);
     setText("txtFontSize", settings.fontSize);
 }
@@ -33,7 +25,7 @@ void frmMain::ApplyFonts()
 {
     QString family = text("txtFont").trimmed();
     if (family.isEmpty() || bank::same(family, "System")) family = QApplication::font().family();
-    const int size = Val(text("txtFontSize"));
+    const int size = qMin(Val(text("txtFontSize")), kLargestScreenSize);
     // A chosen size is in the layout's units (pixels); 0 is the standard size.
     auto* swatch = c<RectShape>("recTextColor");
     const QColor colour = swatch ? swatch->fillColor() : QColor(Qt::black);
@@ -62,6 +54,6 @@ void frmMain::cmdOk_Action()
     bank::Settings::update(*QVR5, [&](bank::Settings& s) {
         s.fontMain = text("txtFont");
         s.fontSize = text("txtFontSize");
-        if (swatch) s.textColour = swatch->fillColor().name();
+        if (swatch) s.textColour = Colours::toStored(swatch->fillColor());
     });
 }

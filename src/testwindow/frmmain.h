@@ -41,6 +41,9 @@ public:
         QString question, a, b, c, d, answer, teach, chapter;
     };
     ShownQuestion shownQuestion() const;
+    // Reads the question typeface, size and colour from the settings row
+    // again and shows the question, choices and notes in them.
+    void showStoredFonts();
 
     // --- properties -------------------------------------------------------
     RecordSetPtr rs;   // the question set being studied

@@ -1,6 +1,7 @@
 // The main test window as other windows and the study subsystems see it.
 #include "frmmain.h"
 
+#include "bank/settings.h"
 #include "contents/frmcontents.h"
 #include "shell/showwindow.h"
 
@@ -16,6 +17,13 @@ void frmMain::setSession(const TestSession& s)
 {
     session_ = s;
     showSession();
+}
+
+void frmMain::showStoredFonts()
+{
+    if (QVR5)
+        if (const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5)) showStoredFont(*settings);
+    ApplyFonts();
 }
 
 void frmMain::useQuestionSet(RecordSetPtr set)
