@@ -4,6 +4,8 @@
 #include "contents/frmcontents.h"
 #include "shell/showwindow.h"
 #include "platform/speech.h"
+#include "printcentre/frmbuild.h"
+#include "printcentre/questionprintouts.h"
 #include "reports/readaloud.h"
 #include "testwindow/frmmain.h"
 
@@ -182,4 +184,5 @@ void frmRead::cmdPrint_Action()
 {
     frmMain* main = openMain();
     if (!main || !main->rs) return;
+    printcentre::printCorrectAnswers(*main, frmBuild::instance()->printLook());
 }
