@@ -663,6 +663,20 @@ private slots:
         QCOMPARE(m->rs->position(), 0);
     }
 
+    // The print centre, not open yet, is opened for its settings.
+    void reviewPrintoutOpensThePrintCentre()
+    {
+        frmMain* m = mainfixture::openOn("Beta");
+        m->push("cmdReview1");
+        QVERIFY(!frmBuild::exists());
+        frmRead::existing()->push("cmdPrint");
+        QVERIFY(frmBuild::exists());
+        const QList<Page> ps = pages(lastPrinted());
+        QCOMPARE(ps.size(), 1);
+        QCOMPARE(ps[0].heading, QString("Beta"));
+        QCOMPARE(ps[0].body.value(1), QString("D) d b1"));
+    }
+
     // ------------------------------------------------------------- the plain look
 
     // A plain page: the heading in red, the body and page number in dark grey.
