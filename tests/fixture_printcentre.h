@@ -52,6 +52,25 @@ inline bankmaker::Bank bank()
     return b;
 }
 
+// Each test's own bank of the fixture, with every window closed around it
+// and the recorders on.
+struct FreshBank {
+    bankmaker::Bank data = printfixture::bank();
+    std::unique_ptr<TestBank> bank;
+    void open()
+    {
+        testing::failOnWrongNames();
+        testing::closeAllWindows();
+        bank = std::make_unique<TestBank>(&data);
+        testing::useRecorders();
+    }
+    void close()
+    {
+        testing::closeAllWindows();
+        bank.reset();
+    }
+};
+
 // The picture of the first question: 40 x 30 pixels of red.
 constexpr int kPictureWidth = 40;
 constexpr int kPictureHeight = 30;

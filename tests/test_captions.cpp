@@ -9,6 +9,7 @@
 #include "shell/frmabout.h"
 #include "shell/frmsplash.h"
 #include "terms/frmterms.h"
+#include "terms/frmvocab.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -319,7 +320,7 @@ private slots:
 
     void mainWindow()
     {
-        frmMain* w = mainfixture::openOn("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         QVERIFY(atDesignSize(w));
         VERIFY_NONE_CUT(cutCaptions(w));
         VERIFY_NONE_CUT(cutWith(w, "lblTime", clockTexts()));
@@ -338,8 +339,8 @@ private slots:
 
     void reviewPrintCentreAndTerms()
     {
-        mainfixture::openOn("Alpha");
-        Window* windows[] = {frmRead::instance(), frmBuild::instance(), frmTerms::instance()};
+        testing::openMain("Alpha");
+        Window* windows[] = {frmRead::instance(), frmBuild::instance(), frmTerms::instance(), frmVocab::instance()};
         for (Window* w : windows) {
             QVERIFY(atDesignSize(w));
             VERIFY_NONE_CUT(cutCaptions(w));
@@ -352,7 +353,7 @@ private slots:
         const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../src");
         QVERIFY2(QFileInfo(src + "/shell/frmsplash.h").isFile(), qPrintable(src));
         const QStringList measured = {"frmSplash", "frmAbout", "frmContents", "frmMain",
-                                      "frmInput",  "frmRead",  "frmBuild",    "frmTerms"};
+                                      "frmInput",  "frmRead",  "frmBuild",    "frmTerms", "frmVocab"};
         const QRegularExpression windowClass("class\\s+(\\w+)\\s*:\\s*public\\s+(?:Elastic)?Window\\b");
         QStringList found;
         QDirIterator it(src, {"*.h"}, QDir::Files, QDirIterator::Subdirectories);

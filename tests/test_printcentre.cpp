@@ -4,6 +4,7 @@
 // options, Exit, and the one colour codec.
 #include "fixture_printcentre.h"
 #include "platform/colours.h"
+#include "shell/showwindow.h"
 
 #include <QRadioButton>
 #include <QTextEdit>
@@ -13,30 +14,20 @@ using printfixture::openPrintCentre;
 
 class TestPrintCentre : public QObject {
     Q_OBJECT
-    bankmaker::Bank data_ = printfixture::bank();
-    std::unique_ptr<TestBank> bank_;
+    printfixture::FreshBank fresh_;
 
-    QString stored(const QString& column) const { return bank_->value("select " + column + " from Settings1"); }
+    QString stored(const QString& column) const { return fresh_.bank->value("select " + column + " from Settings1"); }
     QColor fill(frmBuild* w, const char* swatch) const { return w->c<RectShape>(swatch)->fillColor(); }
 
 private slots:
-    void init()
-    {
-        testing::failOnWrongNames();
-        testing::closeAllWindows();
-        bank_ = std::make_unique<TestBank>(&data_);
-        testing::useRecorders();
-    }
-    void cleanup()
-    {
-        testing::closeAllWindows();
-        bank_.reset();
-    }
+    void init() { fresh_.open(); }
+    void cleanup() { fresh_.close(); }
 
     void controls();
     void opening_data();
     void opening();
     void openingFollowsTheContentsWindowMode();
+    void openedWithoutTheTestWindow();
     void settingsRoundTrip();
     void storesWriteOnlyTheirColumns();
     void failedStoreIsAMessage();
@@ -112,7 +103,7 @@ void TestPrintCentre::opening()
     QFETCH(QString, title);
     QFETCH(QString, count);
     {
-        auto db = bank_->open();
+        auto db = fresh_.bank->open();
         QVERIFY(db->SQLExecute("update Settings1 set fontmain=?, fontbold=?, fontItal=?, fontColor=?, backcolor=?",
                                {"Liberation Serif", "18", "11", "&h0000FF", "65280"}));
     }
@@ -135,6 +126,21 @@ void TestPrintCentre::openingFollowsTheContentsWindowMode()
 {
     frmContents::instance()->setText("txtDetect", "Max");
     QVERIFY(openPrintCentre("Rocks")->windowState() & Qt::WindowMaximized);
+}
+
+void TestPrintCentre::openedWithoutTheTestWindow()
+{
+    // As from the vocabulary builder: the print centre makes the main test
+    // window on the chapter of the table of contents, and Exit shows it.
+    frmContents::instance()->setText("txtK", "Rocks");
+    frmBuild* w = showWindow<frmBuild>();
+    QVERIFY(frmMain::exists());
+    QVERIFY(!frmMain::existing()->isVisible());
+    QCOMPARE(w->text("txtTestTitle"), QString("Rocks"));
+    QCOMPARE(w->text("txtCount"), QString("5"));
+    w->push("cmdExit");
+    QVERIFY(frmMain::existing()->isVisible());
+    QVERIFY(!frmBuild::exists());
 }
 
 void TestPrintCentre::settingsRoundTrip()
@@ -200,7 +206,7 @@ void TestPrintCentre::storesWriteOnlyTheirColumns()
 {
     frmBuild* w = openPrintCentre("Rocks");
     // Another window stores a colour and a session after the opening.
-    QVERIFY(bank_->open()->SQLExecute("update Settings1 set fontColor='&h00FF00', Score='77'"));
+    QVERIFY(fresh_.bank->open()->SQLExecute("update Settings1 set fontColor='&h00FF00', Score='77'"));
     w->setText("txtFont", "Liberation Mono");
     w->push("cmdChange");
     QCOMPARE(stored("fontmain"), QString("Liberation Mono"));
@@ -211,7 +217,7 @@ void TestPrintCentre::storesWriteOnlyTheirColumns()
 void TestPrintCentre::failedStoreIsAMessage()
 {
     frmBuild* w = openPrintCentre("Rocks");
-    QVERIFY(bank_->open()->SQLExecute("delete from Settings1"));
+    QVERIFY(fresh_.bank->open()->SQLExecute("delete from Settings1"));
     w->push("cmdChange");
     QCOMPARE(Ui::recorder().messages.size(), 1);
     QVERIFY(Ui::recorder().messages[0].startsWith("The print settings could not be stored."));

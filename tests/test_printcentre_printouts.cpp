@@ -43,8 +43,7 @@ struct Metrics {
 
 class TestPrintCentrePrintouts : public QObject {
     Q_OBJECT
-    bankmaker::Bank data_ = printfixture::bank();
-    std::unique_ptr<TestBank> bank_;
+    printfixture::FreshBank fresh_;
 
     // Pushes "Build Test " with a print option chosen.
     void buildTest(frmBuild* w, const char* option)
@@ -60,18 +59,8 @@ class TestPrintCentrePrintouts : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        testing::failOnWrongNames();
-        testing::closeAllWindows();
-        bank_ = std::make_unique<TestBank>(&data_);
-        testing::useRecorders();
-    }
-    void cleanup()
-    {
-        testing::closeAllWindows();
-        bank_.reset();
-    }
+    void init() { fresh_.open(); }
+    void cleanup() { fresh_.close(); }
 
     void questionTests_data();
     void questionTests();
@@ -115,7 +104,7 @@ void TestPrintCentrePrintouts::questionTests()
 
     QStringList body;
     int n = 0;
-    for (const bankmaker::Question& q : data_.questions.mid(0, 5)) {
+    for (const bankmaker::Question& q : fresh_.data.questions.mid(0, 5)) {
         body << QString("%1) %2").arg(++n).arg(q.question) << "A) " + q.a << "B) " + q.b << "C) " + q.c
              << "D) " + q.d;
         if (answers) body << (q.answer.isEmpty() ? "Answer -->" : "Answer --> " + q.answer);
@@ -133,7 +122,7 @@ void TestPrintCentrePrintouts::questionTests()
         QVERIFY(printed.removeOne(QString("Quillfen Software %1").arg(p)));
     }
     QCOMPARE(printed, body);
-    verifyShowsFirst(data_.questions[0].question);
+    verifyShowsFirst(fresh_.data.questions[0].question);
 
     // The gaps: one line height after the question, the choices and the
     // answer and notes lines; none between choices.
@@ -159,7 +148,7 @@ void TestPrintCentrePrintouts::cancelledDialogChangesNothing()
     QCOMPARE(PageGraphics::recorder().dialogs, int(buttons.size()));
     QVERIFY(PageGraphics::recorder().printed.isEmpty());
     QVERIFY(Ui::recorder().messages.isEmpty());
-    QCOMPARE(frmMain::existing()->text("txtQuestion"), data_.questions[1].question);
+    QCOMPARE(frmMain::existing()->text("txtQuestion"), fresh_.data.questions[1].question);
     QCOMPARE(w->text("txtP"), QString("txtP"));
 }
 
@@ -178,7 +167,7 @@ void TestPrintCentrePrintouts::pageBreaksFollowTheFontMetrics()
     QList<int> expectedPage;
     int page = 1, y = 50;
     for (int i = 0; i < 101; ++i) {
-        const QString line = QString("%1) %2").arg(i + 1).arg(data_.questions[13 + i].question);
+        const QString line = QString("%1) %2").arg(i + 1).arg(fresh_.data.questions[13 + i].question);
         const Metrics& m = i == 0 ? first : body;
         if (756 < y + m.height(line) + 13 * m.line()) {
             ++page;
@@ -205,7 +194,10 @@ void TestPrintCentrePrintouts::pageBreaksFollowTheFontMetrics()
 void TestPrintCentrePrintouts::correctAnswers()
 {
     frmBuild* w = openPrintCentre("Rocks");
+    // What is typed on screen and not stored is neither printed nor stored.
+    frmMain::existing()->setText("txtQuestion", "Typed on screen");
     w->push("PushButton1");
+    QCOMPARE(fresh_.bank->value("select Question from Questions where ID=1"), fresh_.data.questions[0].question);
     const QStringList body = {
         "1) Which rock forms from lava?", "A) Basalt", "Notes) Igneous", "It cools fast",
         "2) Which answer is stored wrongly?", "Notes)",
@@ -214,7 +206,7 @@ void TestPrintCentrePrintouts::correctAnswers()
         "5) Which is sedimentary?", "D) Chalk", "Notes) NTQ",
     };
     QCOMPARE(printedTexts(lastPrinted()), framed(body));
-    verifyShowsFirst(data_.questions[0].question);
+    verifyShowsFirst(fresh_.data.questions[0].question);
 
     // Two line heights after a correct choice, one after a lone D, none
     // without a block.
@@ -258,7 +250,7 @@ void TestPrintCentrePrintouts::testWithPictures()
     QVERIFY2(inside.red() > 200 && inside.green() < 60, qPrintable(inside.name()));
     const QColor beside = page.pixelColor(18 + 50 + printfixture::kPictureWidth + 20, 18 + pictureTop + 15);
     QVERIFY(beside.green() > 200);
-    verifyShowsFirst(data_.questions[0].question);
+    verifyShowsFirst(fresh_.data.questions[0].question);
 }
 
 void TestPrintCentrePrintouts::answerGrids_data()
@@ -281,7 +273,7 @@ void TestPrintCentrePrintouts::answerGrids()
     w->push(button);
     QCOMPARE(printedTexts(lastPrinted()), framed(lines));
     QCOMPARE(w->text("txtP"), QString("1"));
-    verifyShowsFirst(data_.questions[0].question);
+    verifyShowsFirst(fresh_.data.questions[0].question);
 }
 
 void TestPrintCentrePrintouts::gridPlaces()
@@ -343,7 +335,7 @@ void TestPrintCentrePrintouts::flashCards()
     }
     QCOMPARE(fronts.size(), 5);
     QCOMPARE(backs.size(), 4);
-    verifyShowsFirst(data_.questions[0].question);
+    verifyShowsFirst(fresh_.data.questions[0].question);
 
     // Eight cards end on a full sheet: no blank sheet after it.
     frmMain::existing()->useQuestionSet(bank::Questions(*frmMain::existing()->QVR5).chapter("Eight"));
@@ -384,7 +376,7 @@ void TestPrintCentrePrintouts::terminologyTests()
     QFETCH(QString, firstItem);
     QFETCH(int, items);
     {
-        auto db = bank_->open();
+        auto db = fresh_.bank->open();
         for (const auto& [word, definition] : QList<QPair<QString, QString>>{
                  {"Tor", "A rocky hill's top"}, {"Scree", "Loose stones"}, {"Tor", "Stored twice"}}) {
             DatabaseRecord row;
@@ -418,7 +410,7 @@ void TestPrintCentrePrintouts::terminologyTests()
     w->setText("txtTestTitle", "Quiz");
     w->push(button);
     QCOMPARE(printedTexts(lastPrinted()).first(), QString("Quiz"));
-    QVERIFY(frmMain::existing()->text("txtQuestion") == data_.questions[0].question);
+    QVERIFY(frmMain::existing()->text("txtQuestion") == fresh_.data.questions[0].question);
 }
 
 void TestPrintCentrePrintouts::randomTermCounts_data()
@@ -457,7 +449,7 @@ void TestPrintCentrePrintouts::randomTermCounts()
             QCOMPARE(printedTexts(lastPrinted()).size(), 2 + 2 * items);
         }
     }
-    QCOMPARE(bank_->value("select count(*) from Terms"), QString("4"));
+    QCOMPARE(fresh_.bank->value("select count(*) from Terms"), QString("4"));
 }
 
 void TestPrintCentrePrintouts::glossary()
@@ -484,7 +476,7 @@ void TestPrintCentrePrintouts::missingTableIsAMessage()
 {
     frmBuild* w = openPrintCentre("Rocks");
     {
-        auto db = bank_->open();
+        auto db = fresh_.bank->open();
         QVERIFY(db->SQLExecute("drop table Vocab"));
         QVERIFY(db->SQLExecute("drop table Terms"));
     }

@@ -627,6 +627,14 @@ void Window::setBackdrop(Picture p)
     area_->update();
 }
 
+void Window::setBackgroundColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 void Window::closeWindow()
 {
     if (closing_) return;

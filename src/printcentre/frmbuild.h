@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "platform/window.h"
 #include "printcentre/printlook.h"
+#include "printcentre/termprintouts.h"
 
 #include <memory>
 
@@ -87,6 +88,8 @@ private:
     void chooseColour(const QString& swatch, QString bank::Settings::*column);
     // The title a terminology printout prints under "Use Default Title".
     void useDefaultTitle(const QString& title);
+    // A terminology test of the rows (nothing when they could not be read).
+    void printTerms(const std::optional<QVector<printcentre::TermRow>>& rows, bool jeopardy, int breakLines);
     // A random terminology test of the number typed into `countBox`.
     void printRandomTerms(const QString& countBox, const QString& title, bool jeopardy);
     void printCustomTerms(const QString& title, bool jeopardy);

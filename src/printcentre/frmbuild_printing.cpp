@@ -122,14 +122,18 @@ void frmBuild::useDefaultTitle(const QString& title)
     if (c<QRadioButton>("optDefaultTitle")->isChecked()) setText("txtTestTitle", title);
 }
 
+void frmBuild::printTerms(const std::optional<QVector<TermRow>>& rows, bool jeopardy, int breakLines)
+{
+    if (!rows) return;
+    const PrintedCount done =
+        printTermTest(*rows, printLook(), jeopardy ? TermForm::Jeopardy : TermForm::Test, breakLines);
+    showCounters(done.items, done.pages);
+}
+
 void frmBuild::printCustomTerms(const QString& title, bool jeopardy)
 {
     useDefaultTitle(title);
-    const std::optional<QVector<TermRow>> rows = vocabularyRows(*QVR5);
-    if (!rows) return;
-    const PrintedCount done =
-        printTermTest(*rows, printLook(), jeopardy ? TermForm::Jeopardy : TermForm::Test, kCustomBreakLines);
-    showCounters(done.items, done.pages);
+    printTerms(vocabularyRows(*QVR5), jeopardy, kCustomBreakLines);
 }
 
 void frmBuild::printRandomTerms(const QString& countBox, const QString& title, bool jeopardy)
@@ -142,11 +146,7 @@ void frmBuild::printRandomTerms(const QString& countBox, const QString& title, b
         return;
     }
     useDefaultTitle(title);
-    const std::optional<QVector<TermRow>> rows = randomTermRows(*QVR5, count);
-    if (!rows) return;
-    const PrintedCount done =
-        printTermTest(*rows, printLook(), jeopardy ? TermForm::Jeopardy : TermForm::Test, kRandomBreakLines);
-    showCounters(done.items, done.pages);
+    printTerms(randomTermRows(*QVR5, count), jeopardy, kRandomBreakLines);
 }
 
 void frmBuild::cmCustomTest_Action() { printCustomTerms(QStringLiteral("Custom Vocab Test"), false); }

@@ -1,7 +1,5 @@
 #include "printcentre/termprintouts.h"
 
-#include "bank/terms.h"
-#include "bank/vocabulary.h"
 #include "bank/words.h"
 #include "platform/ui.h"
 
@@ -17,19 +15,12 @@ const QString kWriteIn = QString(75, QLatin1Char('_')) + QLatin1Char(' ');
 constexpr int kWriteInWrap = 504;
 constexpr int kGlossaryBreakLines = 5;
 
-std::optional<QVector<TermRow>> unreadable(Database& db)
+// The rows read, or nothing after telling the user they could not be.
+std::optional<QVector<TermRow>> readOrTell(Database& db, std::optional<QVector<TermRow>> rows)
 {
-    Ui::message(QStringLiteral("The terminology could not be read from the question bank.") + bank::kLineBreak +
-                db.ErrorMessage());
-    return std::nullopt;
-}
-
-std::optional<QVector<TermRow>> rowsOf(Database& db, const std::optional<QVector<bank::Term>>& terms)
-{
-    if (!terms) return unreadable(db);
-    QVector<TermRow> rows;
-    rows.reserve(terms->size());
-    for (const bank::Term& t : *terms) rows.push_back({t.term, t.definition});
+    if (!rows)
+        Ui::message(QStringLiteral("The terminology could not be read from the question bank.") + bank::kLineBreak +
+                    db.ErrorMessage());
     return rows;
 }
 
@@ -52,22 +43,14 @@ PrintedCount printItems(const QVector<TermRow>& rows, const PrintLook& look, int
 
 }  // namespace
 
-std::optional<QVector<TermRow>> vocabularyRows(Database& db)
-{
-    const auto words = bank::Vocabulary(db).list();
-    if (!words) return unreadable(db);
-    QVector<TermRow> rows;
-    rows.reserve(words->size());
-    for (const bank::VocabularyWord& w : *words) rows.push_back({w.word, w.definition});
-    return rows;
-}
+std::optional<QVector<TermRow>> vocabularyRows(Database& db) { return readOrTell(db, bank::Vocab(db).list()); }
 
 std::optional<QVector<TermRow>> randomTermRows(Database& db, int count)
 {
-    return rowsOf(db, bank::Terms(db).random(count));
+    return readOrTell(db, bank::Terms(db).random(count));
 }
 
-std::optional<QVector<TermRow>> glossaryRows(Database& db) { return rowsOf(db, bank::Terms(db).sortedByTerm()); }
+std::optional<QVector<TermRow>> glossaryRows(Database& db) { return readOrTell(db, bank::Terms(db).sortedByTerm()); }
 
 PrintedCount printTermTest(const QVector<TermRow>& rows, const PrintLook& look, TermForm form, int breakLines)
 {

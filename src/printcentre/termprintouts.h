@@ -3,20 +3,16 @@
 // and the glossary of every term.
 #pragma once
 
+#include "bank/terms.h"
 #include "printcentre/printlook.h"
 
 #include <QVector>
 #include <optional>
 
-class Database;
-
 namespace printcentre {
 
-// A term (or vocabulary word) and its definition.
-struct TermRow {
-    QString term;
-    QString definition;
-};
+// A term of the library or a word of the vocabulary test, with its definition.
+using TermRow = bank::Term;
 
 // The rows of each printout; nothing, after telling the user, when the
 // table cannot be read.
