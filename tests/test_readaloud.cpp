@@ -9,8 +9,7 @@
 #include <QCheckBox>
 #include <QtTest>
 
-using mainfixture::question;
-using mainfixture::Rows;
+using testing::question;
 
 namespace {
 
@@ -55,9 +54,8 @@ class ReadAloudTest : public QObject {
 
     void open(const QString& mode, int position = 1)
     {
-        Rows rows(*bank_);
-        mainfixture::storeMode(rows, mode);
-        w_ = mainfixture::openOn("Speak");
+        mainfixture::storeMode(bank_->rows(), mode);
+        w_ = testing::openMain("Speak");
         w_->show();
         w_->showPosition(position - 1);
         Speech::recorded().clear();

@@ -236,7 +236,7 @@ class ReportsTest : public QObject {
     // The table of contents, open on the bank, with the questions box set.
     frmContents* contents(bool withQuestions)
     {
-        frmContents* c = frmContents::instance();
+        frmContents* c = testing::openContents();
         c->c<QCheckBox>("chkQuestions")->setChecked(withQuestions);
         return c;
     }
@@ -427,8 +427,9 @@ private slots:
 
     void cancelledReportPrintsNothingYetRestoresTheSession()
     {
+        frmContents* c = contents(true);
         PageGraphics::recorder().answers = {false};
-        contents(true)->push("cmdPrint");
+        c->push("cmdPrint");
         QCOMPARE(dialogs(), 1);
         QCOMPARE(printed(), QStringList());
         QCOMPARE(messages(), QStringList());
@@ -508,7 +509,7 @@ private slots:
     void failedSelectIsAMessageAndNoPrintout()
     {
         QFETCH(QString, button);
-        frmMain* m = mainfixture::openOn("Alpha");
+        frmMain* m = testing::openMain("Alpha");
         contents_fixture::exec(*bank_, "alter table Questions rename to Gone");
         m->push(button);
         QCOMPARE(messages(), QStringList{"Error: Record Set returns NIL"});
@@ -529,7 +530,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, key);
-        frmMain* m = mainfixture::openOn(key);
+        frmMain* m = testing::openMain(key);
         Database* connection = m->QVR5.get();
         m->push(button);
         QCOMPARE(messages(), QStringList{"Quillfen Recommends That You Print One Chapter At A Time"});
@@ -539,7 +540,7 @@ private slots:
 
     void plainQuestionsOfTheChapter()
     {
-        frmMain* m = mainfixture::openOn("Alpha");
+        frmMain* m = testing::openMain("Alpha");
         m->menu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
         QCOMPARE(m->SetCount(), 3);
         Database* connection = m->QVR5.get();
@@ -559,7 +560,7 @@ private slots:
 
     void plainQuestionsBreakKeepingFiveLines()
     {
-        frmMain* m = mainfixture::openOn("Long");
+        frmMain* m = testing::openMain("Long");
         m->push("cmdPrint2");
         QList<QList<ItemLine>> items;
         for (int i = 1; i <= 24; ++i) items << questionLines(i, q(longQuestion(i)));
@@ -572,7 +573,7 @@ private slots:
 
     void notesPrintoutCoversTheWholeSet()
     {
-        frmMain* m = mainfixture::openOn("Alpha");
+        frmMain* m = testing::openMain("Alpha");
         m->push("cmdNext");
         m->push("cmdNext");
         QCOMPARE(m->text("txtQuestion"), QString("Alpha three?"));
@@ -601,7 +602,7 @@ private slots:
 
     void blockPrintout()
     {
-        frmMain* m = mainfixture::openOn("O'Brien's");
+        frmMain* m = testing::openMain("O'Brien's");
         // Cancelled: the chapter is selected, nothing printed.
         PageGraphics::recorder().answers = {false};
         m->push("cmdPrint");
@@ -618,8 +619,7 @@ private slots:
         QCOMPARE(pageCount(lastPrinted()), 1);
 
         // A longer chapter runs on in blocks of 540 points.
-        m->setChapterKey("Long");
-        m->push("cmdPrint");
+        testing::openMain("Long")->push("cmdPrint");
         const QList<PrintedLine> lines = printedLines(lastPrinted());
         QStringList words, expectedWords;
         for (const PrintedLine& l : lines) {
@@ -666,7 +666,7 @@ private slots:
     // The print centre, not open yet, is opened for its settings.
     void reviewPrintoutOpensThePrintCentre()
     {
-        frmMain* m = mainfixture::openOn("Beta");
+        frmMain* m = testing::openMain("Beta");
         m->push("cmdReview1");
         QVERIFY(!frmBuild::exists());
         frmRead::existing()->push("cmdPrint");
@@ -699,7 +699,7 @@ private slots:
     // The display past the set's last row is empty, and harmless.
     void displayPastTheLastQuestionIsEmpty()
     {
-        frmMain* m = mainfixture::openOn("Beta");
+        frmMain* m = testing::openMain("Beta");
         m->rs->MoveLast();
         m->rs->MoveNext();
         m->UpdateDisplay();
