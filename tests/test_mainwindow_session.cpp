@@ -175,7 +175,11 @@ private slots:
         QVERIFY(!w_->c<QTextEdit>("txtQuestion")->isReadOnly());
         QVERIFY(!w_->c<QLineEdit>("txtAnswer")->isReadOnly());
         QVERIFY(w_->shown("txtAnswer"));
-        QVERIFY(w_->enabledOf("cmdNew"));
+        // Straight into writing the chapter's first question.
+        QCOMPARE(w_->text("lblState"), QString("New"));
+        QCOMPARE(w_->text("txtQNUM"), QString("1"));
+        QVERIFY(!w_->enabledOf("cmdNew"));
+        QVERIFY(w_->enabledOf("cmdSave"));
         // Nothing to move through, choose or answer.
         w_->push("cmdNext");
         w_->push("cmdLast");

@@ -2,7 +2,9 @@
 #include "frmmain.h"
 
 #include "bank/settings.h"
+#include "bank/sessionmarks.h"
 #include "contents/frmcontents.h"
+#include "platform/ui.h"
 #include "shell/showwindow.h"
 
 #include <QCheckBox>
@@ -85,4 +87,27 @@ void frmMain::showPrintCounters(int item, int page)
 {
     setText("txtN", QString::number(item));
     if (page > 0) setText("txtP", QString::number(page));
+}
+
+void frmMain::showSetAt(RecordSetPtr set, int index)
+{
+    rs = std::move(set);
+    // Mark rows added since the window read them (a question was added).
+    if (QVR5) marks_.load(*QVR5);
+    const int count = SetCount();
+    alignSetAt(count > 0 ? qBound(0, index, count - 1) + 1 : 1);
+}
+
+void frmMain::refreshQuestionControls()
+{
+    // A playing video stops before its player goes.
+    if (shown("mov1")) cmdVideo_Action();
+    RefreshQuestionControls();
+}
+
+void frmMain::closeWithoutStoring()
+{
+    if (QVR5 && !bank::SessionMarks::clear(*QVR5, true))
+        Ui::message("The answered marks of this session could not be cleared (" + QVR5->ErrorMessage() + ")");
+    leaveToContents();
 }
