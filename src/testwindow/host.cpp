@@ -1,8 +1,8 @@
 // The main test window as other windows and the study subsystems see it.
 #include "frmmain.h"
 
-#include "bank/settings.h"
 #include "bank/sessionmarks.h"
+#include "bank/settings.h"
 #include "contents/frmcontents.h"
 #include "platform/ui.h"
 #include "shell/showwindow.h"
