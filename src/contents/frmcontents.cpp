@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPainter>
 
 namespace {
@@ -40,6 +41,12 @@ QString frmContents::skinName() const { return text("txtSkin"); }
 QString frmContents::windowMode() const { return text("txtDetect"); }
 QString frmContents::highScore() const { return text("txtLastScore"); }
 QString frmContents::questionToFind() const { return text("txtQuestion"); }
+
+bool frmContents::includeWrongQuestions() const
+{
+    auto* box = c<QCheckBox>("chkQuestions");
+    return box && box->isChecked();
+}
 
 bool frmContents::offerHighScore(const QString& score, QString* failure)
 {

@@ -31,6 +31,8 @@ public:
     QString windowMode() const;      // "Max" or "Normal"
     QString highScore() const;       // the chosen chapter's high score
     QString questionToFind() const;  // the question double-clicked in the wrong-answer list
+    // Whether the session report prints the wrongly answered questions too.
+    bool includeWrongQuestions() const;
     // Offers a session's score as the high score of the chapter key; stores and
     // announces it when it beats the stored one. Returns whether it was stored;
     // `failure` receives the store's reason when it beat it but could not be stored.

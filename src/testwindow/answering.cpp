@@ -10,7 +10,6 @@
 #include "platform/ui.h"
 #include "shell/bankopen.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
 
 namespace {
@@ -187,7 +186,7 @@ void frmMain::finishAnswer()
     const QStringList verdict = VerdictLines();
     if (turbo) setShown("txtSA", true);
     if (movesOn) cmdNext_Action();
-    if (auto* speak = c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) CallSpeak(verdict);
+    if (voiceAssist()) CallSpeak(verdict);
 }
 
 void frmMain::revealByMode()

@@ -46,8 +46,6 @@ public:
         QString question, a, b, c, d, answer, teach, chapter;
     };
     ShownQuestion shownQuestion() const;
-    // Shows the number of the review entry being built (hidden field txtN).
-    void showEntryNumber(int n);
     // Reads the question typeface, size and colour from the settings row
     // again and shows the question, choices and notes in them.
     void showStoredFonts();
@@ -373,6 +371,26 @@ public:
     Q_INVOKABLE void cmdReport2_Action();
 
     // --- reports, review, speech (src/reports/*.cpp) ------------------------
+    // The handlers forward to the reports subsystem: speech (speaking.cpp),
+    // the hidden print buttons (reports_hooks.cpp).
+    Q_INVOKABLE void cmdStop_Action();
+    Q_INVOKABLE void cmdTeach2_Action();
+    Q_INVOKABLE bool lblSpeak_MouseDown(int x, int y);
+    Q_INVOKABLE void cmdPrint2_Action();
+    Q_INVOKABLE void PushButton2_Action();
+    Q_INVOKABLE void cmdPrint_Action();
+    // Whether Voice Assist (chkSpeak) is on.
+    bool voiceAssist() const;
+    // What printing and reviewing walk the question set with (host.cpp).
+    // Shows the set's first question again, with the position, the session
+    // marks, the progress bar and the question's controls in step.
+    void showFirstOfSet();
+    // Steps the set to its next row and shows it (the fields empty past the
+    // last row); the progress bar follows the question number shown.
+    void showNextOfSet();
+    // The running counters of a printout: the item's number and, unless 0,
+    // the number of the page it is printed on.
+    void showPrintCounters(int item, int page = 0);
 
     // --- appearance (src/appearance/*.cpp) ----------------------------------
     // The skin at the opening: backdrops and label colours (frmmain_skin.cpp).

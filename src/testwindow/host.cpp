@@ -7,6 +7,8 @@
 #include "platform/ui.h"
 #include "shell/showwindow.h"
 
+#include <QCheckBox>
+
 QString frmMain::chapterKey() const { return text("txtK"); }
 
 void frmMain::setChapterKey(const QString& key) { setText("txtK", key); }
@@ -57,7 +59,32 @@ frmMain::ShownQuestion frmMain::shownQuestion() const
             text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
 }
 
-void frmMain::showEntryNumber(int n) { setText("txtN", QString::number(n)); }
+bool frmMain::voiceAssist() const
+{
+    auto* speak = c<QCheckBox>("chkSpeak");
+    return speak && speak->isChecked();
+}
+
+void frmMain::showFirstOfSet()
+{
+    StartSetAtFirst();
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::showNextOfSet()
+{
+    if (!rs) return;
+    rs->MoveNext();
+    UpdateDisplay();
+    setProgress(Val(text("txtQNUM")));
+}
+
+void frmMain::showPrintCounters(int item, int page)
+{
+    setText("txtN", QString::number(item));
+    if (page > 0) setText("txtP", QString::number(page));
+}
 
 void frmMain::showSetAt(RecordSetPtr set, int index)
 {
