@@ -2,6 +2,7 @@
 // scheme, the stored choice), the stored skin at its opening, its painting,
 // its two lists painted in the skin's colours, and a store that cannot be made.
 #include "fixture_contents.h"
+#include "fixture_appearance.h"
 
 #include "appearance/pictures.h"
 #include "appearance/skins.h"
@@ -10,23 +11,9 @@
 #include <QPainter>
 
 using namespace contents_fixture;
-using Accessor = Skins::Accessor;
-
-Q_DECLARE_METATYPE(Skins::Accessor)
+using namespace appearance_fixture;
 
 namespace {
-
-QImage imageOf(const Picture& p) { return p ? p->toImage().convertToFormat(QImage::Format_RGB32) : QImage(); }
-
-// What the window paints over an image of `size`, over a magenta ground.
-QImage painted(frmContents* w, const QSize& size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::magenta);
-    QPainter g(&img);
-    w->Event_Paint(g);
-    return img;
-}
 
 // The list as it shows, and where its rows are.
 struct ListShot {
@@ -216,9 +203,7 @@ private slots:
             QCOMPARE(painted(w_, size), imageOf(appearance::stretched(picture(), size)));
         } else {
             QVERIFY(!w_->backdrop());
-            QImage ground(size, QImage::Format_RGB32);
-            ground.fill(Qt::magenta);
-            QCOMPARE(painted(w_, size), ground);
+            QCOMPARE(painted(w_, size), ground(size));
         }
         // Nothing is stored by the opening.
         QCOMPARE(storedSkin(), stored);

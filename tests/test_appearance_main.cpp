@@ -4,6 +4,7 @@
 // the window's size, a skin chosen in the table of contents while it is open,
 // and the seven skin tables.
 #include "fixture_mainwindow.h"
+#include "fixture_appearance.h"
 
 #include "appearance/pictures.h"
 #include "appearance/skins.h"
@@ -13,9 +14,7 @@
 #include <QtTest>
 
 using namespace mainfixture;
-using Accessor = Skins::Accessor;
-
-Q_DECLARE_METATYPE(Skins::Accessor)
+using namespace appearance_fixture;
 
 namespace {
 
@@ -29,19 +28,6 @@ const QStringList kWhiteWhenMixed = {"lblChapter", "lblChapter1", "lblChapter2",
                                      "lblScore",   "lblFont",     "lblChapterName", "lblVeltrane", "sta11",
                                      "sta12",      "lblSnoop",    "lblX",           "staChap",     "staI",
                                      "staC",       "staID",       "sta15"};
-
-QImage imageOf(const Picture& p) { return p ? p->toImage().convertToFormat(QImage::Format_RGB32) : QImage(); }
-
-// What the window paints over an image of the given size, over a magenta
-// ground (which stays where nothing is painted).
-QImage painted(frmMain* w, const QSize& size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::magenta);
-    QPainter g(&img);
-    w->Event_Paint(g);
-    return img;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // nothing and changes nothing; the skin's label scheme and its stored name
 // still apply.
 #include "fixture_mainwindow.h"
+#include "fixture_appearance.h"
 
 #include "appearance/pictures.h"
 #include "platform/paths.h"
@@ -14,26 +15,7 @@
 #include <QtTest>
 
 using namespace mainfixture;
-
-namespace {
-
-QImage painted(Window* w, const QSize& size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::magenta);
-    QPainter g(&img);
-    w->Event_Paint(g);
-    return img;
-}
-
-QImage magenta(const QSize& size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::magenta);
-    return img;
-}
-
-}  // namespace
+using namespace appearance_fixture;
 
 class AppearanceMissingTest : public QObject {
     Q_OBJECT
@@ -82,7 +64,7 @@ private slots:
         QCOMPARE(w->c<Label>("lbl2")->textColor(), QColor(Qt::white));
         QCOMPARE(w->skinName(), QString("Fire"));
         QCOMPARE(bank_->value("select skin from Settings1"), QString("Fire"));
-        QCOMPARE(painted(w, QSize(50, 40)), magenta(QSize(50, 40)));
+        QCOMPARE(painted(w, QSize(50, 40)), ground(QSize(50, 40)));
         w->resize(700, 500);
         testing::settle();
         QVERIFY(!w->area()->grab().isNull());
@@ -102,7 +84,7 @@ private slots:
         QCOMPARE(w->backdrop(), Pictures::QuillfenNite());
         QCOMPARE(w->questionCard()->backdrop(), Pictures::Bluffc());
         QCOMPARE(w->c<Label>("lblChapter")->textColor(), QColor(Qt::white));
-        QCOMPARE(painted(w, QSize(50, 40)), magenta(QSize(50, 40)));
+        QCOMPARE(painted(w, QSize(50, 40)), ground(QSize(50, 40)));
         w->show();
         w->resize(900, 600);
         testing::settle();
