@@ -238,6 +238,18 @@ private slots:
         rows_->db().SQLExecute("drop table Kept");
     }
 
+    void noSettingsRowAtOpening()
+    {
+        rows_->db().SQLExecute("create table Kept as select * from Settings1");
+        rows_->db().SQLExecute("delete from Settings1");
+        open();
+        checkDisplay(standard(), standardSize(), Qt::black);
+        QCOMPARE(w_->text("txtFontSize"), QString("0"));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        rows_->db().SQLExecute("insert into Settings1 select * from Kept");
+        rows_->db().SQLExecute("drop table Kept");
+    }
+
     void refusedStoreIsSaid()
     {
         open();

@@ -79,8 +79,19 @@ void QuestionFont::callFonts()
 {
     Database* db = v_.bankConnection();
     const std::optional<bank::Settings> settings = db ? bank::Settings::load(*db) : std::nullopt;
-    // Without a settings row the question keeps the look it has.
-    if (!settings) return;
+    // Without a settings row the question keeps the look it has; a panel
+    // that never held the stored font shows the standard one, as the
+    // question does.
+    if (!settings) {
+        if (!loaded_) {
+            v_.setSwatch(Qt::black);
+            v_.setTypeface(kSystem);
+            v_.setSizeText(QStringLiteral("0"));
+            loaded_ = true;
+        }
+        return;
+    }
+    loaded_ = true;
     v_.showStoredSwatch(settings->textColour);
     v_.setTypeface(settings->fontMain);
     v_.setSizeText(settings->fontSize);

@@ -86,6 +86,7 @@ public:
 private:
     void store(const std::function<void(bank::Settings&)>& change);
     FontPanelView& v_;
+    bool loaded_ = false;  // the panel holds a font (until then, the layout's)
 };
 
 }  // namespace appearance
