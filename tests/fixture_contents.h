@@ -63,14 +63,8 @@ inline void exec(const TestBank& tb, const QString& sql, const QVariantList& par
     QVERIFY2(db->SQLExecute(sql, params), qPrintable(db->ErrorMessage()));
 }
 
-// Opens the contents window with every person-facing service recorded.
-inline frmContents* openContents()
-{
-    testing::useRecorders();
-    frmContents* w = frmContents::instance();
-    Ui::recorder().clear();
-    return w;
-}
+// New tests call testing::openContents, which this name forwards to.
+inline frmContents* openContents() { return testing::openContents(); }
 
 // Chooses a chapter in the chapter list as a click would.
 inline bool choose(frmContents* w, const QString& chapter)

@@ -47,42 +47,16 @@ inline bankmaker::Bank fixtureBank()
     return b;
 }
 
-// Reads rows on a connection of its own (one per test: opening a connection
-// derives the key, which takes a while).
-class Rows {
-public:
-    explicit Rows(const TestBank& bank) : db_(bank.open()) {}
-    QStringList column(const QString& sql, const QVariantList& params = {}) const
-    {
-        return testing::column(*db_, sql, params);
-    }
-    QString value(const QString& sql, const QVariantList& params = {}) const { return column(sql, params).value(0); }
-    QString cell(const QString& column, int id) const
-    {
-        return value("select " + column + " from Questions where ID=?", {id});
-    }
-    QString mark(int id) const { return value("select XX from Mark where ID=?", {id}); }
-    Database& db() const { return *db_; }
-
-private:
-    std::unique_ptr<Database> db_;
-};
+// New tests use testing::Rows, which this name forwards to.
+using Rows = testing::Rows;
 
 // Sets the stored answer mode, as the Options menu would have left it.
-inline void storeMode(const Rows& rows, const QString& mode)
+inline void storeMode(const testing::Rows& rows, const QString& mode)
 {
     rows.db().SQLExecute("update Settings1 set state=?", {mode});
 }
 
-// The table of contents' hand-off: the chosen chapter key goes into its
-// fields, then the main test window is created (its opening reads them).
-inline frmMain* openOn(const QString& key)
-{
-    frmContents* contents = frmContents::instance();
-    for (const char* field : {"txtK", "txtChapter"}) contents->setText(field, key);
-    frmMain* w = frmMain::instance();
-    w->setText("txtK", key);
-    return w;
-}
+// New tests call testing::openMain, which this name forwards to.
+inline frmMain* openOn(const QString& key) { return testing::openMain(key); }
 
 }  // namespace mainfixture

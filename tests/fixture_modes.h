@@ -1,5 +1,5 @@
-// A bank whose questions carry chosen memory marks, and helpers that open the
-// main test window on a chapter and read its question set, for the tests of
+// A bank whose questions carry chosen memory marks, and helpers that make a
+// fresh bank and read the main test window's question set, for the tests of
 // the study modes and saved sessions.
 #pragma once
 
@@ -75,21 +75,8 @@ inline std::unique_ptr<TestBank> freshBank(const bankmaker::Bank& data)
 // Removing the bank closes every window first.
 inline void closeBank(std::unique_ptr<TestBank>& made) { made.reset(); }
 
-// Opens the main test window on a chapter key ("All" for the whole bank), as
-// the table of contents hands it over, and clears what was recorded.
-inline frmMain* openMain(const QString& key)
-{
-    frmContents* contents = frmContents::instance();
-    if (contents->has("txtK")) contents->setText("txtK", key);
-    if (contents->has("txtChapter")) contents->setText("txtChapter", key);
-    frmMain* w = frmMain::instance();
-    if (w->text("txtK") != key) {
-        w->setText("txtK", key);
-        w->menu("QuestionsResetToDisplayBothLevels");
-    }
-    Ui::recorder().clear();
-    return w;
-}
+// New tests call testing::openMain, which this name forwards to.
+inline frmMain* openMain(const QString& key) { return testing::openMain(key); }
 
 // The Question column of every row of the window's question set, in order.
 inline QStringList setQuestions(frmMain* w)

@@ -42,7 +42,7 @@ class AppearanceMainTest : public QObject {
     frmMain* open(const QString& skin)
     {
         contents_->setText("txtSkin", skin);
-        w_ = openOn("Alpha");
+        w_ = testing::openMain("Alpha");
         return w_;
     }
     void checkLabels(const QColor& whiteOnes, const QColor& blackOnes)

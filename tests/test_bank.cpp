@@ -210,6 +210,87 @@ private slots:
         QVERIFY(saved.remove("1"));
         QCOMPARE(saved.list()->size(), 0);
     }
+
+    // A new question is numbered after its chapter and the bank, counted in
+    // its transaction, and the Mark rows grow with the bank.
+    void addNumbersAndTopsUpTheMarks()
+    {
+        bankmaker::Bank data = testing::smallBank();
+        data.markRows = 5;
+        TestBank tb(&data);
+        auto db = tb.open();
+        NewQuestion q{"Q?", "c", "1", "2", "3", "4", "Beta", "notes", "1", "R", QString("teach")};
+        const std::optional<AddedQuestion> added = Questions(*db).add(q);
+        QVERIFY(added);
+        QCOMPARE(QString("%1/%2/%3").arg(added->id).arg(added->qnum).arg(added->call), QString("6/3/6"));
+        QCOMPARE(tb.column("select Question || Answer || QNUM || Call || Chapter || Memo || FF || Remember || Teach "
+                           "from Questions where ID=6"),
+                 QStringList{"Q?c36Betanotes1Rteach"});
+        QCOMPARE(tb.value("select count(*) from Mark"), QString("6"));
+        q.teach.reset();
+        QCOMPARE(Questions(*db).add(q)->qnum, 4);
+        QCOMPARE(tb.value("select count(*) from Questions where Teach is null"), QString("1"));
+    }
+
+    // Delete and the renumbering passes: table order, one transaction each.
+    void removeAndRenumber_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("qnum");
+        QTest::addColumn<QStringList>("call");
+        QTest::newRow("remove") << "remove" << QStringList{"1", "2", "3", "4"} << QStringList{"1", "2", "3", "4"};
+        // Numbered already: the rows behind the deleted one move down together.
+        QTest::newRow("remove, numbered") << "remove numbered" << QStringList{"1", "2", "3", "4"}
+                                          << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("chapter") << "chapter" << QStringList{"1", "2", "3", "4", "5"} << QStringList{"5", "4", "3", "2", "1"};
+        QTest::newRow("bank") << "bank" << QStringList{"3", "2", "1", "4", "5"} << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("failing remove") << "remove broken" << QStringList{"3", "2", "1", "4", "5"}
+                                        << QStringList{"5", "4", "3", "2", "1"};
+        QTest::newRow("failing pass") << "bank broken" << QStringList{"3", "2", "1", "4", "5"}
+                                      << QStringList{"5", "4", "3", "2", "1"};
+    }
+    void removeAndRenumber()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, qnum);
+        QFETCH(QStringList, call);
+        const bankmaker::Bank data = testing::smallBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        QVERIFY(db->SQLExecute("update Questions set Chapter='Alpha', QNUM = 4 - ID, Call = 6 - ID"));
+        QVERIFY(db->SQLExecute("update Questions set QNUM = ID where ID > 3"));
+        if (step.endsWith("numbered")) QVERIFY(db->SQLExecute("update Questions set QNUM = ID, Call = ID"));
+        if (step.endsWith("broken"))
+            QVERIFY(db->SQLExecute("CREATE TRIGGER broken BEFORE UPDATE ON Questions WHEN new.ID = 5 "
+                                   "BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+        Questions questions(*db);
+        bool ok = false;
+        if (step.startsWith("remove")) ok = questions.remove(2);
+        else if (step == "chapter") ok = questions.renumberChapter("alpha");
+        else ok = questions.renumberBank();
+        QCOMPARE(ok, !step.endsWith("broken"));
+        if (!ok) QCOMPARE(db->ErrorMessage(), QString("no room"));
+        QCOMPARE(tb.column("select QNUM from Questions order by ID"), qnum);
+        QCOMPARE(tb.column("select Call from Questions order by ID"), call);
+        QVERIFY(!questions.remove(99));
+    }
+
+    // A row another connection deleted is not written, and says so.
+    void storeEditedRowNeedsItsRow()
+    {
+        const bankmaker::Bank data = testing::smallBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        RecordSetPtr set = Questions(*db).chapter("Alpha");
+        set->Edit();
+        set->setField("Question", "changed");
+        QVERIFY(Questions(*db).storeEditedRow(*set));
+        QCOMPARE(tb.value("select Question from Questions where ID=1"), QString("changed"));
+        QVERIFY(tb.open()->SQLExecute("delete from Questions where ID=1"));
+        set->Edit();
+        set->setField("Question", "again");
+        QVERIFY(!Questions(*db).storeEditedRow(*set));
+    }
 };
 
 QTEST_MAIN(TestBankLayer)

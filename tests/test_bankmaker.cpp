@@ -110,7 +110,7 @@ void TestBankMaker::sampleContent()
     QCOMPARE(letters.size(), 4);
     QCOMPARE(levels, (QSet<QString>{"1", "2"}));
     QVERIFY(withNotes * 2 > sample.questions.size());
-    QVERIFY(sample.terms.size() >= 10);
+    QVERIFY(sample.terms.size() >= 30);
     QCOMPARE(sample.questions.first().picture, QString("volcano.jpg"));
 
     TestBank tb(&sample);

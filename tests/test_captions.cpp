@@ -1,6 +1,8 @@
 // Every window's captions fit the rectangles they were drawn for: each label,
 // button, check box, radio button and group title, in the program's interface
 // font, with the texts set while the program runs at their longest.
+#include "editing/frmimage.h"
+#include "editing/frmteach.h"
 #include "fixture_mainwindow.h"
 #include "modes/frminput.h"
 #include "platform/controls.h"
@@ -9,6 +11,7 @@
 #include "shell/frmabout.h"
 #include "shell/frmsplash.h"
 #include "terms/frmterms.h"
+#include "terms/frmvocab.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -319,7 +322,7 @@ private slots:
 
     void mainWindow()
     {
-        frmMain* w = mainfixture::openOn("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         QVERIFY(atDesignSize(w));
         VERIFY_NONE_CUT(cutCaptions(w));
         VERIFY_NONE_CUT(cutWith(w, "lblTime", clockTexts()));
@@ -338,12 +341,25 @@ private slots:
 
     void reviewPrintCentreAndTerms()
     {
-        mainfixture::openOn("Alpha");
-        Window* windows[] = {frmRead::instance(), frmBuild::instance(), frmTerms::instance()};
+        testing::openMain("Alpha");
+        Window* windows[] = {frmRead::instance(), frmBuild::instance(), frmTerms::instance(), frmVocab::instance()};
         for (Window* w : windows) {
             QVERIFY(atDesignSize(w));
             VERIFY_NONE_CUT(cutCaptions(w));
         }
+    }
+
+    // The editing state, and the teaching-text and attachment windows.
+    void editing()
+    {
+        frmMain* m = testing::openMain("Alpha");
+        VERIFY_NONE_CUT(cutWith(m, "lblState", {"Locked", "Unlocked", "New"}));
+        Window* windows[] = {frmTeach::openFor(m->questionEditor()), frmImage::openFor(m->questionEditor())};
+        for (Window* w : windows) {
+            QVERIFY(atDesignSize(w));
+            VERIFY_NONE_CUT(cutCaptions(w));
+        }
+        VERIFY_NONE_CUT(cutWith(windows[1], "cmdRead", {"Help", "Stop"}));
     }
 
     // Every window class of the program is measured above.
@@ -352,7 +368,8 @@ private slots:
         const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../src");
         QVERIFY2(QFileInfo(src + "/shell/frmsplash.h").isFile(), qPrintable(src));
         const QStringList measured = {"frmSplash", "frmAbout", "frmContents", "frmMain",
-                                      "frmInput",  "frmRead",  "frmBuild",    "frmTerms"};
+                                      "frmInput",  "frmRead",  "frmBuild",    "frmTerms", "frmVocab",
+                                      "frmTeach",  "frmImage"};
         const QRegularExpression windowClass("class\\s+(\\w+)\\s*:\\s*public\\s+(?:Elastic)?Window\\b");
         QStringList found;
         QDirIterator it(src, {"*.h"}, QDir::Files, QDirIterator::Subdirectories);

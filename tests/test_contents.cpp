@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, choice);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         if (choice == "Find All") {
             QVERIFY(choose(w, "Alpha"));
             w->raise("Reset", "MouseDown", {2, 2});
@@ -113,7 +113,7 @@ private slots:
         auto b = fixtureBank();
         b.chapters << "ALL";
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QVERIFY(choose(w, "ALL"));
         QVERIFY(!w->enabledOf("cmdLoadChapter"));
         QVERIFY(w->text("staCount").startsWith("ALL has 8 questions."));
@@ -123,7 +123,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QVERIFY(choose(w, "Alpha"));
         w->c<ListBox>("List1")->setListIndex(-1);
         QCOMPARE(w->text("txtK"), QString());
@@ -143,7 +143,7 @@ private slots:
              "skin='breakers'",
              {"O'Brien's"});
         exec(tb, "UPDATE Chapters SET Line='85' WHERE Chapter=?", {"O'Brien's"});
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
 
         QCOMPARE(w->text("staScores"),
                  "Last Chapter Accessed -" + CR + "Date Of Access -" + CR + "Time Of Access -" + CR +
@@ -200,7 +200,7 @@ private slots:
         TestBank tb(&b);
         exec(tb, "UPDATE Chapters SET Line=? WHERE Chapter=?", {stored, chapter == "All" ? "Alpha" : chapter});
         exec(tb, "UPDATE Chapters SET Line='50' WHERE Chapter='Beta'");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         if (chapter == "All") {
             QVERIFY(choose(w, "Beta"));  // the labels show Beta's score; the key becomes the whole bank
             w->raise("Reset", "MouseDown", {1, 1});
@@ -221,7 +221,7 @@ private slots:
         const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Chapters SET Line='70'");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QVERIFY(choose(w, "Alpha"));
         QVERIFY(w->menu("ClearClearChpterScoreMemory"));
         QCOMPARE(Ui::recorder().messages,
@@ -234,7 +234,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QCOMPARE(w->windowTitle(), frmContents::kTitle + " - Normal");
         QCOMPARE(w->text("txtDetect"), QString("Normal"));
         if (MenuBar* bar = w->menuBarObject()) {
@@ -254,7 +254,7 @@ private slots:
 
         // The next opening reads the mode and maximises once it is up.
         testing::closeAllWindows();
-        w = openContents();
+        w = testing::openContents();
         QCOMPARE(w->windowTitle(), frmContents::kTitle + " - Max");
         QVERIFY(!(w->windowState() & Qt::WindowMaximized));
         w->timer("Timer2")->fire();
@@ -271,7 +271,7 @@ private slots:
         const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "DELETE FROM Recall");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QCOMPARE(tb.column("select Count from Recall"), QStringList{"Normal"});
         QCOMPARE(w->windowTitle(), frmContents::kModeTitle + "Normal - Normal");
         QVERIFY(w->windowState() & Qt::WindowMaximized);
@@ -281,7 +281,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         const QString copy = tb.desktop() + "/QVR5.rsd";
         const QString ok = "You have successfully backed up a copy of your database to your Desktop.";
 
@@ -307,7 +307,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         Paths::setDesktop(tb.desktop() + "/missing folder");
         w->push("cmdBackup");
         Paths::setDesktop(tb.desktop());
@@ -320,7 +320,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->push("PushButton3");
         QCOMPARE(Ui::recorder().urls, QStringList{HelpPages::videos()});
         w->push("cmdTerms");

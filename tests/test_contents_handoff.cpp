@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, button);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         if (chapter.isEmpty()) w->setText("txtChapter", "");
         else QVERIFY(choose(w, chapter));
@@ -54,7 +54,7 @@ private slots:
     {
         const auto b = emptyBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         w->push("cmdLoadAll");
         QCOMPARE(Ui::recorder().messages,
@@ -91,7 +91,7 @@ private slots:
         TestBank tb(&b);
         // "Resume Test" brings back the last session stored: one on this chapter.
         if (button == "cmdReLoad") exec(tb, "UPDATE Settings1 SET Chapter='Beta', Total='1'");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         QVERIFY(choose(w, chapter));
         if (button == "double-click") w->raise("List1", "DoubleClick");
@@ -109,7 +109,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         QVERIFY(choose(w, "Alpha"));
         QCOMPARE(w->text("txtUn"), QString("1"));
@@ -125,7 +125,7 @@ private slots:
         const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Settings1 SET Chapter='Alpha'");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         QVERIFY(choose(w, "Beta"));  // nothing marked wrong: the wrong questions are left out
         auto* box = w->c<QCheckBox>("chkQuestions");
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, handed);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         w->setText("txtK", key);
         w->setText("txtChapter", field);
@@ -169,7 +169,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         w->raise("Reset", "MouseDown", {1, 1});
         auto* list = w->c<ListBox>("List2");
@@ -200,7 +200,7 @@ private slots:
         const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Questions SET Memo = ? WHERE Question = 'O2'", {"see " + marker});
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         QVERIFY(choose(w, "Alpha"));
         w->push(button);
@@ -214,7 +214,7 @@ private slots:
         const auto b = fixtureBank();
         TestBank tb(&b);
         exec(tb, "UPDATE Chapters SET Line='40' WHERE Chapter='Alpha'");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->show();
         QVERIFY(choose(w, "Alpha"));
         w->push("cmdLoadChapter");

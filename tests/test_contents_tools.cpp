@@ -40,7 +40,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QVERIFY(choose(w, "Beta"));
         w->push("cmdMerge");
         QCOMPARE(w->text("lblSelect"), QString("Merge"));
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, message);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         const QStringList before = chaptersOf(tb);
         w->push("cmdNew");
         QCOMPARE(w->text("lblSource"), QString("Enter New Chapter Name Below"));
@@ -99,7 +99,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "Alpha", "cmdInput", "beta ");
         QCOMPARE(Ui::recorder().questions, QStringList{"Do you really want to rename chapter Alpha to beta? "});
         QCOMPARE(Ui::recorder().messages,
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, destination);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, chapter, "cmdInput", destination);
         QTEST(Ui::recorder().messages.value(0), "message");
         QVERIFY(Ui::recorder().questions.isEmpty());
@@ -137,7 +137,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "O'Brien's", "cmdInput", " Kelly's ");
         QVERIFY(Ui::recorder().messages.isEmpty());
         QCOMPARE(questionsOf(tb, "Kelly's"), (QStringList{"O1", "O2"}));
@@ -153,7 +153,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "Alpha", "cmdMerge", "beta");
         QCOMPARE(Ui::recorder().questions, QStringList{"Do you really want to merge chapter Alpha with beta? "});
         QVERIFY(Ui::recorder().messages.isEmpty());
@@ -168,7 +168,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "O'Brien's", "cmdMerge", " Zeta's ");
         QCOMPARE(Ui::recorder().questions,
                  (QStringList{"You have no chapter named Zeta's." + CR + "Would you like me to create it for you?",
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QList<bool>, answers);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "Beta", "cmdMerge", "Zeta", answers);
         QTEST(chaptersOf(tb), "chapters");
         QTEST(Ui::recorder().messages, "messages");
@@ -208,7 +208,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "Alpha", "cmdCopy", "gamma");
         QCOMPARE(Ui::recorder().questions,
                  QStringList{"Are you sure you want to copy the questions from Alpha to gamma?"});
@@ -228,7 +228,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "O'Brien's", "cmdCopy", "Eta's");
         QCOMPARE(Ui::recorder().questions,
                  (QStringList{"Are you sure you want to copy the questions from O'Brien's to Eta's?",
@@ -257,7 +257,7 @@ private slots:
         QFETCH(QString, destination);
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, chapter, "cmdCopy", destination);
         QTEST(Ui::recorder().messages.value(0), "message");
         QCOMPARE(tb.value("SELECT count(*) FROM Questions"), QString("8"));
@@ -270,7 +270,7 @@ private slots:
         TestBank tb(&b);
         exec(tb, "CREATE TRIGGER no_insert BEFORE INSERT ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
         exec(tb, "CREATE TRIGGER no_delete BEFORE DELETE ON Chapters BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         commit(w, "Alpha", "cmdCopy", "Beta");
         QCOMPARE(Ui::recorder().messages,
                  QStringList{"The questions could not be copied from Alpha to Beta. Nothing was copied."});
@@ -302,7 +302,7 @@ private slots:
         auto b = fixtureBank();
         b.chapters << chapter.toUpper();  // a twin row in other case keeps its row
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         QVERIFY(choose(w, chapter));
         if (findAllFirst) w->raise("Reset", "MouseDown", {1, 1});
         const QStringList before = tb.column("SELECT Question FROM Questions WHERE UPPER(Chapter) <> UPPER(?) ORDER BY ID",
@@ -325,7 +325,7 @@ private slots:
     {
         const auto b = fixtureBank();
         TestBank tb(&b);
-        frmContents* w = openContents();
+        frmContents* w = testing::openContents();
         w->push("cmdDelete");
         QCOMPARE(Ui::recorder().messages, QStringList{"Please select a chapter on the list to delete."});
         QVERIFY(choose(w, "Alpha"));

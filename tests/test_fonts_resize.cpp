@@ -22,11 +22,8 @@ void TestFontsResize::chosenSizeFollowsTheWindow()
 {
     const auto b = mainfixture::fixtureBank();
     TestBank bank(&b);
-    {
-        mainfixture::Rows rows(bank);
-        rows.db().SQLExecute("update Settings1 set fontbold='18'");
-    }
-    frmMain* w = mainfixture::openOn("Alpha");
+    bank.rows().db().SQLExecute("update Settings1 set fontbold='18'");
+    frmMain* w = testing::openMain("Alpha");
     w->show();
     QTRY_COMPARE(w->area()->size(), w->designSize());
     QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 18);
@@ -48,7 +45,7 @@ void TestFontsResize::standardSizeIsTheInterfaceFontsSize()
 {
     const auto b = mainfixture::fixtureBank();
     TestBank bank(&b);
-    frmMain* w = mainfixture::openOn("Alpha");
+    frmMain* w = testing::openMain("Alpha");
     w->show();
     QTRY_COMPARE(w->area()->size(), w->designSize());
     const QFont standard = QApplication::font();

@@ -243,6 +243,7 @@ const Row kLayout[] = {
     {"txtTemp", "TextField", "", 888, 662, 161, 19, "", "hidden"},
     {"mov1", "MoviePlayer", "", 1, 1, 27, 33, "", "hidden"},
     {"Timer8", "Timer", "", 0, 0, 0, 0, "", ""},
+    {"cmdUpdate", "PushButton", "GroupBox16", 680, 250, 68, 20, "Update", "hidden"},
 };
 
 bool isKind(QWidget* w, const QString& kind)
@@ -339,8 +340,8 @@ private slots:
     {
         QStringList names;
         for (const Row& r : kLayout) names << r.name;
-        QCOMPARE(names.size(), 203);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 203);
+        QCOMPARE(names.size(), 204);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 204);
         QCOMPARE(w_->controlNames(), names);
     }
 
@@ -606,7 +607,7 @@ private slots:
     {
         frmMain* m = frmMain::instance();
         QVERIFY(m != w_.get());
-        QCOMPARE(m->controlNames().size(), 203);
+        QCOMPARE(m->controlNames().size(), 204);
         QCOMPARE(m->text("lblB"), QString("B"));
         QCOMPARE(m->designRect("txtQuestion"), QRect(47, 90, 776, 106));
         m->closeWindow();

@@ -21,14 +21,14 @@ using namespace mainfixture;
 class MainWindowSessionTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBank> bank_;
-    std::unique_ptr<Rows> rows_;
+    const testing::Rows* rows_ = nullptr;
     frmMain* w_ = nullptr;
 
     QStringList messages() const { return Ui::recorder().messages; }
     void open(const QString& key, const QString& mode = "Bypass Answer Button")
     {
         storeMode(*rows_, mode);
-        w_ = openOn(key);
+        w_ = testing::openMain(key);
         w_->show();
     }
     // Next, with the choice cleared as the event loop would clear it.
@@ -50,14 +50,14 @@ private slots:
         testing::failOnWrongNames();
         const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
-        rows_ = std::make_unique<Rows>(*bank_);
+        rows_ = &bank_->rows();
         testing::useRecorders();
         Clock::setSource([] { return qint64(5000); });
     }
     void cleanup()
     {
         testing::closeAllWindows();
-        rows_.reset();
+        rows_ = nullptr;
         bank_.reset();
         w_ = nullptr;
         Clock::reset();
@@ -175,7 +175,11 @@ private slots:
         QVERIFY(!w_->c<QTextEdit>("txtQuestion")->isReadOnly());
         QVERIFY(!w_->c<QLineEdit>("txtAnswer")->isReadOnly());
         QVERIFY(w_->shown("txtAnswer"));
-        QVERIFY(w_->enabledOf("cmdNew"));
+        // Straight into writing the chapter's first question.
+        QCOMPARE(w_->text("lblState"), QString("New"));
+        QCOMPARE(w_->text("txtQNUM"), QString("1"));
+        QVERIFY(!w_->enabledOf("cmdNew"));
+        QVERIFY(w_->enabledOf("cmdSave"));
         // Nothing to move through, choose or answer.
         w_->push("cmdNext");
         w_->push("cmdLast");

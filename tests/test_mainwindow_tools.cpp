@@ -19,14 +19,14 @@ using namespace mainfixture;
 class MainWindowToolsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBank> bank_;
-    std::unique_ptr<Rows> rows_;
+    const testing::Rows* rows_ = nullptr;
     frmMain* w_ = nullptr;
     qint64 now_ = 1000;
 
     void open(const QString& key)
     {
         storeMode(*rows_, "Bypass Answer Button");
-        w_ = openOn(key);
+        w_ = testing::openMain(key);
         w_->show();
     }
     QString position() const
@@ -59,7 +59,7 @@ private slots:
         testing::failOnWrongNames();
         const bankmaker::Bank b = fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);
-        rows_ = std::make_unique<Rows>(*bank_);
+        rows_ = &bank_->rows();
         testing::useRecorders();
         now_ = 1000;
         Clock::setSource([this] { return now_; });
@@ -67,7 +67,7 @@ private slots:
     void cleanup()
     {
         testing::closeAllWindows();
-        rows_.reset();
+        rows_ = nullptr;
         bank_.reset();
         w_ = nullptr;
         Clock::reset();

@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, expected);
         QFETCH(bool, ordered);
-        frmMain* w = openMain(key);
+        frmMain* w = testing::openMain(key);
         // Somewhere inside the earlier set, counted there: the new set starts at
         // its first question with no position counted.
         w->push("cmdNext");
@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, message);
-        frmMain* w = openMain("Delta");
+        frmMain* w = testing::openMain("Delta");
         run(w, command);
         QCOMPARE(Ui::recorder().messages, QStringList{message});
         testing::settle();
@@ -143,7 +143,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, command);
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         w->push("cmdNext");
         w->setText("txtK", key);
         run(w, command);
@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(QString, contentsKey);
         QFETCH(QStringList, expected);
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         frmContents::instance()->setText("txtK", contentsKey);
         w->push("cmdResume3");
         QCOMPARE(setQuestions(w), expected);
@@ -175,7 +175,7 @@ private slots:
 
     void elephantHandOffResetsToChapter()
     {
-        frmMain* w = openMain("Delta");
+        frmMain* w = testing::openMain("Delta");
         w->push("cmdElephant");
         QCOMPARE(Ui::recorder().messages,
                  QStringList{"You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting."});
@@ -185,7 +185,7 @@ private slots:
 
     void reviewWithAllIsRefused()
     {
-        frmMain* w = openMain("All");
+        frmMain* w = testing::openMain("All");
         w->push("cmdReview1");
         QCOMPARE(Ui::recorder().messages,
                  QStringList{"Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"});
@@ -234,7 +234,7 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QString, untouched);
         const QStringList before = bank_->column("select " + untouched + " from Questions order by ID");
-        frmMain* w = openMain(key);
+        frmMain* w = testing::openMain(key);
         Ui::recorder().answers = {yes};
         run(w, command);
         QCOMPARE(bank_->column("select " + column + " from Questions order by ID"), values);
@@ -245,7 +245,7 @@ private slots:
 
     void clearChapterShowsTheChapter()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
         w->menu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
         QCOMPARE(setQuestions(w), (QStringList{"Alpha 1", "Alpha 2", "Alpha 3", "Alpha 4", "Alpha 5"}));
@@ -255,7 +255,7 @@ private slots:
 
     void clearMarkersStudiesTheBank()
     {
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         w->menu("ClearMarkers");
         QCOMPARE(setQuestions(w).size(), 11);
         QCOMPARE(w->text("txtK"), QString("Beta"));
@@ -264,7 +264,7 @@ private slots:
     // With the whole bank loaded, a chapter clear finds no chapter "All" and writes nothing.
     void clearChapterWithAllChangesNothing()
     {
-        frmMain* w = openMain("All");
+        frmMain* w = testing::openMain("All");
         const QStringList before = bank_->column("select X || Remember || Elephant from Questions order by ID");
         w->menu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
         w->menu("ClearElephantChapter");
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, size);
         QFETCH(QString, chapter);
-        frmMain* w = openMain(key);
+        frmMain* w = testing::openMain(key);
         w->push("cmdNext");
         w->menu(command);
         QVERIFY(frmInput::exists());
@@ -332,7 +332,7 @@ private slots:
     void randomTestRefusesBadCounts()
     {
         QFETCH(QString, typed);
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomFromCurrent");
         frmInput* dialog = frmInput::existing();
         dialog->setText("txtInput", typed);
@@ -347,7 +347,7 @@ private slots:
 
     void randomTestEmptyBoxAndCancel()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomAll");
         frmInput::existing()->push("cmdOK");
         QVERIFY(frmInput::exists());
@@ -373,7 +373,7 @@ private slots:
     // The dialog sends the number to whoever asked for it; nobody asked: Ok keeps it open.
     void numberDialogSendsItsNumber()
     {
-        openMain("Alpha");
+        testing::openMain("Alpha");
         frmInput* dialog = frmInput::instance();
         dialog->setText("txtInput", "7");
         dialog->push("cmdOK");
@@ -402,7 +402,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, command);
         QFETCH(QString, typed);
-        frmMain* w = openMain(key);
+        frmMain* w = testing::openMain(key);
         const QStringList before = setQuestions(w);
         w->menu(command);
         frmInput::existing()->setText("txtInput", typed);
@@ -416,7 +416,7 @@ private slots:
 
     void multiChapterPanel()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomMultiple");
         QVERIFY(w->shown("canChapters"));
         QVERIFY(!w->shown("Canvas1"));
@@ -481,7 +481,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, choose);
         QFETCH(QString, message);
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomMultiple");
         if (choose) {
             w->c<ListBox>("List11")->setListIndex(1);
@@ -497,7 +497,7 @@ private slots:
 
     void multiChapterClearBoxAndCancel()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomMultiple");
         w->c<ListBox>("List11")->setListIndex(0);
         w->raise("List11", "DoubleClick");
@@ -515,7 +515,7 @@ private slots:
 
     void multiChapterHelp()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomMultiple");
         w->push("cmdHelp");
         QCOMPARE(w->text("cmdHelp"), QString("Stop"));

@@ -55,7 +55,7 @@ private slots:
 
     void saveWritesEveryQuestion()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         saveSession(w, 3, "2", "1", "66");
         QCOMPARE(Ui::recorder().messages, QStringList{"Cloning Operation Completed"});
         QCOMPARE(bank_->column("select Question from Clone order by ID"),
@@ -101,14 +101,14 @@ private slots:
                 QVERIFY(db->InsertRecord("Clone", r));
             }
         }
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         w->push("cmdClone");
         QCOMPARE(bank_->column("select distinct Bookmark from Clone where Question <> 'old'"), QStringList{next});
     }
 
     void saveOfAnEmptySetWritesNothing()
     {
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         w->rs = w->QVR5->SQLSelect("select * from Questions where 0");
         w->push("cmdClone");
         QCOMPARE(Ui::recorder().messages, QStringList{"There are no questions to save."});
@@ -119,7 +119,7 @@ private slots:
 
     void panelListsEverySessionOnce()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->push("cmdRecall");
         auto* list = w->c<ListBox>("List2");
         QCOMPARE(list->rowCount(), 0);  // no phantom row for an empty table
@@ -163,7 +163,7 @@ private slots:
     // The two panels close each other.
     void panelsAreExclusive()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         w->menu("RandomMultiple");
         w->push("cmdRecall");
         QVERIFY(!w->shown("canChapters"));
@@ -183,7 +183,7 @@ private slots:
     void loadResumesTheSession()
     {
         QFETCH(bool, doubleClick);
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         saveSession(w, 4, "3", "1", "75");
         // Elsewhere now, with other counts.
         w->setText("txtK", "Beta");
@@ -217,7 +217,7 @@ private slots:
 
     void loadAnsweredNoChangesNothing()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         saveSession(w, 2, "1", "1", "50");
         w->setText("txtK", "Beta");
         w->menu("QuestionsOrderQuestions");
@@ -231,7 +231,7 @@ private slots:
 
     void deleteRemovesOneSession()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         saveSession(w, 1, "0", "0", "0");
         saveSession(w, 2, "0", "0", "0");
         saveSession(w, 3, "0", "0", "0");
@@ -261,7 +261,7 @@ private slots:
 
     void deleteAllRemovesEverySession()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         saveSession(w, 1, "0", "0", "0");
         saveSession(w, 5, "0", "0", "0");
         chooseSession(w, "1");
@@ -281,7 +281,7 @@ private slots:
     // Saving while a session is resumed copies its rows under a new number.
     void saveOfAResumedSession()
     {
-        frmMain* w = openMain("Gam'ma");
+        frmMain* w = testing::openMain("Gam'ma");
         saveSession(w, 2, "1", "0", "100");
         chooseSession(w, "1");
         w->push("cmdLoad");
@@ -293,7 +293,7 @@ private slots:
     // A resumed session's answers land in its Clone rows, not in Questions.
     void answersOfAResumedSessionStayInTheSession()
     {
-        frmMain* w = openMain("Alpha");
+        frmMain* w = testing::openMain("Alpha");
         saveSession(w, 3, "0", "0", "0");
         chooseSession(w, "1");
         w->push("cmdLoad");
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(bank_->open()->SQLExecute(
             "update Settings1 set Correct='3', Incorrect='1', Score='75', Count='4', Total=?, Chapter=?",
             {total, chapter}));
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         w->push("cmdResume2");
         QCOMPARE(Ui::recorder().questions, QStringList{"Are you sure you would like to resume the last saved test? "});
         QCOMPARE(Ui::recorder().messages, QStringList());
@@ -350,7 +350,7 @@ private slots:
 
     void resumeAnsweredNo()
     {
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         Ui::recorder().answers = {false};
         w->push("cmdResume2");
         testing::settle();
@@ -361,7 +361,7 @@ private slots:
     void resumeOfAVanishedChapterKeepsTheSet()
     {
         QVERIFY(bank_->open()->SQLExecute("update Settings1 set Correct='3', Total='1', Chapter='Gone'"));
-        frmMain* w = openMain("Beta");
+        frmMain* w = testing::openMain("Beta");
         w->push("cmdNext");
         w->push("cmdResume2");
         QCOMPARE(Ui::recorder().messages, QStringList{kNothingFound});

@@ -176,7 +176,8 @@ private slots:
         });
         checkSpelling({&q, nullptr, &a});
         QCOMPARE(asked, QStringList({"Wich", "hosue", "hosue"}));
-        QCOMPARE(q.text(), QString("Wich house is red?"));
+        // A read-only area is checked, not changed.
+        QCOMPARE(q.text(), QString("Wich hosue is red?"));
         QCOMPARE(a.text(), QString("The big house"));
         QCOMPARE(Ui::recorder().messages, QStringList({"Spell check complete."}));
     }

@@ -72,7 +72,7 @@ class TestReview : public QObject {
 
     frmMain* open(const QString& key, int moves = 0)
     {
-        frmMain* w = mainfixture::openOn(key);
+        frmMain* w = testing::openMain(key);
         for (int i = 0; i < moves; ++i) w->push("cmdNext");
         Speech::recorded().clear();
         Ui::recorder().clear();

@@ -827,7 +827,7 @@ private slots:
         auto* list = frmTerms::existing()->c<ListBox>("List1");
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->cell(0, 0), QString("Buoy"));
-        QCOMPARE(list->cell(0, 1), QString("A float that marks a channel's edge"));
+        QCOMPARE(frmTerms::existing()->text("lblDef"), QString("A float that marks a channel's edge"));
         QCOMPARE(frmMain::existing(), w);
 
         w->setText("txtK", "Alpha");

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/paths.h"
 #include "platform/speech.h"
@@ -7,6 +8,7 @@
 #include "platform/ui.h"
 #include "platform/window.h"
 #include "shell/startup.h"
+#include "testwindow/frmmain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,15 +43,18 @@ std::unique_ptr<Database> TestBank::open() const
     return db;
 }
 
-QStringList TestBank::column(const QString& sql, const QVariantList& params) const
+const testing::Rows& TestBank::rows() const
 {
-    return testing::column(*open(), sql, params);
+    if (!rows_) rows_ = std::make_unique<testing::Rows>(*this);
+    return *rows_;
 }
 
-QString TestBank::value(const QString& sql, const QVariantList& params) const
+QStringList TestBank::column(const QString& sql, const QVariantList& params) const
 {
-    return column(sql, params).value(0);
+    return rows().column(sql, params);
 }
+
+QString TestBank::value(const QString& sql, const QVariantList& params) const { return rows().value(sql, params); }
 
 namespace {
 // Every test program's application draws in the program's own interface
@@ -63,14 +68,44 @@ Q_COREAPP_STARTUP_FUNCTION(useProgramFont)
 
 namespace testing {
 
-QStringList column(Database& db, const QString& sql, const QVariantList& params)
+Rows::Rows(const TestBank& bank) : db_(bank.open()) {}
+Rows::~Rows() = default;
+
+QStringList Rows::column(const QString& sql, const QVariantList& params) const
 {
     QStringList out;
-    RecordSetPtr rs = db.SQLSelect(sql, params);
-    if (!rs) return {"<select failed: " + db.ErrorMessage() + ">"};
+    RecordSetPtr rs = db_->SQLSelect(sql, params);
+    if (!rs) return {"<select failed: " + db_->ErrorMessage() + ">"};
     const QString first = rs->fieldNames().value(0);
     for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(first);
     return out;
+}
+
+QString Rows::value(const QString& sql, const QVariantList& params) const { return column(sql, params).value(0); }
+
+QString Rows::cell(const QString& column, int id) const
+{
+    return value("select " + column + " from Questions where ID=?", {id});
+}
+
+QString Rows::mark(int id) const { return value("select XX from Mark where ID=?", {id}); }
+
+frmContents* openContents()
+{
+    useRecorders();
+    return frmContents::instance();
+}
+
+frmMain* openMain(const QString& key)
+{
+    frmContents* contents = frmContents::instance();
+    for (const char* field : {"txtK", "txtChapter"}) contents->setText(field, key);
+    frmMain* w = frmMain::instance();
+    if (w->text("txtK") != key) {
+        w->setText("txtK", key);
+        w->menu("QuestionsResetToDisplayBothLevels");
+    }
+    return w;
 }
 
 void useRecorders()

@@ -1,6 +1,7 @@
 // Shared test fixture: a throw-away documents and desktop folder holding a
-// bank made by the bank maker, recorders in place of message boxes, speech
-// and sound, and a way to close every window between tests.
+// bank made by the bank maker, one reader of its rows, recorders in place of
+// message boxes, speech and sound, the openers of the table of contents and
+// the main test window, and a way to close every window between tests.
 #pragma once
 
 #include "bankmaker.h"
@@ -12,6 +13,12 @@
 #include <memory>
 
 class Window;
+class frmContents;
+class frmMain;
+
+namespace testing {
+class Rows;
+}
 
 class TestBank {
 public:
@@ -22,24 +29,56 @@ public:
     QString documents() const;
     QString desktop() const;
     QString bankFile() const;
-    // A fresh connection on the bank (the way the program opens it).
+    // A fresh connection on the bank (the way the program opens it), for a
+    // test that needs a connection of its own.
     std::unique_ptr<Database> open() const;
-    // Runs a select on a fresh connection and returns the first column of every row.
+    // The bank's reader, on one connection opened at its first use.
+    const testing::Rows& rows() const;
+    // The first column of every row a select returns, read by rows().
     QStringList column(const QString& sql, const QVariantList& params = {}) const;
     QString value(const QString& sql, const QVariantList& params = {}) const;
 
 private:
     QTemporaryDir dir_;
+    mutable std::unique_ptr<testing::Rows> rows_;  // closed before the folder goes
 };
 
 namespace testing {
+
+// Reads rows on one connection of its own (opening a connection derives the
+// key, which takes a while, so a bank keeps one: TestBank::rows()).
+class Rows {
+public:
+    explicit Rows(const TestBank& bank);
+    ~Rows();
+    // The first column of every row a select returns.
+    QStringList column(const QString& sql, const QVariantList& params = {}) const;
+    QString value(const QString& sql, const QVariantList& params = {}) const;
+    // One column of the question with this ID.
+    QString cell(const QString& column, int id) const;
+    // The session mark of the question with this ID.
+    QString mark(int id) const;
+    Database& db() const { return *db_; }
+
+private:
+    std::unique_ptr<Database> db_;
+};
+
+// The openers clear nothing after opening: what a window's opening said or
+// asked stays recorded for the test to check.
+// Switches to the recorders (see useRecorders) and opens the table of contents.
+frmContents* openContents();
+// Opens the main test window on a chapter key ("All" for the whole bank) as
+// the table of contents hands it over: the key goes into the contents
+// window's fields, then the main window is created and takes it. A main
+// window already open on another key is given the key and reloads its set.
+frmMain* openMain(const QString& key);
+
 // Switches every person-facing service to its recorder (messages, questions,
 // files, URLs, speech, sound, spelling) and clears what was recorded.
 void useRecorders();
 // Closes every window of the program and lets Qt delete them.
 void closeAllWindows();
-// The first column of every row a select returns, on a given connection.
-QStringList column(Database& db, const QString& sql, const QVariantList& params = {});
 // A question with its text, four choices, correct letter and chapter.
 bankmaker::Question question(const QString& text, const QString& a, const QString& b, const QString& c,
                              const QString& d, const QString& answer, const QString& chapter);

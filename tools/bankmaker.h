@@ -59,7 +59,7 @@ bool create(const QString& path, const Bank& bank,
             QString* error = nullptr);
 
 // The bank shipped with the program: a few chapters of real questions and
-// a small glossary.
+// a terminology library of a few dozen of their terms.
 Bank sampleBank();
 
 // A big, realistic-looking bank for load and speed testing. Texts have

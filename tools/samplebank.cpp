@@ -1,6 +1,6 @@
 // The starter bank that ships with the program: four short chapters of
-// real questions and a small glossary, so that a new user has something to
-// study and to try every window on.
+// real questions and a terminology library of their terms, so that a new
+// user has something to study and to try every window on.
 #include "bankmaker.h"
 
 namespace bankmaker {
@@ -279,20 +279,59 @@ void glossary(Bank& bank)
     auto t = [&bank](const char* term, const char* def) {
         bank.terms.append({QString::fromUtf8(term), QString::fromUtf8(def)});
     };
-    t("Angle of attack", "The angle between the wing's chord line and the oncoming airflow.");
+    // Earth Science
+    t("Erosion", "The wearing away and carrying off of rock and soil by water, wind or ice.");
+    t("Tectonic plate", "One of the large, slowly moving slabs of the Earth's crust and upper mantle.");
+    t("Magma", "Molten rock below the Earth's surface; once it erupts it is called lava.");
+    t("Igneous rock", "Rock formed when magma or lava cools and hardens, such as granite and basalt.");
+    t("Sedimentary rock", "Rock formed from layers of sand, mud or shells pressed and cemented together "
+                          "over a long time, such as sandstone and limestone.");
+    t("Metamorphic rock", "Rock changed by heat and pressure deep underground, as limestone becomes marble.");
+    t("Epicentre", "The point on the Earth's surface directly above the place where an earthquake starts.");
+    t("Mohs scale", "A scale from 1 (talc) to 10 (diamond) of how hard a mineral is: each mineral "
+                    "scratches those below it.");
+    t("Pangaea", "The supercontinent that held nearly all the land and began to break apart about "
+                 "200 million years ago.");
+    // World Geography
     t("Archipelago", "A group or chain of islands, such as the Philippines or the Aegean islands.");
+    t("Delta", "A fan of sediment deposited where a river flows into a sea or lake.");
+    t("Latitude", "Distance north or south of the Equator, measured in degrees from 0 to 90.");
+    t("Longitude", "Distance east or west of the Prime Meridian, measured in degrees from 0 to 180.");
+    t("Equator", "The imaginary line around the middle of the Earth, halfway between the poles, at "
+                 "latitude 0.");
+    t("Prime Meridian", "The line of longitude 0, running from pole to pole through Greenwich in London.");
+    t("Fjord", "A long, narrow, deep inlet of the sea between high cliffs, carved by a glacier.");
+    t("Peninsula", "Land almost surrounded by water but joined to the mainland on one side, such as Italy.");
+    t("Tributary", "A river or stream that flows into a larger river rather than into the sea.");
+    t("Monsoon", "A seasonal wind that changes direction and brings a long rainy season, as in South Asia.");
+    // Basic Chemistry
+    t("Atom", "The smallest part of an element that still has the element's properties: a nucleus of "
+              "protons and neutrons with electrons around it.");
     t("Boyle's law", "At constant temperature the pressure of a fixed amount of gas is inversely "
                      "proportional to its volume.");
     t("Catalyst", "A substance that speeds up a chemical reaction without being used up by it.");
-    t("Delta", "A fan of sediment deposited where a river flows into a sea or lake.");
-    t("Erosion", "The wearing away and carrying off of rock and soil by water, wind or ice.");
     t("Isotope", "One of two or more forms of an element with the same number of protons but a "
                  "different number of neutrons.");
-    t("Latitude", "Distance north or south of the Equator, measured in degrees from 0 to 90.");
-    t("Longitude", "Distance east or west of the Prime Meridian, measured in degrees from 0 to 180.");
     t("Molecule", "Two or more atoms held together by chemical bonds.");
     t("pH", "A scale from 0 to 14 of how acidic or basic a solution is; 7 is neutral.");
-    t("Tectonic plate", "One of the large, slowly moving slabs of the Earth's crust and upper mantle.");
+    t("Noble gas", "One of the unreactive gases of the last group of the periodic table: helium, neon, "
+                   "argon, krypton, xenon and radon.");
+    t("Oxidation", "A reaction in which a substance combines with oxygen or loses electrons, as iron "
+                   "does when it rusts.");
+    t("Periodic table", "The table of the chemical elements arranged by atomic number, with elements "
+                        "of similar properties in the same column.");
+    t("Solute", "The substance that is dissolved in a solution, as salt is in salt water.");
+    // Pilot's Notes
+    t("Altimeter", "The instrument that shows the aircraft's height, worked out from the air pressure.");
+    t("Angle of attack", "The angle between the wing's chord line and the oncoming airflow.");
+    t("Carburettor icing", "Ice that forms in the carburettor's venturi as fuel evaporates and the "
+                           "pressure drops, even on a warm, damp day.");
+    t("Knot", "A speed of one nautical mile (1,852 metres) per hour.");
+    t("Squawk", "The four-digit code set on the transponder; 7500 means unlawful interference, 7600 "
+                "radio failure and 7700 an emergency.");
+    t("Stall", "The sudden loss of lift when the wing meets the air at too great an angle of attack.");
+    t("Windsock", "A fabric tube on a pole that shows the direction and rough strength of the surface wind.");
+    t("Yaw", "Rotation of an aircraft about its vertical axis, controlled by the rudder.");
 }
 
 } // namespace

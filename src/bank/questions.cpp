@@ -1,5 +1,7 @@
 #include "bank/questions.h"
 
+#include "bank/sessionmarks.h"
+#include "bank/transaction.h"
 #include "bank/words.h"
 
 namespace bank {
@@ -7,6 +9,8 @@ namespace bank {
 namespace {
 
 const QString kChapterMatch = QStringLiteral("UPPER(Chapter) = UPPER(?)");
+const QString kQnum = QStringLiteral("QNUM");
+const QString kCall = QStringLiteral("Call");
 
 const char* condition(Questions::Filter f)
 {
@@ -40,12 +44,13 @@ RecordSetPtr Questions::wholeBank()
 {
     return select(QStringLiteral(
         "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid"));
 }
 
 RecordSetPtr Questions::chapter(const QString& name)
 {
-    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + kChapterMatch, {name});
+    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + kChapterMatch + QStringLiteral(" ORDER BY rowid"),
+                  {name});
 }
 
 RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(key) ? wholeBank() : chapter(key); }
@@ -112,6 +117,101 @@ qint64 Questions::countInChapter(const QString& name, bool* ok)
 }
 
 bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
+
+bool Questions::storeEditedRow(RecordSet& set)
+{
+    return set.Update() && db_.scalar(QStringLiteral("select changes()")) == 1;
+}
+
+std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
+{
+    Transaction t(db_);
+    if (!t.began()) return std::nullopt;
+    bool inChapter = false, inBank = false;
+    AddedQuestion added;
+    added.qnum = countInChapter(q.chapter, &inChapter) + 1;
+    added.call = count(&inBank) + 1;
+    if (!inChapter || !inBank) return std::nullopt;
+
+    DatabaseRecord row;
+    row.Column(QStringLiteral("Question"), q.question);
+    row.Column(QStringLiteral("Answer"), q.answer);
+    row.Column(QStringLiteral("QNUM"), QString::number(added.qnum));
+    row.Column(QStringLiteral("Call"), QString::number(added.call));
+    row.Column(QStringLiteral("A"), q.a);
+    row.Column(QStringLiteral("B"), q.b);
+    row.Column(QStringLiteral("C"), q.c);
+    row.Column(QStringLiteral("D"), q.d);
+    row.Column(QStringLiteral("Chapter"), q.chapter);
+    row.Column(QStringLiteral("Memo"), q.memo);
+    row.Column(QStringLiteral("FF"), q.level);
+    if (q.teach) row.Column(QStringLiteral("Teach"), *q.teach);
+    row.Column(QStringLiteral("Remember"), q.remember);
+    if (!db_.InsertRecord(QStringLiteral("Questions"), row)) return std::nullopt;
+    bool ok = false;
+    added.id = db_.scalar(QStringLiteral("select last_insert_rowid()"), {}, &ok);
+    if (!ok || !SessionMarks::topUp(db_, added.call) || !t.commit()) return std::nullopt;
+    return added;
+}
+
+bool Questions::number(const QString& column, const Scope& scope)
+{
+    const QString within = scope.wholeBank ? QString() : kChapterMatch;
+    const QVariantList params = scope.wholeBank ? QVariantList() : QVariantList{scope.chapter};
+    const RecordSetPtr rows =
+        select(QStringLiteral("SELECT ID, ") + column + QStringLiteral(" FROM Questions") +
+                   (within.isEmpty() ? QString() : QStringLiteral(" WHERE ") + within) + QStringLiteral(" ORDER BY rowid"),
+               params);
+    if (!rows) return false;
+    // The rows whose number is not yet their place.
+    QVector<QPair<QString, QString>> changes;
+    bool shifted = true;  // they are the rows from one on, each one too high
+    int n = 0;
+    for (rows->MoveFirst(); !rows->eof(); rows->MoveNext()) {
+        const QString wanted = QString::number(++n);
+        const QString stored = rows->field(column);
+        if (stored == wanted) {
+            shifted = shifted && changes.isEmpty();
+            continue;
+        }
+        shifted = shifted && stored == QString::number(n + 1);
+        changes.append({rows->field(QStringLiteral("ID")), wanted});
+    }
+    if (changes.isEmpty()) return true;
+    // Behind a deleted question: one statement moves them all down.
+    if (shifted)
+        return db_.SQLExecute(QStringLiteral("UPDATE Questions SET ") + column + QStringLiteral(" = CAST(") + column +
+                                  QStringLiteral(" AS INTEGER) - 1 WHERE ID >= ?") +
+                                  (within.isEmpty() ? QString() : QStringLiteral(" AND ") + within),
+                              QVariantList{changes.first().first} + params);
+    const QString update = QStringLiteral("UPDATE Questions SET ") + column + QStringLiteral(" = ? WHERE ID = ?");
+    for (const auto& change : changes)
+        if (!db_.SQLExecute(update, {change.second, change.first})) return false;
+    return true;
+}
+
+bool Questions::remove(qint64 id)
+{
+    Transaction t(db_);
+    if (!t.began()) return false;
+    RecordSetPtr row = select(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = ?"), {id});
+    if (!row || row->eof()) return false;
+    return db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id}) &&
+           number(kQnum, Scope::ofChapter(row->field(QStringLiteral("Chapter")))) && number(kCall, Scope::bank()) &&
+           t.commit();
+}
+
+bool Questions::renumberChapter(const QString& name)
+{
+    Transaction t(db_);
+    return t.began() && number(kQnum, Scope::ofChapter(name)) && t.commit();
+}
+
+bool Questions::renumberBank()
+{
+    Transaction t(db_);
+    return t.began() && number(kCall, Scope::bank()) && t.commit();
+}
 
 int Questions::clear(Memory memory, const Scope& scope)
 {

@@ -5,7 +5,23 @@
 
 #include "platform/database.h"
 
+#include <optional>
+
 namespace bank {
+
+// A question as its author writes it, for a new row of Questions. The values
+// are stored as given.
+struct NewQuestion {
+    QString question, answer, a, b, c, d, chapter, memo, level, remember;
+    std::optional<QString> teach;  // no value: the row gets no teaching text
+};
+
+// The numbers a new question was given and the row it went into.
+struct AddedQuestion {
+    qint64 id = 0;
+    qint64 qnum = 0;  // its number within its chapter
+    qint64 call = 0;  // its number across the bank
+};
 
 // Which questions a select or a clear covers: the whole bank, or the
 // questions whose chapter matches a name ignoring case. A chapter named "All"
@@ -24,6 +40,7 @@ public:
     explicit Questions(Database& db) : db_(db) {}
 
     // The questions of a chapter key: "All" (any case) is the whole bank.
+    // The whole bank and a chapter come in table order.
     RecordSetPtr chapterSet(const QString& key);
     RecordSetPtr wholeBank();
     RecordSetPtr chapter(const QString& name);
@@ -50,6 +67,24 @@ public:
 
     // Writes the edits of the set's current row; false when the write failed.
     bool storeRow(RecordSet& set);
+    // Writes the edited fields of the set's current row into the table the
+    // set was read from, by that row's ID; false unless exactly that row was
+    // written (a row deleted meanwhile is not written).
+    bool storeEditedRow(RecordSet& set);
+
+    // Adds `question` as the last of its chapter: QNUM is the chapter's count
+    // + 1 and Call the bank's count + 1, both counted in the same transaction,
+    // and the session's Mark rows are topped up to the bank's new size.
+    // Nothing when any step failed (the bank is then as it was).
+    std::optional<AddedQuestion> add(const NewQuestion& question);
+    // Deletes question `id`, then numbers again in table order: QNUM 1..n over
+    // the deleted question's chapter and Call 1..n over the bank. One
+    // transaction; false (nothing changed) when the row is gone or a step failed.
+    bool remove(qint64 id);
+    // QNUM 1..n over the questions of chapter `name` in table order.
+    bool renumberChapter(const QString& name);
+    // Call 1..n over the whole bank in table order.
+    bool renumberBank();
 
     // The memories a clear can empty.
     enum class Memory { Wrong, Elephant, Snoop, Answered };
@@ -61,6 +96,9 @@ public:
 
 private:
     RecordSetPtr select(const QString& sql, const QVariantList& params = {});
+    // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
+    // table order where it differs; inside the caller's transaction.
+    bool number(const QString& column, const Scope& scope);
     Database& db_;
 };
 

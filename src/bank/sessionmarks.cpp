@@ -4,16 +4,22 @@
 
 namespace bank {
 
+bool SessionMarks::topUp(Database& db, qint64 questions)
+{
+    bool counted = false;
+    const qint64 marks = db.tableCount(QStringLiteral("Mark"), &counted);
+    if (!counted) return false;
+    if (marks >= questions) return true;
+    bool ok = false;
+    const qint64 first = db.scalar(QStringLiteral("select coalesce(max(ID), 0) from Mark"), {}, &ok) + 1;
+    return ok && db.SQLExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                              "INSERT INTO Mark (ID, XX) SELECT i, '' FROM n"),
+                               {first, first + (questions - marks) - 1});
+}
+
 bool SessionMarks::prepare(Database& db, qint64 questions)
 {
-    bool ok = true;
-    const qint64 marks = db.tableCount(QStringLiteral("Mark"));
-    if (marks < questions) {
-        const qint64 first = db.scalar(QStringLiteral("select coalesce(max(ID), 0) from Mark")) + 1;
-        ok = db.SQLExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                          "INSERT INTO Mark (ID, XX) SELECT i, '' FROM n"),
-                           {first, first + (questions - marks) - 1});
-    }
+    const bool ok = topUp(db, questions);
     // No mark of an earlier session survives into this one.
     return clear(db) && ok;
 }

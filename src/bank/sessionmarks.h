@@ -16,6 +16,8 @@ public:
     // with the IDs that follow the last row, and empties the marks of the last
     // session. False when a write failed.
     static bool prepare(Database& db, qint64 questions);
+    // Adds the missing Mark rows only; the marks of this session stay.
+    static bool topUp(Database& db, qint64 questions);
     // Empties every mark: the positions of a new set are not counted yet.
     // `all`: every row, also rows already empty (the store's rhythm at exit).
     static bool clear(Database& db, bool all = false);

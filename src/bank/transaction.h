@@ -11,7 +11,7 @@ public:
     explicit Transaction(Database& db) : db_(db), open_(db.SQLExecute(QStringLiteral("BEGIN IMMEDIATE"))) {}
     ~Transaction()
     {
-        if (open_) db_.SQLExecute(QStringLiteral("ROLLBACK"));
+        if (open_) db_.Rollback();
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -24,7 +24,7 @@ public:
         if (!open_) return false;
         open_ = false;
         if (db_.SQLExecute(QStringLiteral("COMMIT"))) return true;
-        db_.SQLExecute(QStringLiteral("ROLLBACK"));
+        db_.Rollback();
         return false;
     }
 

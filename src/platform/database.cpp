@@ -711,6 +711,14 @@ bool Database::Commit()
     return true;
 }
 
+bool Database::Rollback()
+{
+    const QString cause = error_;
+    const bool ok = SQLExecute(QStringLiteral("ROLLBACK"));
+    if (!cause.isEmpty()) fail(cause);
+    return ok;
+}
+
 QString Database::EscapeSQLData(const QString& s)
 {
     QString r = s;

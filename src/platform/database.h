@@ -122,6 +122,9 @@ public:
     // Every statement is durable at once (autocommit); Commit is kept for the
     // callers' rhythm and reports the state of the last statement.
     bool Commit();
+    // Rolls back the open transaction; the error of the statement that made
+    // the caller give up stays the connection's error.
+    bool Rollback();
 
     // One whole number from a select such as "select count(*) ...".
     qint64 scalar(const QString& sql, const QVariantList& params = {}, bool* ok = nullptr);

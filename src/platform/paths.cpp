@@ -3,11 +3,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 QString g_appDir, g_documents, g_desktop;
+
+// Where the attachment folders live.
+QString mediaFolder()
+{
+    const QString chosen = QSettings(QStringLiteral("Quillfen"), QStringLiteral("Veltrane"))
+                               .value(QStringLiteral("media/folder"))
+                               .toString()
+                               .trimmed();
+    return chosen.isEmpty() ? Paths::appDir() : chosen;
 }
+}  // namespace
 
 namespace Paths {
 
@@ -17,8 +28,8 @@ QString appDir()
     return QCoreApplication::applicationDirPath();
 }
 QString resources() { return QDir(appDir()).filePath("Resources"); }
-QString pictures() { return QDir(appDir()).filePath("Pictures"); }
-QString video() { return QDir(appDir()).filePath("Video"); }
+QString pictures() { return QDir(mediaFolder()).filePath("Pictures"); }
+QString video() { return QDir(mediaFolder()).filePath("Video"); }
 QString dictionary() { return QDir(appDir()).filePath("base dictionary/MagicSpeller SCOWL-6 base dict"); }
 QString splashSound() { return QDir(appDir()).filePath("splash1.aif"); }
 QString userGuide() { return QDir(appDir()).filePath("help/index.html"); }

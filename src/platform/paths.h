@@ -8,8 +8,11 @@
 namespace Paths {
 QString appDir();        // the folder of the executable
 QString resources();     // "Resources" beside the executable
-QString pictures();      // "Pictures" beside the executable
-QString video();         // "Video" beside the executable
+// The pictures and videos attached to questions: the folders "Pictures" and
+// "Video" beside the executable, or inside the folder that the setting
+// media/folder names (an installed program's own folder may be read-only).
+QString pictures();
+QString video();
 QString dictionary();    // "base dictionary/MagicSpeller SCOWL-6 base dict" (no extension)
 QString splashSound();   // "splash1.aif" beside the executable
 QString userGuide();     // the user guide page shipped with the program

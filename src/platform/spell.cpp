@@ -276,9 +276,21 @@ SpellTextArea::SpellTextArea(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     m_highlighter = new SpellHighlighter(document());
     areas().append(this);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_setting) return;
+        QString now = toPlainText();
+        if (now == m_text) return;
+        m_text = std::move(now);
+        emit edited();
+    });
 }
 
-SpellTextArea::~SpellTextArea() { areas().removeAll(this); }
+SpellTextArea::~SpellTextArea()
+{
+    // The document goes after this part of the area: no edit is told then.
+    disconnect(document(), nullptr, this, nullptr);
+    areas().removeAll(this);
+}
 
 bool SpellTextArea::automaticallyCheckSpelling() const { return m_highlighter->isLive(); }
 
@@ -290,7 +302,10 @@ void SpellTextArea::setText(const QString& text)
 {
     // New text drops a one-off marking; the highlighter runs as the text goes in.
     m_highlighter->setMarked(false, false);
+    m_setting = true;
     setPlainText(text);
+    m_setting = false;
+    m_text = toPlainText();
 }
 
 void SpellTextArea::hiliteErrors() { m_highlighter->setMarked(true); }
@@ -516,7 +531,7 @@ void checkSpelling(const QList<SpellTextArea*>& fields)
                 SpellTextArea::rehighlightAll();
                 return;
             }
-            if (!answer.isEmpty() && answer != word) {
+            if (!answer.isEmpty() && answer != word && !field->isReadOnly()) {
                 cursor.insertText(answer);
                 field->setTextCursor(cursor);
                 from = found.start + int(answer.size());

@@ -110,6 +110,7 @@ public:
     void setAutomaticallyCheckSpelling(bool on);
 
     QString text() const;
+    // Replaces the text; this is not an edit (no edited() follows).
     void setText(const QString& text);
 
     // Marks the misspelt words now (also when live checking is off).
@@ -132,6 +133,12 @@ public:
     static QList<SpellTextArea*> all();
     static void rehighlightAll();
 
+signals:
+    // The text changed by anything but setText(): typing, pasting, dropping,
+    // an input method, the spelling dialog, undo. Changes of formatting only
+    // do not count.
+    void edited();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -140,6 +147,8 @@ private:
 
     SpellHighlighter* m_highlighter = nullptr;
     ContextMenuHook m_menuHook;
+    QString m_text;  // the text as last seen, to tell edits from formatting
+    bool m_setting = false;
 };
 
 // The modal spelling dialog: one misspelt word with its suggestions.
@@ -172,6 +181,7 @@ using SpellingAnswerer = std::function<QString(const QString& word, const QStrin
 void setSpellingAnswerer(SpellingAnswerer answerer);
 
 // Walks the areas in order and asks about every misspelt word, selecting it
-// in its area first. Chosen replacements are written into the areas. When the
+// in its area first. Chosen replacements are written into the areas that are
+// not read-only (a read-only area is only checked). When the
 // walk reaches the end (not cancelled) it says "Spell check complete.".
 void checkSpelling(const QList<SpellTextArea*>& fields);

@@ -192,6 +192,7 @@ void Window::setText(const QString& name, const QString& text)
     if (!w) return;
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
     else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* s = qobject_cast<SpellTextArea*>(w)) s->setText(text);
     else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
     else if (auto* p = qobject_cast<PopupMenu*>(w)) p->setTextValue(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
@@ -636,6 +637,14 @@ void Window::setBackdrop(Picture p)
 {
     backdrop_ = std::move(p);
     area_->update();
+}
+
+void Window::setBackgroundColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
 }
 
 void Window::closeWindow()

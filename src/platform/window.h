@@ -78,6 +78,8 @@ public:
 
     void setBackdrop(Picture p);
     Picture backdrop() const { return backdrop_; }
+    // Fills the window with a plain colour, under its backdrop and controls.
+    void setBackgroundColor(const QColor& colour);
     QWidget* area() const { return area_; }
     QSize designSize() const { return designSize_; }
 

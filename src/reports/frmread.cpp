@@ -31,10 +31,7 @@ void frmRead::Layout()
     setDesignSize(1019, 667);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackgroundColor(Qt::white);
 
     add("frm1", Kind::GroupBox, "", 26, 25, 966, 561, "", "tab=7");
     add("txtRead", Kind::TextArea, "frm1", 48, 47, 931, 517, "", "multiline|readonly|spell|tab=0");

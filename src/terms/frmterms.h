@@ -1,8 +1,16 @@
-// The terminology library: the terms of table Terms and their definitions.
+// The terminology library: every term of the bank in alphabetical order, the
+// chosen term and its definition on a picture card, reading them aloud, and
+// the term editing (Unlock/Lock, New, Update, Delete, Paste). "Create Custom
+// Test" opens the vocabulary test builder.
+//
+// The lock guards every write: Update and Delete do nothing while the button
+// reads "Unlock", and only an unlocked window enables them. The boxes can be
+// typed into at the opening, to have any text read aloud.
 #pragma once
 
 #include "platform/database.h"
 #include "platform/window.h"
+#include "terms/termeditor.h"
 
 #include <memory>
 
@@ -13,10 +21,37 @@ public:
     ~frmTerms() override;
 
     std::unique_ptr<Database> QVR5;
-    RecordSetPtr rs;
 
     void Event_Open() override;
 
+    Q_INVOKABLE void List1_Change();
+    Q_INVOKABLE void cmdExit_Action();
+    Q_INVOKABLE void cmdRead_Action();
+    Q_INVOKABLE void cmdUnlock_Action();
+    Q_INVOKABLE void cmdNew_Action();
+    Q_INVOKABLE void cmdSave_Action();
+    Q_INVOKABLE void cmdDelete_Action();
+    Q_INVOKABLE void cmdCreate_Action();
+    Q_INVOKABLE void PushButton1_Action();
+    Q_INVOKABLE void txtTerm_KeyUp(const QString& key);
+    Q_INVOKABLE void txtDef_KeyUp(const QString& key);
+    // The term box holds one line: Return does not break it.
+    Q_INVOKABLE bool txtTerm_MagicSpellerTA_KeyDown(const QString& key);
+
+    // Shows the current term on the card and in both boxes (all empty when
+    // there is none).
+    void UpDateDisplay();
+    // Whether the lock button reads "Unlock" (editing is off).
+    bool locked() const;
+    // The term the card shows, as stored; none when it shows no stored term.
+    const std::optional<bank::Term>& currentTerm() const;
+
 protected:
     void Layout() override;
+
+private:
+    void setEditButtons(bool newOn, bool updateOn, bool deleteOn);
+    void showCount();
+
+    std::unique_ptr<TermEditor> editor_;
 };

@@ -192,11 +192,17 @@ void frmMain::cmdAnswer2_Action()
 
 void frmMain::cmdAnswer_Action()
 {
-    if (!HasQuestion() || !QVR5) return;
+    // A new question being written is no stored question to answer.
+    if (!HasQuestion() || !QVR5 || writingNewQuestion()) return;
     Speech::speak(" ", true);
+    // The shown question is stored with its answered mark ("X") first.
     session_.answeredHere = true;
     showSession();
-    setEnabledOf("cmdSave2", true);
+    const QString answered = rs->field("ID");
+    // Stored, and still the question on screen (not one the reload fell back to).
+    if (!storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) return;
+    session_.answeredHere = true;
+    showSession();
     setEnabledOf("cmdSave", false);
 
     // The answered flag, the verdict's memory columns and the chosen letter

@@ -62,6 +62,7 @@ void frmMain::UpdateDisplay()
     session_.answeredHere = !marks_.mark().isEmpty();
     setText("txtKey", marks_.id());
     showSession();
+    emit questionShown();
 }
 
 void frmMain::setProgress(int value)
@@ -77,12 +78,14 @@ void frmMain::moveToPosition(int position)
     UpdateDisplay();
 }
 
-void frmMain::StartSetAtFirst()
+void frmMain::alignSetAt(int position)
 {
-    moveToPosition(1);
+    moveToPosition(position);
     const int count = SetCount();
     if (auto* bar = c<QProgressBar>("ProgressBar1")) {
         bar->setMaximum(count);
-        bar->setValue(count > 0 ? 1 : 0);
+        bar->setValue(count > 0 ? position : 0);
     }
 }
+
+void frmMain::StartSetAtFirst() { alignSetAt(1); }

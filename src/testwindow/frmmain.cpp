@@ -8,6 +8,9 @@
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "contents/frmcontents.h"
+#include "editing/frmimage.h"
+#include "editing/frmteach.h"
+#include "editing/texts.h"
 #include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/ui.h"
@@ -17,10 +20,8 @@
 #include <QAction>
 #include <QDate>
 #include <QEvent>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QTime>
 
 // The stopwatch's timer runs from the window's creation: until the opening
@@ -48,6 +49,7 @@ void frmMain::SetMenuItem(const QString& name, bool visible, bool enabled)
 
 void frmMain::Event_Open()
 {
+    editing();
     openWindowState();
     if (!openConnectionAndMarks()) return;
     setShown("cmdTransfer", true);
@@ -153,21 +155,15 @@ void frmMain::restoreFontsAndMode()
         showAnswerMode();
 }
 
-// A chapter without questions: straight into writing its first one.
+// A chapter without questions: straight into writing its first one (the
+// whole bank, when it is empty, has no chapter to write into).
 void frmMain::promptForEmptyChapter()
 {
     if (!text("txtChapter").isEmpty()) return;
-    setEnabledOf("cmdNew", true);
-    setText("txtChapter", chapterKey());
-    if (QWidget* q = c("txtQuestion")) q->setFocus();
-    for (const char* name : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtAnswer", "txtNotes", "txtLevel"}) {
-        if (auto* area = c<QTextEdit>(name)) area->setReadOnly(false);
-        else if (auto* field = c<QLineEdit>(name)) field->setReadOnly(false);
+    if (!bank::isAllChapters(chapterKey())) {
+        setText("txtChapter", chapterKey());
+        startFirstQuestion();
     }
-    SetMenuItem("QuestionsUnlockQuestions", false, false);
-    SetMenuItem("QuestionsLockQuestions", true, true);
-    setShown("txtAnswer", true);
-    setText("lblState", "Unlocked");
     if (Timer* t = timer("Timer8")) t->setMode(Timer::Single);
 }
 
@@ -188,7 +184,7 @@ void frmMain::finishOpening()
 
 void frmMain::Timer8_Action()
 {
-    if (!Ui::confirm("There are no questions in Chapter " + chapterKey() + ", would you like to add some?")) {
+    if (!Ui::confirm(editing::texts::noQuestionsIn(chapterKey()))) {
         showWindow<frmContents>();
         closeWindow();
     }
@@ -212,4 +208,9 @@ bool frmMain::Event_MouseDown(int, int)
     return false;
 }
 
-void frmMain::Event_Close() {}
+// The teaching-text and attachment windows work on this window's question.
+void frmMain::Event_Close()
+{
+    if (frmTeach::exists()) frmTeach::existing()->closeWindow();
+    if (frmImage::exists()) frmImage::existing()->closeWindow();
+}

@@ -7,7 +7,9 @@
 #include "bank/words.h"
 #include "platform/database.h"
 #include "platform/window.h"
-#include "testwindow/studyhost.h"
+#include "testwindow/editinghost.h"
+
+#include <QMenu>
 
 #include <memory>
 
@@ -15,11 +17,14 @@ namespace bank {
 class Questions;
 struct Settings;
 }
+namespace editing {
+class QuestionEditor;
+}
 
 class MenuBar;
 class frmContents;
 
-class frmMain : public ElasticWindow, public Single<frmMain>, public StudyHost {
+class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost {
     Q_OBJECT
 public:
     frmMain();
@@ -43,6 +48,22 @@ public:
     ShownQuestion shownQuestion() const;
     // Shows the number of the review entry being built (hidden field txtN).
     void showEntryNumber(int n);
+    // What question editing needs beyond that (EditingHost).
+    void showSetAt(RecordSetPtr set, int index) override;
+    void moveToFirst() override { cmdFirst_Action(); }
+    void moveToLast() override { cmdLast_Action(); }
+    void togglePicture() override { cmdPicture_Action(); }
+    void toggleVideo() override { cmdVideo_Action(); }
+    void refreshQuestionControls() override;
+    void applyQuestionFonts() override { CallFonts(); }
+    void countBankAndTarget() override { GetDataBaseNumber(); }
+    void closeWithoutStoring() override;
+
+signals:
+    // The display shows a question (another one, or the same one again).
+    void questionShown();
+
+public:
 
     // --- properties -------------------------------------------------------
     RecordSetPtr rs;   // the question set being studied
@@ -271,6 +292,73 @@ private:
 public:
 
     // --- question editing (src/editing/*.cpp) -------------------------------
+    // Each handler forwards to the editing subsystem the window owns, made
+    // at its opening (src/editing/editing.cpp).
+    // the edit lock (editing::EditLock)
+    Q_INVOKABLE bool lblState_MouseDown(int x, int y);
+    Q_INVOKABLE bool _QuestionsUnlockQuestions_Action();
+    Q_INVOKABLE bool _QuestionsLockQuestions_Action();
+    Q_INVOKABLE bool txtQuestion_MagicSpellerTA_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtA_MagicSpellerTA_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtB_MagicSpellerTA_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtC_MagicSpellerTA_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtD_MagicSpellerTA_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtNotes_MagicSpellerTA_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtAnswer_KeyDown(const QString& key);
+    Q_INVOKABLE bool txtLevel_KeyDown(const QString& key);
+    void LockStuff();
+    void UnlockStuff();
+    // the level field, spelling
+    Q_INVOKABLE void txtLevel_KeyUp(const QString& key);
+    Q_INVOKABLE void cmdSpell_Action();
+    Q_INVOKABLE bool _SpellCheck_Action();
+    Q_INVOKABLE void txtQuestion_GotFocus();
+    Q_INVOKABLE void txtA_GotFocus();
+    Q_INVOKABLE void txtB_GotFocus();
+    Q_INVOKABLE void txtC_GotFocus();
+    Q_INVOKABLE void txtD_GotFocus();
+    Q_INVOKABLE bool txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int x, int y);
+    // new, save, update, delete, renumbering (editing::QuestionEditor)
+    Q_INVOKABLE void cmdNew_Action();
+    Q_INVOKABLE void cmdSave_Action();
+    Q_INVOKABLE void cmdSave2_Action();
+    Q_INVOKABLE void cmdUpdateDatabase_Action();
+    Q_INVOKABLE void cmdUpdate_Action();
+    Q_INVOKABLE void cmdDelete_Action();
+    Q_INVOKABLE bool _RenumberQuestions_Action();
+    Q_INVOKABLE bool _RenumberDatabase_Action();
+    // the copy panel grpVeltrane (editing::CopyPanel)
+    Q_INVOKABLE void cmdTransfer_Action();
+    Q_INVOKABLE void List1_Change();
+    Q_INVOKABLE void cmdAdd_Action();
+    Q_INVOKABLE void cmdCancel_Action();
+    Q_INVOKABLE void Timer2_Action();
+    // the notes panel (editing::NotesPanel)
+    Q_INVOKABLE void cmdNotes_Action();
+    Q_INVOKABLE void cmdCopy_Action();
+    // the teaching-text and attachment windows
+    Q_INVOKABLE void cmdTeach_Action();
+    Q_INVOKABLE void cmdImage_Action();
+    // The editing of the shown question, as the teaching-text and attachment
+    // windows use it.
+    editing::QuestionEditor& questionEditor();
+    // The card holds a new question that was not saved yet ("New").
+    bool writingNewQuestion() const;
+    // The opening of a chapter without questions: unlocked, and "New".
+    void startFirstQuestion();
+    // The copy panel's "Answer" stores the shown question first; false when
+    // that failed.
+    bool storeAnsweredQuestion();
+    struct Editing;
+
+private:
+    struct EditingDeleter {
+        void operator()(Editing* editing) const;
+    };
+    Editing& editing();
+    std::unique_ptr<Editing, EditingDeleter> editing_;
+
+public:
 
     // --- reports (reports_hooks.cpp) ----------------------------------------
     // The hidden Report buttons: the table of contents hands its printing over to them.
@@ -325,6 +413,8 @@ private:
     // The question set, the Mark cursor and the position on a 1-based
     // position, its question shown.
     void moveToPosition(int position);
+    // moveToPosition, with the progress bar's range and value in step.
+    void alignSetAt(int position);
     void setProgress(int value);
     // The bank's questions on the window's connection (which must be open).
     bank::Questions questions() const;

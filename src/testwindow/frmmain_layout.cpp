@@ -328,4 +328,6 @@ void frmMain::_CreateControls7()
     if (auto* movie = qobject_cast<MoviePlayer*>(add("mov1", Kind::MoviePlayer, "", 1, 1, 27, 33, "", "hidden|tab=183")))
         movie->setAutoPlay(false);
     add("Timer8", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=10");
+    // The font panel's hidden Update, which nothing shows.
+    add("cmdUpdate", Kind::PushButton, "GroupBox16", 680, 250, 68, 20, "Update", "hidden|tab=11");
 }

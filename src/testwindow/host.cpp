@@ -1,7 +1,9 @@
 // The main test window as other windows and the study subsystems see it.
 #include "frmmain.h"
 
+#include "bank/sessionmarks.h"
 #include "contents/frmcontents.h"
+#include "platform/ui.h"
 #include "shell/showwindow.h"
 
 QString frmMain::chapterKey() const { return text("txtK"); }
@@ -51,3 +53,26 @@ frmMain::ShownQuestion frmMain::shownQuestion() const
 }
 
 void frmMain::showEntryNumber(int n) { setText("txtN", QString::number(n)); }
+
+void frmMain::showSetAt(RecordSetPtr set, int index)
+{
+    rs = std::move(set);
+    // Mark rows added since the window read them (a question was added).
+    if (QVR5) marks_.load(*QVR5);
+    const int count = SetCount();
+    alignSetAt(count > 0 ? qBound(0, index, count - 1) + 1 : 1);
+}
+
+void frmMain::refreshQuestionControls()
+{
+    // A playing video stops before its player goes.
+    if (shown("mov1")) cmdVideo_Action();
+    RefreshQuestionControls();
+}
+
+void frmMain::closeWithoutStoring()
+{
+    if (QVR5 && !bank::SessionMarks::clear(*QVR5, true))
+        Ui::message("The answered marks of this session could not be cleared (" + QVR5->ErrorMessage() + ")");
+    leaveToContents();
+}

@@ -1,0 +1,48 @@
+// The attachment window: one picture and one video attached to the question
+// the main test window shows, each kept as a bare file name in the folder
+// "Pictures" or "Video". A file chosen elsewhere is copied into its folder
+// first. The window follows the main window to the question it shows.
+#pragma once
+
+#include "platform/window.h"
+
+namespace editing {
+class QuestionEditor;
+}
+
+class frmImage : public Window, public Single<frmImage> {
+    Q_OBJECT
+public:
+    frmImage();
+
+    // "Images" of the main window: the window in front, showing the
+    // attachments of the shown question.
+    static frmImage* openFor(editing::QuestionEditor& editor);
+
+    Q_INVOKABLE void cmdLoad_Action();
+    Q_INVOKABLE void cmdDelete_Action();
+    Q_INVOKABLE void cmdLoadVideo_Action();
+    Q_INVOKABLE void cmdDeleteVideo_Action();
+    Q_INVOKABLE void cmdRead_Action();
+    Q_INVOKABLE void cmdExit_Action();
+    Q_INVOKABLE bool _Untitled_Action() { return true; }
+
+public slots:
+    // The main window shows another question (or the same one again).
+    void followShownQuestion();
+
+protected:
+    void Layout() override;
+
+private:
+    void load(bool picture);
+    void remove(bool picture);
+    // The chosen file inside its folder under a bare name: `name` receives
+    // it. False (after telling why) when it is not a picture or video, or a
+    // different file of that name is there already.
+    bool bringIntoFolder(const QString& chosen, bool picture, QString& name);
+    void showPicture(const QString& name);
+    void showVideo(const QString& name);
+
+    editing::QuestionEditor* editor_ = nullptr;
+};

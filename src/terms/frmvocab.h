@@ -1,0 +1,41 @@
+// The vocabulary test builder: the library's terms on the left, the custom
+// test (table Vocab, in the order the words were added) on the right. A
+// double-click moves a word across; Clear List empties the test; Print hands
+// over to the print centre, which prints the test.
+#pragma once
+
+#include "platform/database.h"
+#include "platform/window.h"
+
+#include <memory>
+
+class frmVocab : public Window, public Single<frmVocab> {
+    Q_OBJECT
+public:
+    frmVocab();
+    ~frmVocab() override;
+
+    std::unique_ptr<Database> QVR5;
+
+    void Event_Open() override;
+
+    Q_INVOKABLE void List1_Open();
+    Q_INVOKABLE void List1_DoubleClick();
+    Q_INVOKABLE void List1_Change();
+    Q_INVOKABLE void cmdClear_Action();
+    Q_INVOKABLE void cmdPirint_Action();
+    Q_INVOKABLE void List2_Change();
+    Q_INVOKABLE void List2_DoubleClick();
+    Q_INVOKABLE void cmdExit_Action();
+    Q_INVOKABLE void cmdHelp_Action();
+
+protected:
+    void Layout() override;
+
+private:
+    // Adds a row to the test list; rows can be dragged to another place in
+    // the list, never into one another.
+    void addTestRow(const QString& word);
+    // Adds `change` to the number the test count begins with.
+    void addToCount(int change);
+};

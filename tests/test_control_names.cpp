@@ -1,0 +1,79 @@
+// Windows reach each other through typed calls: outside the layout files, a
+// control's name appears only in the sources of the window that owns it
+// (its own folder). Reads the program's sources beside this test.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QString read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList files(const QString& dir, const QStringList& patterns)
+{
+    QStringList out;
+    QDirIterator it(dir, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next();
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+class ControlNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesStayWithTheirWindow()
+    {
+        const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../src");
+        QVERIFY2(QFileInfo(src + "/platform/window.h").isFile(), qPrintable(src));
+
+        // Each window class's controls, from the add(...) lines of its layout.
+        const QRegularExpression layoutFn(R"(void\s+(\w+)::(?:Layout|_CreateControls\d+)\(\)\s*\{(.*?)\n\})",
+                                          QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression addLine(R"re(\badd\("(\w+)")re");
+        QHash<QString, QSet<QString>> owners;  // control name -> window classes
+        const QStringList sources = files(src, {"*.cpp"});
+        for (const QString& f : sources) {
+            for (auto m = layoutFn.globalMatch(read(f)); m.hasNext();) {
+                const auto fn = m.next();
+                for (auto a = addLine.globalMatch(fn.captured(2)); a.hasNext();)
+                    owners[a.next().captured(1)].insert(fn.captured(1));
+            }
+        }
+        QVERIFY(owners.contains("txtK"));
+
+        // The window classes a file belongs to: those declared in its folder,
+        // and those whose member functions it defines.
+        const QRegularExpression windowClass(R"(class\s+(frm\w+)\b)");
+        const QRegularExpression memberOf(R"(\b(frm\w+)::\w+\()");
+        QStringList strays;
+        const QRegularExpression literal(R"re("(\w+)")re");
+        for (const QString& f : sources) {
+            if (f.endsWith("_layout.cpp") || f.contains("/platform/")) continue;
+            QSet<QString> mine;
+            for (const QString& h : files(QFileInfo(f).absolutePath(), {"*.h"}))
+                for (auto m = windowClass.globalMatch(read(h)); m.hasNext();) mine.insert(m.next().captured(1));
+            const QString text = read(f);
+            for (auto m = memberOf.globalMatch(text); m.hasNext();) mine.insert(m.next().captured(1));
+            const QStringList lines = text.split('\n');
+            for (int i = 0; i < lines.size(); ++i)
+                for (auto m = literal.globalMatch(lines[i]); m.hasNext();) {
+                    const QString name = m.next().captured(1);
+                    if (owners.contains(name) && !owners[name].intersects(mine))
+                        strays << QString("%1:%2: %3").arg(QDir(src).relativeFilePath(f)).arg(i + 1).arg(name);
+                }
+        }
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join('\n')));
+    }
+};
+
+QTEST_MAIN(ControlNamesTest)
+#include "test_control_names.moc"

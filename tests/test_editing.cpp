@@ -1,0 +1,831 @@
+// Question editing in the main test window, driven through its buttons and
+// menus: the edit lock, New and Save, Update, Delete and renumbering, the
+// copy panel, the notes panel, spelling, the teaching-text window and the
+// attachment window; the rows afterwards, also after the window was opened
+// again, and what a failing write leaves.
+#include "editing/frmimage.h"
+#include "editing/frmteach.h"
+#include "fixture_mainwindow.h"
+#include "platform/media.h"
+#include "platform/menubar.h"
+#include "platform/paths.h"
+#include "platform/speech.h"
+#include "platform/spell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace mainfixture;
+
+namespace {
+const char* const kUnlockAll =
+    "You can not unlock the questions when displaying all the questions in the database.  Please select a single "
+    "chapter to edit add or delete questions.";
+const char* const kEditFields[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtAnswer", "txtNotes", "txtLevel"};
+
+bool writable(frmMain* w, const char* name)
+{
+    if (auto* a = w->c<QTextEdit>(name)) return !a->isReadOnly();
+    return !w->c<QLineEdit>(name)->isReadOnly();
+}
+}  // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBank> bank_;
+    const testing::Rows* rows_ = nullptr;
+    std::unique_ptr<QTemporaryDir> appDir_;
+    frmMain* w_ = nullptr;
+
+    void open(const QString& key)
+    {
+        storeMode(*rows_, "Use Answer Button");
+        w_ = testing::openMain(key);
+        w_->show();
+    }
+    void openUnlocked(const QString& key)
+    {
+        open(key);
+        w_->menu("QuestionsUnlockQuestions");
+        QCOMPARE(w_->text("lblState"), QString("Unlocked"));
+    }
+    // Closes every window and opens the chapter afresh, as after a restart.
+    void reopen(const QString& key)
+    {
+        testing::closeAllWindows();
+        open(key);
+    }
+    // Types at the end of a field, as a person would after clicking there.
+    void type(const char* field, const QString& text)
+    {
+        if (auto* area = w_->c<QTextEdit>(field)) area->moveCursor(QTextCursor::End);
+        else if (auto* line = w_->c<QLineEdit>(field)) line->end(false);
+        QTest::keyClicks(w_->c(field), text);
+    }
+    QStringList messages() const { return Ui::recorder().messages; }
+    QString cell(const QString& column, int id) const { return rows_->cell(column, id); }
+    QStringList numbers(const QString& column, const QString& chapter) const
+    {
+        return rows_->column("select " + column + " from Questions where Chapter=? order by rowid", {chapter});
+    }
+    // Makes every write of `what` (INSERT, UPDATE or DELETE) on Questions fail.
+    void breakWrites(const QString& what)
+    {
+        QVERIFY(rows_->db().SQLExecute("CREATE TRIGGER broken BEFORE " + what +
+                                       " ON Questions BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+    }
+    bool moving() const
+    {
+        return w_->enabledOf("cmdFirst") && w_->enabledOf("cmdPrevious") && w_->enabledOf("cmdLast") &&
+               w_->enabledOf("cmdExit") && w_->shown("cmdNext") && w_->enabledOf("cmdNext");
+    }
+
+private slots:
+    void initTestCase() { Speller::instance().init(Paths::dictionary()); }
+    void init()
+    {
+        const bankmaker::Bank b = fixtureBank();
+        bank_ = std::make_unique<TestBank>(&b);
+        rows_ = &bank_->rows();
+        appDir_ = std::make_unique<QTemporaryDir>();
+        Paths::setAppDir(appDir_->path());
+        testing::useRecorders();
+        testing::failOnWrongNames();
+        setSpellingAnswerer(nullptr);
+    }
+    void cleanup()
+    {
+        testing::closeAllWindows();
+        Paths::setAppDir(QString());
+        rows_ = nullptr;
+        bank_.reset();
+        appDir_.reset();
+        w_ = nullptr;
+    }
+
+    // ------------------------------------------------------------- the lock
+
+    void unlockAndLockSwitchTheCard()
+    {
+        open("Alpha");
+        for (const char* f : kEditFields) QVERIFY2(!writable(w_, f), f);
+        w_->raise("lblState", "MouseDown", {0, 0});
+        QCOMPARE(w_->text("lblState"), QString("Unlocked"));
+        for (const char* f : kEditFields) QVERIFY2(writable(w_, f), f);
+        QVERIFY(!w_->menuBarObject()->isVisible("QuestionsUnlockQuestions"));
+        QVERIFY(w_->menuBarObject()->isVisible("QuestionsLockQuestions"));
+        for (const char* b : {"cmdTeach", "cmdSpell", "cmdImage", "txtAnswer"}) QVERIFY2(w_->shown(b), b);
+        QVERIFY(w_->enabledOf("cmdNew") && w_->enabledOf("cmdDelete") && !w_->enabledOf("cmdSave"));
+        QVERIFY(!w_->shown("cmdSave2") && !w_->shown("cmdCopy"));
+
+        w_->push("cmdNotes");
+        QVERIFY(w_->shown("grpNotes") && w_->shown("grp2") && w_->shown("cmdCopy"));
+
+        w_->menu("QuestionsLockQuestions");
+        QCOMPARE(w_->text("lblState"), QString("Locked"));
+        for (const char* f : kEditFields) QVERIFY2(!writable(w_, f), f);
+        for (const char* b : {"cmdTeach", "cmdSpell", "cmdImage", "cmdCopy"}) QVERIFY2(!w_->shown(b), b);
+        QVERIFY(!w_->enabledOf("cmdNew") && !w_->enabledOf("cmdDelete"));
+        QVERIFY(w_->menuBarObject()->isVisible("QuestionsUnlockQuestions"));
+        w_->push("cmdNotes");
+        QVERIFY(!w_->shown("grpNotes") && !w_->shown("grp2"));
+        QVERIFY(messages().isEmpty());
+    }
+
+    void unlockIsRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("session");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("All") << "All" << false << kUnlockAll;
+        QTest::newRow("all") << "all" << false << kUnlockAll;
+        QTest::newRow("ALL") << "ALL" << false << kUnlockAll;
+        QTest::newRow("saved session") << "Alpha" << true
+                                       << "The questions of a saved session can not be edited.  Please load the "
+                                          "chapter to edit its questions.";
+    }
+    void unlockIsRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, session);
+        QFETCH(QString, message);
+        if (session)
+            rows_->db().SQLExecute("insert into Clone (Question, Chapter, Bookmark, QNUM) values ('Q', 'Alpha', '1', '1')");
+        open(key);
+        if (session) w_->useQuestionSet(w_->QVR5->SQLSelect("SELECT * FROM Clone WHERE Bookmark = ?", {"1"}));
+        w_->menu("QuestionsUnlockQuestions");
+        w_->raise("lblState", "MouseDown", {0, 0});
+        QCOMPARE(messages(), (QStringList{message, message}));
+        QCOMPARE(w_->text("lblState"), QString("Locked"));
+        QVERIFY(!writable(w_, "txtQuestion"));
+    }
+
+    // Every change a person makes counts: a key, a paste, the spelling dialog.
+    void aChangeStartsAPendingEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("key") << "key";
+        QTest::newRow("paste") << "paste";
+        QTest::newRow("spelling") << "spelling";
+        QTest::newRow("level key") << "level";
+    }
+    void aChangeStartsAPendingEdit()
+    {
+        QFETCH(QString, how);
+        openUnlocked("Alpha");
+        QVERIFY(moving());
+        if (how == "key") {
+            type("txtA", "x");
+        } else if (how == "paste") {
+            auto* rich = new QMimeData;
+            rich->setHtml("<b>pasted</b>");
+            rich->setText("pasted");
+            QApplication::clipboard()->setMimeData(rich);
+            w_->c<QTextEdit>("txtNotes")->moveCursor(QTextCursor::End);
+            w_->c<QTextEdit>("txtNotes")->paste();
+        } else if (how == "spelling") {
+            setSpellingAnswerer([](const QString&, const QStringList&) { return QString("Fixed"); });
+            w_->c<SpellTextArea>("txtQuestion")->setText("Wich planet?");
+            w_->push("cmdSpell");
+            if (w_->text("txtQuestion") == "Wich planet?") QSKIP("no dictionary beside the tests");
+        } else {
+            QTest::keyClick(w_->c("txtLevel"), Qt::Key_End);
+        }
+        QVERIFY(w_->shown("cmdSave2") && w_->enabledOf("cmdSave2"));
+        QVERIFY(!w_->enabledOf("cmdNew") && !w_->enabledOf("cmdDelete") && !w_->shown("cmdSave"));
+        QVERIFY(!w_->enabledOf("cmdFirst") && !w_->enabledOf("cmdExit") && !w_->shown("cmdNext"));
+
+        w_->push("cmdSave2");
+        QVERIFY(moving());
+        QVERIFY(w_->shown("cmdSave2") && !w_->enabledOf("cmdSave2"));
+        if (how == "paste") QCOMPARE(cell("Memo", 1), QString("Basic sums NTQpasted"));
+        QVERIFY(messages().isEmpty() || how == "spelling");
+    }
+
+    void whileLockedTheSpellingDialogOnlyChecks()
+    {
+        open("Alpha");
+        w_->c<SpellTextArea>("txtQuestion")->setText("Wich planet?");
+        QStringList asked;
+        setSpellingAnswerer([&](const QString& word, const QStringList&) {
+            asked << word;
+            return QString("Which");
+        });
+        w_->menu("SpellCheck");
+        if (asked.isEmpty()) QSKIP("no dictionary beside the tests");
+        QCOMPARE(w_->text("txtQuestion"), QString("Wich planet?"));
+        QVERIFY(!w_->shown("cmdSave2"));
+        QVERIFY(moving());
+    }
+
+    void theNotesMenuOffersCopyPasteAndCut()
+    {
+        open("Alpha");
+        QMenu menu;
+        QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(&menu, 0, 0));
+        QStringList items;
+        for (QAction* a : menu.actions()) items << a->text();
+        QCOMPARE(items, (QStringList{"&Copy", "&Paste", "Cu&t"}));
+    }
+
+    // ------------------------------------------------------------- the level
+
+    void theLevelIsOneOrTwo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("2") << "2" << "" << "2";
+        QTest::newRow("1 with blanks") << " 1 " << "" << " 1 ";
+        QTest::newRow("3") << "3" << "You must enter a level of either 1 or 2." << "1";
+        QTest::newRow("12") << "12" << "You must enter a level of either 1 or 2." << "1";
+        QTest::newRow("0") << "0" << "You must enter a level of either 1 or 2." << "1";
+        QTest::newRow("-1") << "-1" << "You must enter a level of either 1 or 2." << "1";
+        QTest::newRow("1.5") << "1.5" << "You must enter a level of either 1 or 2." << "1";
+        QTest::newRow("letter") << "2x" << "You must enter either 1 or 2" << "1";
+        QTest::newRow("empty") << "" << "You must enter either 1 or 2" << "1";
+    }
+    void theLevelIsOneOrTwo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, left);
+        openUnlocked("Alpha");
+        w_->setText("txtLevel", typed);
+        w_->raise("txtLevel", "KeyUp", {QString("x")});
+        QCOMPARE(messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(w_->text("txtLevel"), left);
+
+        // Not while the field is read-only.
+        Ui::recorder().clear();
+        w_->menu("QuestionsLockQuestions");
+        w_->setText("txtLevel", "9");
+        w_->raise("txtLevel", "KeyUp", {QString("x")});
+        QVERIFY(messages().isEmpty());
+    }
+
+    // ------------------------------------------------------------- New and Save
+
+    void saveAddsTheLastQuestionOfTheChapter()
+    {
+        rows_->db().SQLExecute("delete from Mark where ID > 7");
+        openUnlocked("Alpha");
+        w_->push("cmdNext");
+        w_->push("cmdNew");
+        QCOMPARE(w_->text("lblState"), QString("New"));
+        QCOMPARE(w_->text("txtQNUM"), QString("4"));
+        QCOMPARE(w_->text("txtCall"), QString("8"));
+        QCOMPARE(w_->text("txtLevel"), QString("2"));
+        QCOMPARE(w_->text("txtQuestion"), QString());
+        QVERIFY(!w_->shown("cmdTeach") && !w_->enabledOf("cmdNew") && w_->enabledOf("cmdSave"));
+        type("txtQuestion", "  How many legs has a spider? ");
+        QVERIFY(!moving());
+        for (auto [f, t] : {std::pair{"txtA", "6"}, {"txtB", "8"}, {"txtC", "10"}, {"txtD", "4"}, {"txtAnswer", "b"}})
+            type(f, t);
+        // Another window added a question meanwhile: the numbers are counted again.
+        rows_->db().SQLExecute("insert into Questions (Question, Chapter, QNUM, Call) values ('Q', 'Alpha', '4', '8')");
+        w_->push("cmdSave");
+        QVERIFY(messages().isEmpty());
+        const int id = rows_->value("select max(ID) from Questions").toInt();
+        QCOMPARE(cell("Question", id), QString("How many legs has a spider?"));
+        QCOMPARE(cell("Answer", id), QString("b"));
+        QCOMPARE(cell("QNUM", id) + "/" + cell("Call", id), QString("5/9"));
+        QCOMPARE(cell("FF", id) + cell("Remember", id) + cell("Chapter", id), QString("2RAlpha"));
+        QCOMPARE(w_->text("lblState"), QString("Unlocked"));
+        QCOMPARE(w_->text("txtQuestion"), QString("How many legs has a spider?"));
+        QCOMPARE(w_->text("txtSet") + "/" + w_->text("txtCount"), QString("5/5"));
+        QCOMPARE(w_->text("txtSqlCall"), QString("9"));
+        QVERIFY(moving() && w_->enabledOf("cmdNew") && w_->shown("cmdTeach") && !w_->shown("cmdSave"));
+        QCOMPARE(rows_->value("select count(*) from Mark"), QString("9"));
+        // "Last" reaches the new question, with its Mark row.
+        w_->push("cmdFirst");
+        w_->push("cmdLast");
+        QCOMPARE(w_->text("txtKey"), QString("5"));
+
+        reopen("Alpha");
+        w_->push("cmdLast");
+        QCOMPARE(w_->text("txtQuestion"), QString("How many legs has a spider?"));
+        QCOMPARE(w_->text("txtQNUM"), QString("5"));
+    }
+
+    void saveRefusesABadForm_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no answer") << "" << "2" << "Please enter a letter answer in the answer box.";
+        QTest::newRow("blank answer") << " " << "2" << "Please enter a letter answer in the answer box.";
+        QTest::newRow("E") << "E" << "2" << "Please enter a letter answer in the answer box.";
+        QTest::newRow("level 3") << "C" << "3" << "You must enter a level of either 1 or 2.";
+        QTest::newRow("level x") << "C" << "x" << "You must enter either 1 or 2";
+        QTest::newRow("a failing write") << "C" << "1" << "The new question could not be saved. (the disk is full)";
+    }
+    void saveRefusesABadForm()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, level);
+        QFETCH(QString, message);
+        openUnlocked("Beta");
+        w_->push("cmdNew");
+        type("txtQuestion", "Kept?");
+        w_->setText("txtAnswer", answer);
+        w_->setText("txtLevel", level);
+        if (message.contains("disk")) breakWrites("INSERT");
+        const QString marks = rows_->value("select count(*) from Mark");
+        w_->push("cmdSave");
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(w_->text("lblState"), QString("New"));
+        QCOMPARE(w_->text("txtQuestion"), QString("Kept?"));
+        QVERIFY(w_->shown("cmdSave") && w_->enabledOf("cmdSave"));
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("7"));
+        QCOMPARE(rows_->value("select count(*) from Mark"), marks);
+    }
+
+    // Locking gives up the new question only when the author agrees.
+    void lockingANewQuestionAsksFirst()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdNew");
+        type("txtQuestion", "Draft");
+        Ui::recorder().answers = {false};
+        w_->menu("QuestionsLockQuestions");
+        QCOMPARE(w_->text("lblState"), QString("New"));
+        QCOMPARE(w_->text("txtQuestion"), QString("Draft"));
+        Ui::recorder().answers = {true};
+        w_->menu("QuestionsLockQuestions");
+        QCOMPARE(w_->text("lblState"), QString("Locked"));
+        QCOMPARE(w_->text("txtQuestion"), QString("What is 2 + 2?"));
+        QVERIFY(moving());
+        w_->menu("QuestionsUnlockQuestions");
+        type("txtQuestion", "!");
+        w_->push("cmdSave2");
+        QCOMPARE(cell("Question", 1), QString("What is 2 + 2?!"));
+    }
+
+    // ------------------------------------------------------------- Update
+
+    void updateStoresTheShownRow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("chapter") << "Alpha" << 1 << 2 << "2/3";
+        QTest::newRow("whole bank") << "All" << 4 << 5 << "5/7";
+    }
+    void updateStoresTheShownRow()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, steps);
+        QFETCH(int, id);
+        QFETCH(QString, position);
+        // Two questions of the chapter share a number: the row is found by its ID.
+        rows_->db().SQLExecute("update Questions set QNUM='1'");
+        open(key);
+        for (int i = 0; i < steps; ++i) w_->push("cmdNext");
+        w_->setText("txtQuestion", "  Changed text ");
+        w_->setText("txtNotes", " new notes ");
+        w_->push("cmdSave2");
+        QCOMPARE(cell("Question", id), QString("Changed text"));
+        QCOMPARE(cell("Memo", id), QString("new notes"));
+        QCOMPARE(rows_->value("select count(*) from Questions where Question='Changed text'"), QString("1"));
+        QCOMPARE(w_->text("txtQuestion"), QString("Changed text"));
+        QCOMPARE(w_->text("txtSet") + "/" + w_->text("txtCount"), position);
+        QCOMPARE(w_->text("txtTemp"), QString(" new notes "));
+    }
+
+    void aFailingUpdateKeepsThePendingEdit()
+    {
+        openUnlocked("Alpha");
+        type("txtQuestion", "?");
+        breakWrites("UPDATE");
+        w_->push("cmdSave2");
+        QCOMPARE(messages(), QStringList{"The question could not be stored. (the disk is full)"});
+        QCOMPARE(w_->text("txtQuestion"), QString("What is 2 + 2??"));
+        QVERIFY(w_->enabledOf("cmdSave2") && !moving());
+        QCOMPARE(cell("Question", 1), QString("What is 2 + 2?"));
+    }
+
+    void updateDatabaseEndsOnTheLastQuestion()
+    {
+        openUnlocked("Alpha");
+        type("txtB", "!");
+        w_->push("cmdUpdateDatabase");
+        QCOMPARE(cell("B", 1), QString("4!"));
+        QCOMPARE(w_->text("txtSet"), QString("3"));
+        QCOMPARE(w_->text("txtQuestion"), QString("What is the boiling point of water?"));
+    }
+
+    void theHiddenUpdateStoresRememberNotTheLevel()
+    {
+        open("Alpha");
+        w_->setText("txtRemember", "X");
+        w_->setText("txtLevel", "2");
+        w_->setText("txtTeach", "other");
+        w_->push("cmdUpdate");
+        QCOMPARE(cell("Remember", 1) + cell("FF", 1) + cell("Teach", 1), QString("X1Count on your fingers."));
+    }
+
+    // While a new question is written, nothing writes into the question
+    // shown before it; Add still inserts its copy.
+    void whileNewTheShownRowIsLeftAlone()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdNext");
+        w_->push("cmdNew");
+        type("txtQuestion", "Draft");
+        w_->setText("txtAnswer", "A");
+        w_->push("cmdTransfer");
+        w_->setText("txtSelectChapter", "Beta");
+        for (const char* b : {"cmdSave2", "cmdUpdateDatabase", "cmdUpdate", "cmdAnswer", "cmdDelete", "cmdCopy", "cmdAdd"})
+            w_->push(b);
+        QCOMPARE(cell("Question", 2), QString("Which planet is known as the red planet?"));
+        QCOMPARE(cell("XX", 2) + cell("Remember", 2), QString("R"));
+        QCOMPARE(rows_->column("select Question from Questions where Chapter='Beta' order by ID").last(), QString("Draft"));
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("8"));
+        QCOMPARE(w_->text("lblState"), QString("New"));
+        QCOMPARE(w_->text("txtQuestion"), QString("Draft"));
+    }
+
+    void nothingRunsWithoutAQuestion()
+    {
+        openUnlocked("Alpha");
+        w_->useQuestionSet(w_->QVR5->SQLSelect("SELECT * FROM Questions WHERE 0"));
+        Ui::recorder().answers = {true, true, true};
+        for (const char* b : {"cmdSave2", "cmdUpdateDatabase", "cmdUpdate", "cmdDelete", "cmdCopy", "cmdAnswer"}) w_->push(b);
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("7"));
+        QVERIFY(messages().isEmpty());
+    }
+
+    // ------------------------------------------------------------- Delete and renumbering
+
+    void deleteRenumbersChapterAndBank_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("the second of three") << 2 << "What is the boiling point of water?" << "2/2";
+        QTest::newRow("the last") << 3 << "Which planet is known as the red planet?" << "2/2";
+        QTest::newRow("the first") << 1 << "Which planet is known as the red planet?" << "1/2";
+    }
+    void deleteRenumbersChapterAndBank()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        QFETCH(QString, set);
+        rows_->db().SQLExecute("update Questions set Call = '9' where ID = 6");
+        openUnlocked("Alpha");
+        for (int i = 1; i < position; ++i) w_->push("cmdNext");
+        Ui::recorder().answers = {true};
+        w_->push("cmdDelete");
+        QCOMPARE(Ui::recorder().questions, QStringList{"Do you really want to delete this question? "});
+        QCOMPARE(rows_->value("select count(*) from Questions where ID=?", {position}), QString("0"));
+        QCOMPARE(numbers("QNUM", "Alpha"), (QStringList{"1", "2"}));
+        QCOMPARE(rows_->column("select Call from Questions order by rowid"), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(w_->text("txtQuestion"), shown);
+        QCOMPARE(w_->text("txtSet") + "/" + w_->text("txtCount"), set);
+        QCOMPARE(w_->text("lblB"), QString::number(position));
+        reopen("Alpha");
+        QCOMPARE(w_->text("txtCount"), QString("2"));
+    }
+
+    void aFailingDeleteChangesNothing()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdNext");
+        breakWrites("UPDATE");  // the renumbering after the delete fails
+        w_->push("cmdDelete");
+        QCOMPARE(messages(), QStringList{"The question could not be deleted. (the disk is full)"});
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("7"));
+        QCOMPARE(w_->text("txtQuestion"), QString("Which planet is known as the red planet?"));
+    }
+
+    void deletingTheOnlyQuestion_data()
+    {
+        QTest::addColumn<bool>("addSome");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deletingTheOnlyQuestion()
+    {
+        QFETCH(bool, addSome);
+        rows_->db().SQLExecute("delete from Questions where ID = 7");
+        rows_->db().SQLExecute("update Settings1 set Correct = 'before'");
+        frmContents::instance()->hide();
+        openUnlocked("O'Brien's");
+        w_->push("cmdAnswer2");
+        Ui::recorder().answers = {true, addSome};
+        w_->push("cmdDelete");
+        QCOMPARE(Ui::recorder().questions.last(),
+                 QString("There are no questions in Chapter O'Brien's, would you like to add some?"));
+        testing::settle();
+        QCOMPARE(rows_->value("select count(*) from Questions where Chapter=?", {"O'Brien's"}), QString("0"));
+        QCOMPARE(frmMain::exists(), addSome);
+        if (addSome) {
+            QCOMPARE(w_->text("lblState"), QString("New"));
+            QCOMPARE(w_->text("txtQNUM") + w_->text("txtChapter"), QString("1O'Brien's"));
+        } else {
+            QVERIFY(frmContents::instance()->isVisible());
+            QCOMPARE(rows_->value("select count(*) from Mark where XX<>''"), QString("0"));
+            QCOMPARE(rows_->value("select Correct from Settings1"), QString("before"));
+        }
+    }
+
+    void renumbering_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("qnum");
+        QTest::addColumn<QStringList>("call");
+        const QStringList scrambledQ{"7", "8", "9", "1", "2", "1", "2"}, scrambledC{"7", "6", "5", "4", "3", "2", "1"};
+        QTest::newRow("the chapter") << "Alpha" << "RenumberQuestions" << false << ""
+                                     << QStringList{"1", "2", "3", "1", "2", "1", "2"} << scrambledC;
+        QTest::newRow("the bank") << "All" << "RenumberDatabase" << false << "" << scrambledQ
+                                  << QStringList{"1", "2", "3", "4", "5", "6", "7"};
+        QTest::newRow("the bank from a chapter") << "Beta" << "RenumberDatabase" << false << "" << scrambledQ
+                                                 << QStringList{"1", "2", "3", "4", "5", "6", "7"};
+        QTest::newRow("not for All") << "All" << "RenumberQuestions" << false
+                                     << "Please select a single chapter to renumber its questions." << scrambledQ
+                                     << scrambledC;
+        QTest::newRow("a failing write") << "Alpha" << "RenumberQuestions" << true
+                                         << "The questions could not be renumbered. (the disk is full)" << scrambledQ
+                                         << scrambledC;
+    }
+    void renumbering()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, item);
+        QFETCH(bool, broken);
+        QFETCH(QString, message);
+        QFETCH(QStringList, qnum);
+        QFETCH(QStringList, call);
+        rows_->db().SQLExecute("update Questions set QNUM = ID + 6 where Chapter = 'Alpha'");
+        rows_->db().SQLExecute("update Questions set Call = 8 - ID");
+        if (broken) breakWrites("UPDATE");
+        open(key);
+        w_->push("cmdLast");
+        w_->menu(item);
+        QCOMPARE(messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(rows_->column("select QNUM from Questions order by rowid"), qnum);
+        QCOMPARE(rows_->column("select Call from Questions order by rowid"), call);
+        if (message.isEmpty()) QCOMPARE(w_->text("txtSet"), QString("1"));
+    }
+
+    // ------------------------------------------------------------- the copy panel
+
+    void addCopiesIntoTheChosenChapter()
+    {
+        open("Alpha");
+        w_->push("cmdTransfer");
+        QVERIFY(w_->shown("grpVeltrane"));
+        auto* list = w_->c<ListBox>("List1");
+        QCOMPARE(list->rowCount(), 4);
+        list->setListIndex(1);
+        QCOMPARE(w_->text("txtSelectChapter"), QString("Beta"));
+        QCOMPARE(w_->text("txtQuestionCount") + "/" + w_->text("txtDatabaseCount"), QString("2/7"));
+        QCOMPARE(w_->text("txtMessage"), QString("Ready"));
+        QVERIFY(w_->enabledOf("cmdAdd"));
+
+        w_->setText("txtSelectChapter", " beta ");  // typed: the stored spelling is used
+        w_->push("cmdAdd");
+        QCOMPARE(w_->text("txtMessage"), QString("Working"));
+        w_->push("cmdAdd");
+        QVERIFY(messages().isEmpty());
+        const QStringList copies = rows_->column("select ID from Questions where Chapter='Beta' and ID > 7");
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(cell("QNUM", copies[0].toInt()) + "/" + cell("Call", copies[0].toInt()), QString("3/8"));
+        QCOMPARE(cell("QNUM", copies[1].toInt()) + "/" + cell("Call", copies[1].toInt()), QString("4/9"));
+        const int copy = copies[0].toInt();
+        QCOMPARE(cell("Question", copy) + "|" + cell("Answer", copy) + "|" + cell("Teach", copy) + "|" +
+                     cell("Remember", copy) + "|" + cell("Picture", copy) + "|" + cell("Snoop", copy),
+                 QString("What is 2 + 2?|B|Count on your fingers.|R||"));
+        QCOMPARE(w_->text("txtQuestionCount") + "/" + w_->text("txtDatabaseCount"), QString("4/9"));
+        QVERIFY(rows_->value("select count(*) from Mark").toInt() >= 9);
+        w_->timer("Timer2")->fire();
+        QCOMPARE(w_->text("txtMessage"), QString("Ready"));
+        w_->push("cmdCancel");
+        QVERIFY(!w_->shown("grpVeltrane"));
+    }
+
+    void addRefusesABadTarget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "  " << "Please choose the chapter to copy the question to.";
+        QTest::newRow("no chapter") << "Delta" << "There is no chapter named Delta.";
+    }
+    void addRefusesABadTarget()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        open("Alpha");
+        w_->push("cmdTransfer");
+        w_->setText("txtSelectChapter", target);
+        w_->push("cmdAdd");
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("7"));
+    }
+
+    // The copy panel's Answer stores the shown question with its mark first.
+    void theCopyPanelAnswerStoresTheQuestion()
+    {
+        open("Alpha");
+        w_->push("cmdNext");
+        w_->push("cmdAnswer");
+        QCOMPARE(cell("XX", 2), QString("X"));
+        QCOMPARE(cell("Remember", 2), QString("X"));
+        QCOMPARE(w_->text("txtCount1"), QString("1"));
+        QCOMPARE(w_->text("lblX"), QString("X"));
+    }
+
+    // ------------------------------------------------------------- notes and teaching text
+
+    void copyMakesTheSelectedNotesTheTeachingText()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdNotes");
+        QVERIFY(w_->shown("cmdCopy"));
+        auto* notes = w_->c<QTextEdit>("txtNotes");
+        w_->push("cmdCopy");  // nothing selected: nothing happens
+        QCOMPARE(cell("Teach", 1), QString("Count on your fingers."));
+        QTextCursor cursor(notes->document());
+        cursor.setPosition(6);
+        cursor.setPosition(10, QTextCursor::KeepAnchor);
+        notes->setTextCursor(cursor);
+        w_->push("cmdCopy");
+        QCOMPARE(cell("Teach", 1), QString("sums"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("sums"));
+        QVERIFY(w_->shown("cmdTeach2"));
+    }
+
+    void theTeachingTextRoundTrip()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdNext");
+        w_->push("cmdTeach");
+        QVERIFY(frmTeach::exists());
+        frmTeach* t = frmTeach::existing();
+        QCOMPARE(t->text("txtTeach"), QString());
+        t->setText("txtTeach", "Mars is red because of rust.");
+        t->push("cmdRead");
+        QCOMPARE(Speech::recorded().last(), QString("Mars is red because of rust."));
+        t->push("cmdSave");
+        testing::settle();
+        QVERIFY(!frmTeach::exists());
+        QCOMPARE(cell("Teach", 2), QString("Mars is red because of rust."));
+        QVERIFY(w_->shown("cmdTeach2"));
+
+        // Blanks are stored as no teaching text: "T" goes.
+        w_->push("cmdTeach");
+        frmTeach::existing()->setText("txtTeach", "   ");
+        frmTeach::existing()->push("cmdSave");
+        QCOMPARE(cell("Teach", 2), QString());
+        QVERIFY(!w_->shown("cmdTeach2"));
+
+        reopen("Alpha");
+        QCOMPARE(cell("Teach", 2), QString());
+        w_->push("cmdTeach");  // the teaching window follows the main window
+        QVERIFY(frmTeach::exists());
+        w_->push("cmdExit");
+        testing::settle();
+        QVERIFY(!frmTeach::exists());
+    }
+
+    void teachingSaveRefusesAnotherQuestion()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdTeach");
+        frmTeach* t = frmTeach::existing();
+        t->setText("txtTeach", "Written for the first question");
+        w_->push("cmdNext");
+        t->push("cmdSave");
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(frmTeach::exists() && !t->isClosing());
+        QCOMPARE(t->text("txtTeach"), QString("Written for the first question"));
+        QCOMPARE(cell("Teach", 2), QString());
+        t->push("cmdCancel");
+        QCOMPARE(cell("Teach", 1), QString("Count on your fingers."));
+    }
+
+    // ------------------------------------------------------------- attachments
+
+    void aPictureIsCopiedIntoItsFolderAndAttached()
+    {
+        QTemporaryDir elsewhere;
+        const QString chosen = elsewhere.filePath("spider.jpg");
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(chosen, "JPG"));
+        openUnlocked("Alpha");
+        w_->push("cmdNext");
+        w_->push("cmdImage");
+        frmImage* im = frmImage::existing();
+        QVERIFY(!im->enabledOf("cmdDelete") && im->enabledOf("cmdDeleteVideo"));
+        Ui::recorder().files = {chosen};
+        im->push("cmdLoad");
+        QVERIFY(messages().isEmpty());
+        QVERIFY(QFile::exists(QDir(Paths::pictures()).filePath("spider.jpg")));
+        QCOMPARE(cell("Picture", 2), QString("spider.jpg"));
+        QCOMPARE(im->text("txtImage"), QString("spider.jpg"));
+        QVERIFY(im->enabledOf("cmdDelete"));
+        QVERIFY(im->c<Canvas>("Canvas1")->backdrop());
+        QVERIFY(w_->shown("cmdPicture") && w_->shown("Canvas4"));
+
+        // The same file again is fine; another file of that name is refused.
+        Ui::recorder().files = {chosen};
+        im->push("cmdLoad");
+        QVERIFY(messages().isEmpty());
+        image.fill(Qt::blue);
+        QVERIFY(image.save(chosen, "JPG"));
+        Ui::recorder().files = {chosen};
+        im->push("cmdLoad");
+        QCOMPARE(messages().size(), 1);
+
+        reopen("Alpha");
+        w_->push("cmdNext");
+        QCOMPARE(w_->text("txtImage"), QString("spider.jpg"));
+        QVERIFY(w_->shown("cmdPicture"));
+    }
+
+    void attachmentsAreRefusedOrRemoved()
+    {
+        QTemporaryDir elsewhere;
+        QFile text(elsewhere.filePath("notes.jpg"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        QFile movie(elsewhere.filePath("clip.mp4"));
+        QVERIFY(movie.open(QIODevice::WriteOnly));
+        movie.write(QByteArray(64, '\0'));
+        movie.close();
+
+        openUnlocked("Alpha");
+        w_->push("cmdImage");
+        frmImage* im = frmImage::existing();
+        Ui::recorder().files = {text.fileName()};
+        im->push("cmdLoad");
+        QCOMPARE(messages(), QStringList{"The file notes.jpg is not a picture."});
+        QCOMPARE(cell("Picture", 1), QString("sum.jpg"));
+
+        Ui::recorder().files = {movie.fileName()};
+        im->push("cmdLoadVideo");
+        QCOMPARE(cell("Video", 1), QString("clip.mp4"));
+        QVERIFY(QFile::exists(QDir(Paths::video()).filePath("clip.mp4")));
+        QVERIFY(im->shown("mov1") && w_->shown("cmdVideo"));
+
+        Ui::recorder().answers = {false, true, true};
+        im->push("cmdDelete");
+        QCOMPARE(cell("Picture", 1), QString("sum.jpg"));
+        QVERIFY(im->enabledOf("cmdDelete"));
+        im->push("cmdDelete");
+        QCOMPARE(cell("Picture", 1), QString());
+        QVERIFY(!im->enabledOf("cmdDelete") && !w_->shown("cmdPicture"));
+        im->push("cmdDeleteVideo");
+        QCOMPARE(cell("Video", 1), QString());
+        QVERIFY(!im->shown("mov1") && !w_->shown("cmdVideo"));
+        QCOMPARE(Ui::recorder().questions, (QStringList{"Do you really want to delete this picture? ",
+                                                        "Do you really want to delete this picture? ",
+                                                        "Do you really want to delete this video? "}));
+    }
+
+    // A stored name that would leave its folder is never read; the window
+    // follows the main window's question and closes with it.
+    void theAttachmentWindowFollowsTheMainWindow()
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(QDir(appDir_->path()).filePath("x.jpg"), "JPG"));
+        open("Alpha");
+        w_->push("cmdImage");
+        frmImage* im = frmImage::existing();
+        QCOMPARE(im->text("txtImage"), QString("sum.jpg"));
+        w_->push("cmdLast");
+        QCOMPARE(im->text("txtImage"), QString("../x.jpg"));
+        QVERIFY(!im->c<Canvas>("Canvas1")->backdrop());
+        QCOMPARE(im->c<MoviePlayer>("mov1")->movie(), QString());
+
+        im->push("cmdRead");
+        QCOMPARE(Speech::recorded().size(), 3);
+        QCOMPARE(im->text("cmdRead"), QString("Stop"));
+        im->push("cmdRead");
+        QCOMPARE(im->text("cmdRead"), QString("Help"));
+
+        w_->push("cmdExit");
+        testing::settle();
+        QVERIFY(!frmImage::exists());
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "test_editing.moc"
