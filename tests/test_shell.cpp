@@ -833,7 +833,7 @@ private slots:
         w->setText("txtK", "Alpha");
         w->push("cmdBuild");
         QVERIFY(frmBuild::exists() && frmBuild::existing()->isVisible());
-        QCOMPARE(frmBuild::existing()->text("txtK"), QString("Alpha"));
+        QCOMPARE(frmBuild::existing()->text("txtTestTitle"), QString("Alpha"));
         QCOMPARE(frmMain::existing(), w);
         QCOMPARE(w->text("txtK"), QString("Alpha"));
         QVERIFY(Ui::recorder().messages.isEmpty());

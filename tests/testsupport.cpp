@@ -3,6 +3,7 @@
 #include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/paths.h"
+#include "platform/printing.h"
 #include "platform/speech.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -116,6 +118,8 @@ void useRecorders()
     Speech::recorded().clear();
     Media::setMuted(true);
     Media::played().clear();
+    PageGraphics::setRecording(true);
+    PageGraphics::recorder().clear();
 }
 
 void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered)
@@ -181,5 +185,35 @@ bankmaker::Bank smallBank()
     b.markRows = 20;
     return b;
 }
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) qFatal("%s did not finish", qPrintable(program));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+QList<PdfWord> pdfWords(const QString& pdf)
+{
+    const double margin = 18;
+    QList<PdfWord> words;
+    int page = 0;
+    static const QRegularExpression pageTag("<page ");
+    static const QRegularExpression wordTag("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (const QString& line : run("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
+        if (pageTag.match(line).hasMatch()) ++page;
+        const auto m = wordTag.match(line);
+        if (!m.hasMatch()) continue;
+        QString text = m.captured(3);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+        words << PdfWord{page, m.captured(1).toDouble() - margin, m.captured(2).toDouble() - margin, text};
+    }
+    return words;
+}
+
+QString pdfText(const QString& pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
 
 }  // namespace testing

@@ -75,7 +75,8 @@ frmContents* openContents();
 frmMain* openMain(const QString& key);
 
 // Switches every person-facing service to its recorder (messages, questions,
-// files, URLs, speech, sound, spelling) and clears what was recorded.
+// files, URLs, speech, sound, spelling, the printer) and clears what was
+// recorded.
 void useRecorders();
 // Closes every window of the program and lets Qt delete them.
 void closeAllWindows();
@@ -92,4 +93,16 @@ void settle();
 // Gives the main test window's session these counts and score, as answering
 // would have left them; the answered count stays unless one is given.
 void setCounts(StudyHost& host, int correct, int incorrect, int score, int answered = -1);
+
+// A word of a printed PDF file and where it stands: its page (1 for the
+// first) and the top left of its box in points of the printable area (the
+// page less the quarter-inch margins of the program's printouts).
+struct PdfWord {
+    int page = 0;
+    double x = 0, y = 0;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString& pdf);
+// The text of a printed PDF file, pages separated by form feeds.
+QString pdfText(const QString& pdf);
 }  // namespace testing

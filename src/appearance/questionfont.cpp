@@ -3,6 +3,7 @@
 #include "appearance/settingsstore.h"
 #include "bank/settings.h"
 #include "bank/words.h"
+#include "platform/colours.h"
 #include "platform/ui.h"
 
 #include <QFontDatabase>
@@ -44,15 +45,14 @@ void QuestionFont::chooseColour()
     QColor colour(Qt::black);
     if (!Ui::chooseColor(QStringLiteral("Choose a color"), colour)) return;
     v_.setSwatch(colour);
-    const QString stored = v_.storedSwatch();
-    store([&](bank::Settings& s) { s.textColour = stored; });
+    store([&](bank::Settings& s) { s.textColour = Colours::toStored(colour); });
 }
 
 void QuestionFont::ok()
 {
     v_.showPanel(false);
     apply();
-    const QString typeface = v_.typeface(), size = v_.sizeText(), colour = v_.storedSwatch();
+    const QString typeface = v_.typeface(), size = v_.sizeText(), colour = Colours::toStored(v_.swatch());
     store([&](bank::Settings& s) {
         s.fontMain = typeface;
         s.fontSize = size;
@@ -63,9 +63,8 @@ void QuestionFont::ok()
 void QuestionFont::defaults()
 {
     v_.setSwatch(Qt::black);
-    const QString colour = v_.storedSwatch();
     store([&](bank::Settings& s) {
-        s.textColour = colour;
+        s.textColour = Colours::toStored(Qt::black);
         s.fontMain = kSystem;
         s.fontSize = QStringLiteral("0");
         s.fontItalic = QStringLiteral("10");
@@ -92,7 +91,7 @@ void QuestionFont::callFonts()
         return;
     }
     loaded_ = true;
-    v_.showStoredSwatch(settings->textColour);
+    v_.setSwatch(Colours::fromStored(settings->textColour));
     v_.setTypeface(settings->fontMain);
     v_.setSizeText(settings->fontSize);
     apply();

@@ -39,9 +39,6 @@ public:
     virtual void setSizeText(const QString& text) = 0;
     virtual QColor swatch() const = 0;
     virtual void setSwatch(const QColor& colour) = 0;
-    // The swatch's colour in its stored form, and a stored colour shown in it.
-    virtual QString storedSwatch() const = 0;
-    virtual void showStoredSwatch(const QString& stored) = 0;
     // Gives the question, the four choices and the notes a typeface ("" for
     // the interface's), a size in pixels (0 for the standard size) and a colour.
     virtual void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) = 0;

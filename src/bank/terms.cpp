@@ -33,9 +33,9 @@ Term rowOf(const RecordSet& rs)
             rs.field(names.value(3))};
 }
 
-std::optional<QVector<Term>> listOf(Database& db, const Table& t)
+std::optional<QVector<Term>> listOf(Database& db, const QString& sql, const QVariantList& params = {})
 {
-    RecordSetPtr rs = db.SQLSelect(t.list);
+    RecordSetPtr rs = db.SQLSelect(sql, params);
     if (!rs) return std::nullopt;
     QVector<Term> out;
     out.reserve(rs->RecordCount());
@@ -70,7 +70,17 @@ qint64 addTo(Database& db, const Table& t, const QString& term, const QString& d
 
 }  // namespace
 
-std::optional<QVector<Term>> Terms::list() { return listOf(db_, kTerms); }
+std::optional<QVector<Term>> Terms::list() { return listOf(db_, kTerms.list); }
+
+std::optional<QVector<Term>> Terms::sortedByTerm()
+{
+    return listOf(db_, kTerms.list + QStringLiteral(" order by terms"));
+}
+
+std::optional<QVector<Term>> Terms::random(int count)
+{
+    return listOf(db_, kTerms.list + QStringLiteral(" order by random() limit ?"), {count});
+}
 
 std::optional<Term> Terms::named(const QString& text, bool* ok) { return namedIn(db_, kTerms, text, ok); }
 
@@ -85,7 +95,7 @@ bool Terms::remove(qint64 id) { return writeOne(db_, kTerms.remove, {id}); }
 
 qint64 Terms::count(bool* ok) { return db_.tableCount(QStringLiteral("Terms"), ok); }
 
-std::optional<QVector<Term>> Vocab::list() { return listOf(db_, kVocab); }
+std::optional<QVector<Term>> Vocab::list() { return listOf(db_, kVocab.list); }
 
 std::optional<Term> Vocab::named(const QString& text, bool* ok) { return namedIn(db_, kVocab, text, ok); }
 

@@ -26,6 +26,10 @@ public:
     explicit Terms(Database& db) : db_(db) {}
     // Every term in stored order; nothing when the table cannot be read.
     std::optional<QVector<Term>> list();
+    // Every term sorted by its text.
+    std::optional<QVector<Term>> sortedByTerm();
+    // Up to `count` terms drawn at random.
+    std::optional<QVector<Term>> random(int count);
     // The first term whose text equals `text` ignoring case. `ok` false: the
     // table could not be read.
     std::optional<Term> named(const QString& text, bool* ok = nullptr);

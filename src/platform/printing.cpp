@@ -1,82 +1,186 @@
 #include "platform/printing.h"
 
+#include "platform/ui.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
-#include <QTextOption>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 bool g_recording = false;
 QString g_folder;
-QStringList g_printed;
+PageGraphics::Recorder g_recorder;
+int g_recordedJobs = 0;
+
+QString recordingFolder()
+{
+    if (!g_folder.isEmpty()) return g_folder;
+    static QTemporaryDir own;
+    return own.path();
+}
+
+// Letter paper with quarter-inch margins.
+QPageLayout defaultLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+                       QPageLayout::Point);
+}
 }  // namespace
 
-PrintJob::PrintJob() = default;
+void PageGraphics::Recorder::clear()
+{
+    answers.clear();
+    dialogs = 0;
+    printed.clear();
+}
 
-PrintJob::~PrintJob() { end(); }
-
-void PrintJob::setRecording(bool on, const QString& folder)
+void PageGraphics::setRecording(bool on, const QString& folder)
 {
     g_recording = on;
-    g_folder = folder.isEmpty() ? QDir::tempPath() : folder;
+    g_folder = folder;
 }
-bool PrintJob::recording() { return g_recording; }
-QStringList& PrintJob::printed() { return g_printed; }
+bool PageGraphics::recording() { return g_recording; }
+PageGraphics::Recorder& PageGraphics::recorder() { return g_recorder; }
 
-bool PrintJob::begin(const QString& title)
+std::unique_ptr<PageGraphics> PageGraphics::open(const QString& jobName)
 {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setDocName(title);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(jobName);
+    printer->setPageLayout(defaultLayout());
+    QString file;
     if (g_recording) {
-        const QString file = QDir(g_folder).filePath(QStringLiteral("print-%1.pdf").arg(g_printed.size() + 1));
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(file);
-        g_printed << file;
+        ++g_recorder.dialogs;
+        if (!g_recorder.answers.isEmpty() && !g_recorder.answers.takeFirst()) return nullptr;
+        file = QDir(recordingFolder()).filePath(QStringLiteral("print-%1.pdf").arg(++g_recordedJobs));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
     } else {
-        QPrintDialog dlg(printer_.get(), QApplication::activeWindow());
-        dlg.setWindowTitle(title);
-        if (dlg.exec() != QDialog::Accepted) return false;
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted) return nullptr;
     }
-    if (!painter_.begin(printer_.get())) return false;
-    active_ = true;
-    pages_ = 1;
+    return std::unique_ptr<PageGraphics>(new PageGraphics(std::move(printer), file));
+}
+
+PageGraphics::PageGraphics(std::unique_ptr<QPrinter> printer, const QString& recordedFile)
+    : printer_(std::move(printer)), recordedFile_(recordedFile)
+{
+}
+
+PageGraphics::~PageGraphics()
+{
+    if (painter_.isActive()) painter_.end();
+}
+
+void PageGraphics::setTextFont(const QString& family) { family_ = family; }
+
+void PageGraphics::setTextSize(double points)
+{
+    size_ = points > 0 ? qMin(points, kLargestTextSize) : kDefaultTextSize;
+}
+
+void PageGraphics::setForeColor(const QColor& colour) { colour_ = colour; }
+
+double PageGraphics::scale() const { return printer_->resolution() / 72.0; }
+
+int PageGraphics::width() const { return qFloor(printer_->pageLayout().paintRect(QPageLayout::Point).width()); }
+
+int PageGraphics::height() const { return qFloor(printer_->pageLayout().paintRect(QPageLayout::Point).height()); }
+
+QFont PageGraphics::font() const
+{
+    const QString family = family_.trimmed();
+    QFont f(family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+                ? QGuiApplication::font().family()
+                : family);
+    f.setPointSizeF(size_);
+    return f;
+}
+
+int PageGraphics::textHeight() const
+{
+    const QFontMetricsF metrics(font(), printer_.get());
+    return qMax(1, qCeil(metrics.lineSpacing() / scale()));
+}
+
+QStringList PageGraphics::lines(const QString& text, int wrapWidth) const
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = t.split(QLatin1Char('\n'));
+    if (wrapWidth <= 0) return paragraphs;
+
+    QStringList out;
+    const QFont f = font();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : paragraphs) {
+        if (paragraph.isEmpty()) {
+            out << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, f, printer_.get());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth * scale());
+            out << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+int PageGraphics::stringHeight(const QString& text, int wrapWidth) const
+{
+    return int(lines(text, wrapWidth).size()) * textHeight();
+}
+
+bool PageGraphics::ready()
+{
+    if (failed_) return false;
+    if (begun_ == 0) {
+        if (!painter_.begin(printer_.get())) {
+            failed_ = true;
+            Ui::message(QStringLiteral("The printer could not be started."));
+            return false;
+        }
+        begun_ = 1;
+        if (!recordedFile_.isEmpty()) g_recorder.printed << recordedFile_;
+    }
+    while (begun_ <= page_) {
+        printer_->newPage();
+        ++begun_;
+    }
     return true;
 }
 
-QRectF PrintJob::page() const
+void PageGraphics::drawString(const QString& text, int x, int y, int wrapWidth)
 {
-    if (!printer_) return {};
-    const QRect r = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    return QRectF(0, 0, r.width(), r.height());
+    if (text.isEmpty() || !ready()) return;
+    const QFont f = font();
+    painter_.setFont(f);
+    painter_.setPen(colour_);
+    const double s = scale();
+    const double ascent = QFontMetricsF(f, printer_.get()).ascent();
+    const int lineHeight = textHeight();
+    const QStringList ls = lines(text, wrapWidth);
+    for (int i = 0; i < ls.size(); ++i)
+        if (!ls[i].isEmpty()) painter_.drawText(QPointF(x * s, (y + i * lineHeight) * s + ascent), ls[i]);
 }
 
-qreal PrintJob::points(qreal pt) const { return printer_ ? pt * printer_->resolution() / 72.0 : pt; }
-
-void PrintJob::newPage()
+void PageGraphics::drawPicture(const QImage& picture, int x, int y)
 {
-    if (!active_) return;
-    printer_->newPage();
-    ++pages_;
+    if (picture.isNull() || !ready()) return;
+    const double s = scale();
+    painter_.drawImage(QRectF(x * s, y * s, picture.width() * s, picture.height() * s), picture);
 }
 
-qreal PrintJob::drawWrapped(const QString& text, qreal left, qreal top, qreal width, const QFont& font,
-                            const QColor& colour)
-{
-    if (!active_) return 0;
-    painter_.save();
-    painter_.setFont(font);
-    painter_.setPen(colour);
-    const QRectF bounds = painter_.boundingRect(QRectF(left, top, width, 1e6), Qt::TextWordWrap, text);
-    painter_.drawText(QRectF(left, top, width, bounds.height()), Qt::TextWordWrap, text);
-    painter_.restore();
-    return bounds.height();
-}
-
-void PrintJob::end()
-{
-    if (!active_) return;
-    painter_.end();
-    active_ = false;
-}
+void PageGraphics::nextPage() { ++page_; }

@@ -1,11 +1,23 @@
 // The print centre: prints the main test window's current question set as
-// tests, answer keys, answer sheets and flash cards.
+// tests, a list of correct answers, a test with pictures, answer keys, answer
+// sheets, correction keys and flash cards, and the terminology library as
+// vocabulary tests and a glossary. Its print settings (title, colours,
+// typeface, print size, and the main test window's screen size) live in its
+// controls and are stored in the settings row.
 #pragma once
 
 #include "platform/database.h"
 #include "platform/window.h"
+#include "printcentre/printlook.h"
+#include "printcentre/termprintouts.h"
 
 #include <memory>
+
+class frmMain;
+
+namespace bank {
+struct Settings;
+}
 
 class frmBuild : public ElasticWindow, public Single<frmBuild> {
     Q_OBJECT
@@ -13,11 +25,74 @@ public:
     frmBuild();
     ~frmBuild() override;
 
+    // The settings every printout reads, as the controls hold them now (the
+    // chapter review's printout reads them too).
+    printcentre::PrintLook printLook() const;
+
     std::unique_ptr<Database> QVR5;
-    RecordSetPtr rs;  // the settings row: print fonts and colours
 
     void Event_Open() override;
 
+    // --- printing the question set (frmbuild_printing.cpp) ------------------
+    Q_INVOKABLE void optNoAnswers_Action();
+    Q_INVOKABLE void optAnswers_Action();
+    Q_INVOKABLE void optNotes_Action();
+    Q_INVOKABLE void optNotesAnswers_Action();
+    Q_INVOKABLE void cmdBuild_Action();
+    void PrintQuestions();
+    void PrintAnswers();
+    void PrintNotesNoAnswers();
+    void PrintAnswersAndNotes();
+    Q_INVOKABLE void PushButton1_Action();
+    Q_INVOKABLE void cmdPrintPictures_Action();
+    Q_INVOKABLE void cmdAnswers_Action();
+    Q_INVOKABLE void cmdAnswerSheet_Action();
+    Q_INVOKABLE void cmdCorrection_Action();
+    Q_INVOKABLE void cmdFlash1_Action();
+    Q_INVOKABLE void cmdFlash2_Action();
+    Q_INVOKABLE void cmdRead_Action();
+
+    // --- printing the terminology (frmbuild_printing.cpp) -------------------
+    Q_INVOKABLE void cmCustomTest_Action();
+    Q_INVOKABLE void cmdCustomJeopardy_Action();
+    Q_INVOKABLE void cmdTermTest_Action();
+    Q_INVOKABLE void cmdRanJep_Action();
+    Q_INVOKABLE void cmdGlossary_Action();
+
+    // --- the print settings (frmbuild_settings.cpp) -------------------------
+    Q_INVOKABLE void optDefaultTitle_Action();
+    Q_INVOKABLE void optCustomTitle_Action();
+    Q_INVOKABLE bool recTitleColor_MouseDown(int x, int y);
+    Q_INVOKABLE bool recTextColor_MouseDown(int x, int y);
+    Q_INVOKABLE bool recTextColor_KeyDown(const QString& key);
+    Q_INVOKABLE void cmdTitleColor_Action();
+    Q_INVOKABLE void cmdTextColor_Action();
+    Q_INVOKABLE void popFont_Open();
+    Q_INVOKABLE void popFont_Change();
+    Q_INVOKABLE void cmdChange_Action();
+    Q_INVOKABLE void cmdRestore_Action();
+    Q_INVOKABLE void cmdExit_Action();
+
 protected:
     void Layout() override;
+
+private:
+    // The main test window, whose question set the question printouts print
+    // (made and opened when it is not open); null when it could not open.
+    frmMain* mainWindow();
+    // Shows the stored settings in the controls.
+    void showSettings(const bank::Settings& settings);
+    // Stores what `change` sets in the settings row; tells the user when it fails.
+    void storeSettings(const std::function<void(bank::Settings&)>& change);
+    // A colour swatch's picker: the chosen colour fills `swatch` and is stored.
+    void chooseColour(const QString& swatch, QString bank::Settings::*column);
+    // The title a terminology printout prints under "Use Default Title".
+    void useDefaultTitle(const QString& title);
+    // A terminology test of the rows (nothing when they could not be read).
+    void printTerms(const std::optional<QVector<printcentre::TermRow>>& rows, bool jeopardy, int breakLines);
+    // A random terminology test of the number typed into `countBox`.
+    void printRandomTerms(const QString& countBox, const QString& title, bool jeopardy);
+    void printCustomTerms(const QString& title, bool jeopardy);
+    // Keeps where a terminology printout or grid ended in txtN and txtP.
+    void showCounters(int item, int page);
 };

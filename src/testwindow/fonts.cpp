@@ -1,37 +1,14 @@
 // The question font's handlers and the font panel as the question font sees
-// it (MainFontPanel); the work is appearance::QuestionFont's. Stored colours
-// are read and written here.
+// it (MainFontPanel); the work is appearance::QuestionFont's.
 #include "frmmain.h"
 
 #include "testwindow/looks.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace {
 const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
-
-// The one stored form of a colour, "#rrggbb".
-QString colourText(const QColor& colour) { return colour.name(QColor::HexRgb).toLower(); }
-
-// A stored colour: "#rrggbb", or "&hBBGGRR" and the same 24-bit number in
-// decimal (blue in the high byte, as the old colour values were written);
-// black for an empty or unreadable text.
-QColor colourFrom(const QString& stored)
-{
-    const QString t = stored.trimmed();
-    static const QRegularExpression hash(QStringLiteral("^#[0-9a-fA-F]{6}$"));
-    if (hash.match(t).hasMatch()) return QColor(t);
-    static const QRegularExpression hex(QStringLiteral("^&[hH][0-9a-fA-F]{1,8}$"));
-    static const QRegularExpression decimal(QStringLiteral("^\\d{1,10}$"));
-    bool ok = false;
-    uint bgr = 0;
-    if (hex.match(t).hasMatch()) bgr = t.mid(2).toUInt(&ok, 16);
-    else if (decimal.match(t).hasMatch()) bgr = t.toUInt(&ok, 10);
-    if (!ok || bgr > 0xFFFFFF) return QColor(Qt::black);
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 }  // namespace
 
 // ---------------------------------------------------------------- handlers
@@ -120,10 +97,6 @@ void MainFontPanel::setSwatch(const QColor& colour)
 {
     if (auto* swatch = w_.c<RectShape>("recTextColor")) swatch->setFillColor(colour);
 }
-
-QString MainFontPanel::storedSwatch() const { return colourText(swatch()); }
-
-void MainFontPanel::showStoredSwatch(const QString& stored) { setSwatch(colourFrom(stored)); }
 
 void MainFontPanel::applyToQuestion(const QString& family, int pixelSize, const QColor& colour)
 {

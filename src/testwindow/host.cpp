@@ -2,6 +2,7 @@
 #include "frmmain.h"
 
 #include "bank/sessionmarks.h"
+#include "bank/settings.h"
 #include "contents/frmcontents.h"
 #include "platform/ui.h"
 #include "shell/showwindow.h"

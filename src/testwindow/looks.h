@@ -22,8 +22,6 @@ public:
     void setSizeText(const QString& text) override;
     QColor swatch() const override;
     void setSwatch(const QColor& colour) override;
-    QString storedSwatch() const override;
-    void showStoredSwatch(const QString& stored) override;
     void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) override;
 
 private:

@@ -1,0 +1,63 @@
+#include "printcentre/answergrids.h"
+
+#include "printcentre/questionset.h"
+
+namespace printcentre {
+
+using reports::PageFrame;
+
+namespace {
+constexpr int kRows = 25;  // lines in a column
+constexpr int kLineSize = 10;
+const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+}  // namespace
+
+QString gridLine(Grid grid, int number, const QString& answer)
+{
+    const int correct = correctChoice(answer);
+    QString line = QString::number(number) + QStringLiteral(")  ");
+    if (grid == Grid::AnswerKey) return correct >= 0 ? line + kLetters[correct] : line;
+    QStringList letters;
+    for (int i = 0; i < 4; ++i)
+        letters << (grid == Grid::CorrectionKey && i == correct ? QStringLiteral("X") : kLetters[i]);
+    return line + letters.join(QStringLiteral("   "));
+}
+
+int printGrid(StudyHost& host, const PrintLook& look, Grid grid)
+{
+    const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Answers"));
+    if (!page) return 0;
+
+    reports::FrameLook frameLook = look.frame();
+    frameLook.left = grid == Grid::AnswerKey ? 40 : 30;
+    frameLook.numberColour = look.titleColour;
+    // The correction key prints in the page's own typeface.
+    frameLook.typeface = grid == Grid::CorrectionKey ? QString() : look.typeface;
+    if (!frameLook.typeface.isEmpty()) page->setTextFont(frameLook.typeface);
+    PageFrame frame(*page, frameLook);
+    frame.decorate(1);
+
+    const int columnStep = page->width() / 4;
+    int x = frameLook.left, y = PageFrame::kFirstLine, row = 0, number = 0;
+    bool pageFull = false;
+    forEachQuestion(host, [&](const SetQuestion& q) {
+        // A full page gives way to the next only when a line is left for it.
+        if (pageFull) {
+            frame.newPage();
+            x = frameLook.left;
+            pageFull = false;
+        }
+        page->setTextSize(kLineSize);
+        page->setForeColor(look.textColour);
+        page->drawString(gridLine(grid, ++number, q.answer), x, y);
+        y += 2 * page->textHeight();
+        if (++row < kRows) return;
+        y = PageFrame::kFirstLine;
+        row = 0;
+        x += columnStep;
+        pageFull = x > page->width() - 4;
+    });
+    return frame.pages();
+}
+
+}  // namespace printcentre
