@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(w_->text("txtCloneTell"), QString());
         QVERIFY(w_->shown("cmdTransfer"));
         QVERIFY(!w_->shown("cmdSave2"));
-        QVERIFY(!w_->shown("recTextColor"));
+        QVERIFY(!w_->shown("canFont"));
         QVERIFY(messages().isEmpty());
         QVERIFY(Ui::recorder().questions.isEmpty());
     }

@@ -12,6 +12,9 @@
 #include <optional>
 
 class frmMain;
+namespace appearance {
+class ContentsSkin;
+}
 
 class frmContents : public ElasticWindow, public Single<frmContents> {
     Q_OBJECT
@@ -60,13 +63,17 @@ public:
     void CallMax();
     Q_INVOKABLE void Timer2_Action();
 
-    // --- colour schemes of the labels (frmcontents.cpp) ---------------------
+    // --- skins, painting and the labels' colour schemes (frmcontents_skin.cpp;
+    //     the work is appearance::ContentsSkin's) ------------------------------
+    Q_INVOKABLE void cmbSkin_Change();
+    Q_INVOKABLE void List1_MouseEnter();
+    void setSkinName(const QString& name);
+    // The lists painted in the skin's colours: the chapters and the wrong answers.
+    QList<ListBox*> skinnedLists() const;
     void CallWhite();
     void CallBlack();
     void CallGray();
     void CallMixColors();
-    // Applies a skin by name: backdrop and colour scheme; false for no skin.
-    bool applySkin(const QString& name);
 
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------
@@ -167,4 +174,8 @@ private:
     void setModeItems(const QString& mode);
 
     qint64 bankCount_ = 0;
+
+    // The skin (frmcontents_skin.cpp), made at the opening.
+    appearance::ContentsSkin& skin();
+    std::unique_ptr<appearance::ContentsSkin> skin_;
 };

@@ -27,7 +27,9 @@
 
 namespace {
 
-// The window's client area: paints the backdrop, then the window's own painting.
+// The window's client area: paints the backdrop stretched over it, then the
+// window's own painting. The stretched backdrop is kept for its picture and
+// size, so a paint at an unchanged size scales nothing.
 class Area : public QWidget {
 public:
     explicit Area(Window* w) : QWidget(w), win_(w) { setAutoFillBackground(false); }
@@ -36,7 +38,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter g(this);
-        if (const Picture p = win_->backdrop(); p && !p->isNull()) g.drawPixmap(rect(), *p);
+        const Picture p = win_->backdrop();
+        if (p && !p->isNull()) {
+            if (p != source_ || size() != scaled_.size()) {
+                source_ = p;
+                scaled_ = p->size() == size() ? *p : p->scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            }
+            g.drawPixmap(0, 0, scaled_);
+        }
         win_->Event_Paint(g);
     }
     // Only a press on the window itself, outside its controls, is the
@@ -50,6 +59,8 @@ protected:
 
 private:
     Window* win_;
+    Picture source_;
+    QPixmap scaled_;
 };
 
 QString keyText(QKeyEvent* k)

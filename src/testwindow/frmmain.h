@@ -46,9 +46,6 @@ public:
         QString question, a, b, c, d, answer, teach, chapter;
     };
     ShownQuestion shownQuestion() const;
-    // Reads the question typeface, size and colour from the settings row
-    // again and shows the question, choices and notes in them.
-    void showStoredFonts();
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
     void moveToFirst() override { cmdFirst_Action(); }
@@ -56,7 +53,7 @@ public:
     void togglePicture() override { cmdPicture_Action(); }
     void toggleVideo() override { cmdVideo_Action(); }
     void refreshQuestionControls() override;
-    void applyQuestionFonts() override { ApplyFonts(); }
+    void applyQuestionFonts() override { CallFonts(); }
     void countBankAndTarget() override { GetDataBaseNumber(); }
     void closeWithoutStoring() override;
 
@@ -215,10 +212,7 @@ public:
     // could not be written.
     bool UpDateMark();
 
-    // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
-    // far as the test window needs them.
-    void ApplyFonts();
-    Q_INVOKABLE void cmdOk_Action();
+    // Reading aloud (speaking.cpp), as far as the test window needs it.
     Q_INVOKABLE void cmdRead_Action();
     // Speaks an answer's verdict, the lines of VerdictLines().
     void CallSpeak(const QStringList& verdict);
@@ -392,17 +386,43 @@ public:
     // the number of the page it is printed on.
     void showPrintCounters(int item, int page = 0);
 
-    // --- appearance (src/appearance/*.cpp) ----------------------------------
-    // The skin at the opening: backdrops and label colours (frmmain_skin.cpp).
+    // --- appearance (the work is src/appearance's) ----------------------------
+    // The skin (appearance.cpp): at the opening the backdrops and label
+    // colours of the skin in txtSkin; the painting and the question card
+    // follow the table of contents' skin.
+    QString skinName() const;
+    Canvas* questionCard() const;
+    // A skin chosen in the table of contents while this window is open.
+    void takeSkin(const QString& name);
     void GetColors();
     void CallWhite();
     void CallBlack();
     void CallGray();
     void CallMixColors();
-    // Painting and the question card (frmmain_painting.cpp).
     void Event_Paint(QPainter& g) override;
     void Event_Resized() override;
     void DrawMyCanvas();
+    // The question font and its panel canFont (fonts.cpp).
+    void CallFonts();
+    // The panel's typeface, size and colour onto the question; nothing stored.
+    void ApplyFonts();
+    Q_INVOKABLE bool lblFont_MouseDown(int x, int y);
+    Q_INVOKABLE bool _ChangeType_Action();
+    Q_INVOKABLE void cmb2_Open();
+    Q_INVOKABLE void cmb2_Change();
+    Q_INVOKABLE bool txtFontSize_KeyDown(const QString& key);
+    Q_INVOKABLE bool recTextColor_MouseDown(int x, int y);
+    Q_INVOKABLE void cmdColor_Action();
+    Q_INVOKABLE void cmdOk_Action();
+    Q_INVOKABLE void cmdDefaults_Action();
+
+private:
+    struct Looks;  // the skin and the question font (appearance.cpp)
+    struct LooksDeleter {
+        void operator()(Looks* looks) const;
+    };
+    Looks& looks();
+    std::unique_ptr<Looks, LooksDeleter> looks_;
 
 private:
     // --- the session and the window's own workings --------------------------
@@ -457,9 +477,6 @@ private:
     void showAnswerMode();
     // Every choice shown, or in "Show Only Correct Answer" only the correct one.
     void showChoices();
-
-    // Fonts (fonts.cpp): the stored typeface, size and colour into the font panel.
-    void showStoredFont(const bank::Settings& settings);
 
     // Leaving (leaving.cpp).
     void leaveSession(bool withHighScore);

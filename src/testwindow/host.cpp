@@ -21,13 +21,6 @@ void frmMain::setSession(const TestSession& s)
     showSession();
 }
 
-void frmMain::showStoredFonts()
-{
-    if (QVR5)
-        if (const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5)) showStoredFont(*settings);
-    ApplyFonts();
-}
-
 void frmMain::useQuestionSet(RecordSetPtr set)
 {
     rs = std::move(set);
