@@ -1,19 +1,20 @@
 // The main test window's look: the skin it takes from the table of contents
 // when it opens (its backdrop, the question card's picture, the colour scheme
-// of its labels), its painting, and the question card refitted at every
-// change of the window's size. The table of contents shares the skin table.
+// of its labels), its painting, the question card refitted at every change of
+// the window's size, a skin chosen in the table of contents while it is open,
+// and the seven skin tables.
 #include "fixture_mainwindow.h"
+#include "fixture_appearance.h"
 
 #include "appearance/pictures.h"
 #include "appearance/skins.h"
+#include "appearance/stretch.h"
 
 #include <QPainter>
 #include <QtTest>
 
 using namespace mainfixture;
-using Accessor = Skins::Accessor;
-
-Q_DECLARE_METATYPE(Skins::Accessor)
+using namespace appearance_fixture;
 
 namespace {
 
@@ -27,19 +28,6 @@ const QStringList kWhiteWhenMixed = {"lblChapter", "lblChapter1", "lblChapter2",
                                      "lblScore",   "lblFont",     "lblChapterName", "lblVeltrane", "sta11",
                                      "sta12",      "lblSnoop",    "lblX",           "staChap",     "staI",
                                      "staC",       "staID",       "sta15"};
-
-QImage imageOf(const Picture& p) { return p ? p->toImage().convertToFormat(QImage::Format_RGB32) : QImage(); }
-
-// What the window paints over an image of the given size, over a magenta
-// ground (which stays where nothing is painted).
-QImage painted(frmMain* w, const QSize& size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::magenta);
-    QPainter g(&img);
-    w->Event_Paint(g);
-    return img;
-}
 
 }  // namespace
 
@@ -202,7 +190,7 @@ private slots:
             expected.fill(Qt::magenta);
             if (picture) {
                 QPainter g(&expected);
-                g.drawPixmap(QRect(QPoint(0, 0), size), *picture(), picture()->rect());
+                g.drawPixmap(0, 0, *appearance::stretched(picture(), size));
             }
             QVERIFY(got == expected);
         }
@@ -246,7 +234,7 @@ private slots:
             const Picture now = card()->backdrop();
             QVERIFY(now && now != picture());
             QCOMPARE(now->size(), card()->size());
-            QCOMPARE(imageOf(now), imageOf(Skins::stretched(picture(), card()->size())));
+            QCOMPARE(imageOf(now), imageOf(appearance::stretched(picture(), card()->size())));
         }
         // The opening's backdrop and colours stay.
         QCOMPARE(w_->text("txtSkin"), openedWith);
@@ -261,7 +249,7 @@ private slots:
         testing::settle();
         w_->setShown("Canvas1", true);
         QCOMPARE(card()->backdrop()->size(), card()->size());
-        QCOMPARE(imageOf(card()->backdrop()), imageOf(Skins::stretched(Pictures::sunsetc(), card()->size())));
+        QCOMPARE(imageOf(card()->backdrop()), imageOf(appearance::stretched(Pictures::sunsetc(), card()->size())));
     }
 
     void stretchingCoversTheWholeTarget()
@@ -270,51 +258,98 @@ private slots:
         two.setPixel(0, 0, qRgb(255, 0, 0));
         two.setPixel(1, 0, qRgb(0, 0, 255));
         const Picture src = std::make_shared<const QPixmap>(QPixmap::fromImage(two));
-        const QImage out = imageOf(Skins::stretched(src, QSize(40, 6)));
+        const QImage out = imageOf(appearance::stretched(src, QSize(40, 6)));
         QCOMPARE(out.size(), QSize(40, 6));
         for (const QPoint p : {QPoint(0, 0), QPoint(5, 5), QPoint(9, 3)}) QCOMPARE(out.pixelColor(p), QColor(Qt::red));
         for (const QPoint p : {QPoint(39, 0), QPoint(34, 5), QPoint(30, 3)}) QCOMPARE(out.pixelColor(p), QColor(Qt::blue));
-        QVERIFY(!Skins::stretched(nullptr, QSize(10, 10)));
-        QVERIFY(!Skins::stretched(src, QSize(0, 10)));
+        QVERIFY(!appearance::stretched(nullptr, QSize(10, 10)));
+        QVERIFY(!appearance::stretched(src, QSize(0, 10)));
     }
 
-    // ------------------------------------------------------------- the shared table
-
-    void catalogue()
+    void cardKeepsItsPictureAtAnUnchangedSize()
     {
-        QCOMPARE(Skins::names(),
-                 (QStringList{"Apple", "Beach 1", "Beach 2", "Beach 3", "Beach 4", "Beach 5", "Blue Linin", "Bluff",
-                              "Breakers", "Dune", "Fire", "Gray", "Quillfen 1", "Quillfen 2", "Plasma",
-                              "Fenwold Cherry", "Sunset", "White"}));
-        QCOMPARE(Skins::find("fenwold CHERRY"), Skins::find("Fenwold Cherry"));
-        QVERIFY(!Skins::find("Fenwold  Cherry"));
-        // Every picture of the table loads.
-        for (const Skins::Skin& s : Skins::all())
-            for (Accessor a : {s.contentsPicture, s.mainBackdrop, s.mainCard, s.mainPaint, s.cardPicture})
-                if (a) QVERIFY2(a() && !a()->isNull(), s.name);
+        open("Plasma");
+        w_->show();
+        w_->resize(900, 700);
+        testing::settle();
+        const Picture fitted = card()->backdrop();
+        QCOMPARE(fitted->size(), card()->size());
+        w_->DrawMyCanvas();
+        w_->Event_Resized();
+        QCOMPARE(card()->backdrop(), fitted);
+        // A card with no room is left as it is.
+        w_->resizeTo("Canvas1", 0, 40);
+        w_->DrawMyCanvas();
+        QCOMPARE(card()->backdrop(), fitted);
     }
 
-    void contentsWindowUsesItsOwnColumn_data()
+    void stretchedCopiesAreKept()
     {
-        QTest::addColumn<QString>("skin");
-        QTest::addColumn<Accessor>("picture");
-        QTest::addColumn<QColor>("colour");  // of the label "lbl2"
-        QTest::newRow("Dune") << "Dune" << Accessor(Pictures::Dune2) << QColor(Qt::black);
-        QTest::newRow("Quillfen 1") << "quillfen 1" << Accessor(Pictures::Quillfen11) << QColor(Qt::black);
-        QTest::newRow("Bluff") << "Bluff" << Accessor(Pictures::Bluff) << QColor(Qt::white);
-        QTest::newRow("White") << "White" << Accessor(Pictures::White) << QColor(Qt::black);
-        QTest::newRow("Blue Linin") << "Blue Linin" << Accessor(Pictures::back1) << QColor(Qt::white);
+        appearance::StretchedPicture kept;
+        const Picture a = kept.at(Pictures::Gray(), QSize(300, 200));
+        QCOMPARE(kept.at(Pictures::Gray(), QSize(300, 200)), a);
+        QVERIFY(kept.at(Pictures::Gray(), QSize(301, 200)) != a);
+        QVERIFY(!kept.at(Pictures::Gray(), QSize(0, 200)));
+        QVERIFY(!kept.at(nullptr, QSize(10, 10)));
     }
-    void contentsWindowUsesItsOwnColumn()
+
+    // ------------------------------------------------------------- chosen while open
+
+    void takesASkinChosenWhileOpen()
     {
-        QFETCH(QString, skin);
-        QFETCH(Accessor, picture);
-        QFETCH(QColor, colour);
-        QVERIFY(contents_->applySkin(skin));
-        QCOMPARE(contents_->backdrop(), picture());
-        QCOMPARE(contents_->c<Label>("lbl2")->textColor(), colour);
-        QVERIFY(!contents_->applySkin("Blue Lining"));
-        QCOMPARE(contents_->backdrop(), picture());
+        open("Apple");
+        w_->show();
+        testing::settle();
+        auto* popup = contents_->c<PopupMenu>("cmbSkin");
+        popup->setListIndex(popup->findText("Breakers"));
+        QCOMPARE(w_->text("txtSkin"), QString("Breakers"));
+        QCOMPARE(w_->backdrop(), Pictures::breakers());
+        checkLabels(Qt::white, Qt::black);
+        QCOMPARE(imageOf(card()->backdrop()), imageOf(appearance::stretched(Pictures::BreakersC(), card()->size())));
+        popup->setListIndex(popup->findText("White"));
+        checkLabels(Qt::black, Qt::black);
+        QCOMPARE(imageOf(card()->backdrop()), imageOf(appearance::stretched(Pictures::Whitec(), card()->size())));
+        QCOMPARE(painted(w_, QSize(64, 48)), imageOf(appearance::stretched(Pictures::White(), QSize(64, 48))));
+    }
+
+    // ------------------------------------------------------------- the seven tables
+
+    void tables()
+    {
+        const QStringList catalogue = {"Apple", "Beach 1", "Beach 2", "Beach 3", "Beach 4", "Beach 5",
+                                       "Blue Linin", "Bluff", "Breakers", "Dune", "Fire", "Gray",
+                                       "Quillfen 1", "Quillfen 2", "Plasma", "Fenwold Cherry", "Sunset", "White"};
+        QCOMPARE(Skins::names(), catalogue);
+        using T = Skins::Table;
+        for (T t : {T::ContentsOpening, T::ContentsChoice, T::ContentsPainting, T::ListColours, T::MainOpening,
+                    T::MainPainting, T::Card}) {
+            QStringList names = Skins::namesOf(t);
+            names.sort();
+            QStringList expected = catalogue;
+            if (t == T::MainPainting) expected.removeOne("Blue Linin");
+            expected.sort();
+            QCOMPARE(names, expected);
+        }
+        QVERIFY(Skins::isSkin("fenwold CHERRY"));
+        QVERIFY(!Skins::isSkin("Fenwold  Cherry"));
+        QVERIFY(!Skins::isSkin("Blue Lining"));
+        // The places disagree where their tables do.
+        QCOMPARE(Skins::contentsOpening("Bluff")->scheme, Skins::Scheme::White);
+        QCOMPARE(Skins::contentsChoice("Bluff")->scheme, Skins::Scheme::Black);
+        QCOMPARE(Skins::contentsChoice("beach 2")->scheme, Skins::Scheme::Black);
+        QVERIFY(Skins::mainOpening("Dune")->backdrop == Accessor(Pictures::Dune3));
+        QVERIFY(Skins::mainPainting("Dune")->picture == Accessor(Pictures::Dune2));
+        QVERIFY(!Skins::mainPainting("Blue Linin"));
+        QVERIFY(!Skins::listColours("Quillfen 1")->filled);
+        // Every picture of every table loads.
+        for (const QString& name : catalogue) {
+            QList<Accessor> pictures = {Skins::contentsOpening(name)->picture, Skins::contentsChoice(name)->picture,
+                                        Skins::contentsPainting(name)->picture, Skins::mainOpening(name)->backdrop,
+                                        Skins::mainOpening(name)->card, Skins::cardPainting(name)->picture};
+            if (const Skins::Painting* p = Skins::mainPainting(name)) pictures << p->picture;
+            for (Accessor a : pictures)
+                if (a) QVERIFY2(a() && !a()->isNull(), qPrintable(name));
+        }
     }
 };
 

@@ -133,6 +133,36 @@ private slots:
         QVERIFY(!chapters.storeHighScore("Nowhere", "88"));
     }
 
+    // Chapters whose names differ only in letter case (banks made elsewhere)
+    // share their questions for every statement that matches names ignoring
+    // case: delete, rename and merge refuse to run on either.
+    void chapterToolsRefuseCaseTwins()
+    {
+        const bankmaker::Bank data = testing::caseTwinBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        Chapters chapters(*db);
+        const QVector<Chapter> rows = *chapters.list();
+        const Chapter upper = rows.at(0), lower = rows.at(1), chemistry = rows.at(2);
+        QCOMPARE(chapters.caseTwin(upper.id, upper.name)->name, QString("biology"));
+        QCOMPARE(chapters.caseTwin(lower.id, lower.name)->name, QString("Biology"));
+        QVERIFY(!chapters.caseTwin(chemistry.id, chemistry.name));
+
+        const QString all = "select Chapter || ':' || Question from Questions order by ID";
+        const QStringList before = tb.column(all);
+        QVERIFY(!chapters.remove(upper.id, upper.name));
+        QVERIFY(!chapters.rename(upper.id, upper.name, "Botany"));
+        QVERIFY(!chapters.merge("BIOLOGY", "Chemistry"));
+        QCOMPARE(tb.column(all), before);
+        QCOMPARE(tb.column("select Chapter from Chapters order by ID"), (QStringList{"Biology", "biology", "Chemistry"}));
+
+        // Without its twin the chapter is an ordinary one again.
+        QVERIFY(db->SQLExecute("update Chapters set Chapter='Zoology' where ID=?", {lower.id}));
+        QVERIFY(db->SQLExecute("update Questions set Chapter='Zoology' where Chapter='biology'"));
+        QVERIFY(chapters.remove(upper.id, upper.name));
+        QCOMPARE(tb.column(all), (QStringList{"Zoology:Genes?", "Chemistry:Atoms?"}));
+    }
+
     // A chapter scope named "All" is that chapter; a key "All" is the bank.
     void scopes()
     {

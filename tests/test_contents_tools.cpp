@@ -299,8 +299,7 @@ private slots:
     {
         QFETCH(QString, chapter);
         QFETCH(bool, findAllFirst);
-        auto b = fixtureBank();
-        b.chapters << chapter.toUpper();  // a twin row in other case keeps its row
+        const auto b = fixtureBank();
         TestBank tb(&b);
         frmContents* w = testing::openContents();
         QVERIFY(choose(w, chapter));
@@ -313,12 +312,54 @@ private slots:
                              "? This process will remove not only the chapter, but all the questions associated with "
                              "this chapter.  This process cannot be undone."});
         QCOMPARE(tb.column("SELECT Question FROM Questions ORDER BY ID"), before);
-        QStringList rows{"Alpha", "Beta", "Gamma", "O'Brien's", "Delta", chapter.toUpper()};
+        QStringList rows{"Alpha", "Beta", "Gamma", "O'Brien's", "Delta"};
         rows.removeOne(chapter);
         QCOMPARE(chaptersOf(tb), rows);
         QCOMPARE(listRows(w, "List1"), rows);
         QCOMPARE(w->text("txtK"), QString());
         QVERIFY(!w->enabledOf("cmdDelete"));
+    }
+
+    // A bank made elsewhere may hold chapters whose names differ only in
+    // letter case; their questions cannot be told apart, so no tool that
+    // moves or removes a chapter's questions runs on either of them.
+    void toolsRefuseChaptersDifferingOnlyInCase_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("message");
+        const QString twins = " the chapter %1 has the same name apart from capital letters, and the questions of the "
+                              "two cannot be told apart.";
+        QTest::newRow("delete") << "Biology" << "cmdDelete"
+                                << "The chapter Biology cannot be deleted:" + twins.arg("biology");
+        QTest::newRow("delete the other") << "biology" << "cmdDelete"
+                                          << "The chapter biology cannot be deleted:" + twins.arg("Biology");
+        QTest::newRow("rename") << "Biology" << "cmdInput"
+                                << "The chapter Biology cannot be renamed:" + twins.arg("biology");
+        QTest::newRow("merge") << "biology" << "cmdMerge"
+                               << "The chapter biology cannot be merged:" + twins.arg("Biology");
+    }
+    void toolsRefuseChaptersDifferingOnlyInCase()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, tool);
+        const bankmaker::Bank b = testing::caseTwinBank();
+        TestBank tb(&b);
+        const QString all = "SELECT Chapter || ':' || Question FROM Questions ORDER BY ID";
+        const QStringList before = tb.column(all);
+        frmContents* w = openContents();
+        if (tool == "cmdDelete") {
+            QVERIFY(choose(w, chapter));
+            w->push("cmdDelete");
+        } else {
+            commit(w, chapter, qPrintable(tool), "Chemistry");
+        }
+        QTEST(Ui::recorder().messages.value(0), "message");
+        QCOMPARE(Ui::recorder().messages.size(), 1);
+        QVERIFY(Ui::recorder().questions.isEmpty());  // refused before anything is asked
+        QCOMPARE(tb.column(all), before);
+        QCOMPARE(chaptersOf(tb), (QStringList{"Biology", "biology", "Chemistry"}));
+        QCOMPARE(listRows(w, "List1"), chaptersOf(tb));
     }
 
     void deleteDeclinedOrUnchosen()

@@ -244,6 +244,10 @@ const Row kLayout[] = {
     {"mov1", "MoviePlayer", "", 1, 1, 27, 33, "", "hidden"},
     {"Timer8", "Timer", "", 0, 0, 0, 0, "", ""},
     {"cmdUpdate", "PushButton", "GroupBox16", 680, 250, 68, 20, "Update", "hidden"},
+    {"cmdPrint2", "PushButton", "", 1120, 335, 111, 21, "Print", "hidden"},
+    {"PushButton2", "PushButton", "", 1125, 324, 125, 22, "Print Nootes", "hidden"},
+    {"cmdPrint", "PushButton", "", 1161, 338, 86, 18, "Print", "hidden"},
+    {"txtPrintBox", "TextArea", "grpNotes", 1107, 218, 194, 8, "", "hidden"},
 };
 
 bool isKind(QWidget* w, const QString& kind)
@@ -340,8 +344,8 @@ private slots:
     {
         QStringList names;
         for (const Row& r : kLayout) names << r.name;
-        QCOMPARE(names.size(), 204);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 204);
+        QCOMPARE(names.size(), 208);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 208);
         QCOMPARE(w_->controlNames(), names);
     }
 
@@ -607,7 +611,7 @@ private slots:
     {
         frmMain* m = frmMain::instance();
         QVERIFY(m != w_.get());
-        QCOMPARE(m->controlNames().size(), 204);
+        QCOMPARE(m->controlNames().size(), 208);
         QCOMPARE(m->text("lblB"), QString("B"));
         QCOMPARE(m->designRect("txtQuestion"), QRect(47, 90, 776, 106));
         m->closeWindow();

@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/speech.h"
+#include "modes/frminput.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -95,7 +97,7 @@ private slots:
         QCOMPARE(w_->text("txtCloneTell"), QString());
         QVERIFY(w_->shown("cmdTransfer"));
         QVERIFY(!w_->shown("cmdSave2"));
-        QVERIFY(!w_->shown("recTextColor"));
+        QVERIFY(!w_->shown("canFont"));
         QVERIFY(messages().isEmpty());
         QVERIFY(Ui::recorder().questions.isEmpty());
     }
@@ -298,6 +300,7 @@ private slots:
     void aContextualClickShowsTheNextQuestion()
     {
         open("Alpha");
+        QCOMPARE(w_->area()->childAt(QPoint(3, 3)), nullptr);  // the window itself
         QTest::mouseClick(w_->area(), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(w_->text("txtSet"), QString("1"));
         QTest::mouseClick(w_->area(), Qt::RightButton, {}, QPoint(3, 3));
@@ -305,6 +308,75 @@ private slots:
         w_->setText("lblState", "Unlocked");
         QTest::mouseClick(w_->area(), Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(w_->text("txtSet"), QString("2"));
+    }
+
+    // Only a click on the window outside its controls is the window's: a
+    // right click that a control passes on (a text area's, the card's) is not.
+    void aRightClickOnAControlStaysOnTheQuestion_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at");  // in the control; (-1, -1): a text area's text
+        QTest::newRow("question text") << "txtQuestion" << QPoint(-1, -1);
+        QTest::newRow("choice A's text") << "txtA" << QPoint(-1, -1);
+        QTest::newRow("choice D's text") << "txtD" << QPoint(-1, -1);
+        QTest::newRow("question card") << "Canvas1" << QPoint(4, 4);
+        QTest::newRow("card's frame") << "GroupBox14" << QPoint(3, 3);
+        QTest::newRow("score panel") << "grp1" << QPoint(3, 3);
+    }
+    void aRightClickOnAControlStaysOnTheQuestion()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        open("Alpha");
+        QWidget* target = w_->c(control);
+        if (auto* area = qobject_cast<QTextEdit*>(target)) {
+            target = area->viewport();
+            at = target->rect().center();
+        }
+        QCOMPARE(target->childAt(at), nullptr);
+        QTest::mouseClick(target, Qt::RightButton, {}, at);
+        QCOMPARE(w_->text("txtSet"), QString("1"));
+        QTest::mouseClick(w_->area(), Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(w_->text("txtSet"), QString("2"));
+    }
+
+    // Right after a chapter opens, Ctrl+A starts the random test of the whole
+    // bank: no text has the keyboard, and a read-only text passes the key to
+    // the menu. A writable field keeps it for selecting its text.
+    void ctrlAAfterOpeningStartsTheWholeBankTest()
+    {
+        open("Alpha");
+        w_->activateWindow();
+        if (!QTest::qWaitForWindowActive(w_)) QSKIP("this platform does not activate windows");
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(!qobject_cast<QLineEdit*>(focus) && !qobject_cast<QTextEdit*>(focus), qPrintable(focus->objectName()));
+        auto ctrlA = [this] {
+            w_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w_));
+            QTest::keyClick(w_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        };
+        auto randomTestAsked = [] {
+            const bool asked = frmInput::exists() && frmInput::existing()->isVisible();
+            if (frmInput::exists()) frmInput::existing()->closeWindow();
+            testing::settle();
+            return asked;
+        };
+        ctrlA();
+        QVERIFY(randomTestAsked());
+
+        auto* correct = w_->c<QLineEdit>("txtCorrect");
+        correct->setFocus();
+        ctrlA();
+        QVERIFY(randomTestAsked());
+        QCOMPARE(correct->selectedText(), QString());
+
+        w_->push("cmdSearch");
+        auto* search = w_->c<QLineEdit>("txtInput");
+        search->setText("mars");
+        ctrlA();
+        QVERIFY(!randomTestAsked());
+        QCOMPARE(search->selectedText(), QString("mars"));
     }
 
     // ------------------------------------------------------------- answering

@@ -7,10 +7,12 @@
 #include "platform/media.h"
 #include "platform/paths.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,17 @@ class MainWindowToolsTest : public QObject {
         return w_->text("txtSet") + "/" + w_->text("txtCount") + " key " + w_->text("txtKey") + " bar "
                + QString::number(w_->c<QProgressBar>("ProgressBar1")->value()) + " of "
                + QString::number(w_->c<QProgressBar>("ProgressBar1")->maximum());
+    }
+    // A person's choice in the chapter popup: opened, a row chosen with Return.
+    void pickPopupRow(const QString& row)
+    {
+        auto* popup = w_->c<PopupMenu>("cmb1");
+        popup->showPopup();
+        QAbstractItemView* view = popup->view();
+        QVERIFY(view->isVisible());
+        view->setCurrentIndex(popup->model()->index(popup->findText(row), 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!view->isVisible());
     }
     void choosePopupRow(const QString& row)
     {
@@ -122,6 +135,35 @@ private slots:
         w_->push("cmdNext");
         QCOMPARE(Ui::recorder().messages, QStringList{"This is the last question."});
         QCOMPARE(w_->text("txtSet"), QString("2"));
+    }
+
+    // The popup reacts to a choice, not only to a change of its row: the
+    // chapter already shown starts afresh when chosen again.
+    void choosingTheShownChapterAgainStartsAfresh()
+    {
+        open("Alpha");
+        auto* popup = w_->c<PopupMenu>("cmb1");
+        QSignalSpy changes(popup, &PopupMenu::changed);
+        pickPopupRow("Alpha");  // from the heading to a chapter: one change, not two
+        QCOMPARE(changes.count(), 1);
+        w_->raise("lblB1", "MouseDown", {1, 1});
+        w_->push("cmdNext");
+        QCOMPARE(w_->text("txtCount1"), QString("1"));
+        QCOMPARE(rows_->mark(1), QString("X"));
+        QCOMPARE(w_->text("txtSet"), QString("2"));
+
+        pickPopupRow("Alpha");
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(w_->text("txtQuestion"), QString("What is 2 + 2?"));
+        QCOMPARE(position(), QString("1/3 key 1 bar 1 of 3"));
+        for (const char* f : {"txtCount1", "txtCorrect", "txtIncorrect", "txtScore"}) QCOMPARE(w_->text(f), QString("0"));
+        QCOMPARE(rows_->value("select count(*) from Mark where XX='X'"), QString("0"));
+        QCOMPARE(w_->text("lblX"), QString());
+
+        // A row the program sets is one change as well.
+        popup->setCurrentIndex(popup->findText("Beta"));
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(w_->text("txtK"), QString("Beta"));
     }
 
     void theListHeadingChangesNothing()
@@ -357,12 +399,10 @@ private slots:
         w_->timer("Timer1")->fire();
         QCOMPARE(w_->text("txtTimer2"), QString("100:05"));
 
-        // Reset while running stops at the running total; a second reset zeroes.
-        w_->menu("OptionsResetStopwatch");
-        QCOMPARE(w_->text("txtTimer2"), QString("100:05"));
-        QCOMPARE(w_->timer("Timer1")->mode(), int(Timer::Off));
+        // Reset while running stops the watch at zero (aResetStopsTheWatchAtZero).
         w_->menu("OptionsResetStopwatch");
         QCOMPARE(w_->text("txtTimer2"), QString("00:00"));
+        QCOMPARE(w_->timer("Timer1")->mode(), int(Timer::Off));
         // Stop from the menu leaves the arrow's state: its first click only stops.
         w_->menu("OptionsStartStopwatch");
         now_ += 3;
@@ -374,12 +414,38 @@ private slots:
         QCOMPARE(w_->timer("Timer1")->mode(), int(Timer::Multiple));
         // The right arrow resets: the watch stays stopped, the left arrow restarts it from zero.
         w_->raise("PopupArrow2", "MouseDown", {1, 1});
-        w_->raise("PopupArrow2", "MouseDown", {1, 1});
         QCOMPARE(w_->text("txtTimer2"), QString("00:00"));
         w_->raise("PopupArrow1", "MouseDown", {1, 1});
         now_ += 59;
         w_->timer("Timer1")->fire();
         QCOMPARE(w_->text("txtTimer2"), QString("00:59"));
+    }
+
+    // Every reset stops the watch at "00:00", also while it runs, and leaving
+    // the test then stores "00:00" as the session's time.
+    void aResetStopsTheWatchAtZero_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("right arrow") << "PopupArrow2";
+        QTest::newRow("Options > Reset Stopwatch") << "OptionsResetStopwatch";
+        QTest::newRow("hidden reset button") << "cmdReset";
+    }
+    void aResetStopsTheWatchAtZero()
+    {
+        QFETCH(QString, route);
+        open("Alpha");
+        now_ += 125;
+        w_->timer("Timer1")->fire();
+        QCOMPARE(w_->text("txtTimer2"), QString("02:05"));
+        if (route == "PopupArrow2") w_->raise(route, "MouseDown", {1, 1});
+        else if (route == "cmdReset") w_->push(route);
+        else w_->menu(route);
+        QCOMPARE(w_->text("txtTimer2"), QString("00:00"));
+        QCOMPARE(w_->timer("Timer1")->mode(), int(Timer::Off));
+        now_ += 40;
+        QCOMPARE(w_->text("txtTimer2"), QString("00:00"));
+        w_->menu("FileExit");
+        QCOMPARE(rows_->value("select balloon from Settings1"), QString("00:00"));
     }
 };
 

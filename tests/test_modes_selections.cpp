@@ -464,6 +464,29 @@ private slots:
         QCOMPARE(w->text("txtCount2"), QString("0"));
     }
 
+    // A panel over the question card hides all of it: choice D's text area
+    // lies in the card's frame, not on the card, and hides with the frame.
+    void aPanelOverTheCardHidesEveryChoice_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("multi-chapter random test") << "RandomMultiple" << "cmdCancel1";
+        QTest::newRow("saved sessions") << "cmdRecall" << "cmdCancel2";
+    }
+    void aPanelOverTheCardHidesEveryChoice()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, closer);
+        frmMain* w = openMain("Alpha");
+        w->show();
+        const char* const choices[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD"};
+        for (const char* name : choices) QVERIFY(w->c(name)->isVisible());
+        run(w, opener);
+        for (const char* name : choices) QVERIFY2(!w->c(name)->isVisible(), name);
+        run(w, closer);
+        for (const char* name : choices) QVERIFY2(w->c(name)->isVisible(), name);
+    }
+
     void multiChapterRefusals_data()
     {
         QTest::addColumn<QString>("typed");

@@ -44,12 +44,12 @@ const QStringList kEntries = {
     "Q six? " + CR + CR + "c6 " + CR + CR,
 };
 
-// Entries from the 0-based question `from` to the end, numbered from 1 when asked.
-QStringList entries(int from, bool numbered)
+// Every question's entry, numbered from 1 when asked.
+QStringList entries(bool numbered)
 {
     QStringList out;
-    for (int i = from; i < kEntries.size(); ++i)
-        out << (numbered ? QString::number(i - from + 1) + ") " : QString()) + kEntries[i];
+    for (int i = 0; i < kEntries.size(); ++i)
+        out << (numbered ? QString::number(i + 1) + ") " : QString()) + kEntries[i];
     return out;
 }
 
@@ -129,19 +129,20 @@ private slots:
         frmRead* r = frmRead::existing();
         QVERIFY(r->isVisible());
         QCOMPARE(r->windowTitle(), QString("Review of Chapter  - Rev's"));
-        QCOMPARE(r->text("txtRead"), shown(entries(moves, true)));
+        // Whatever question the main window showed, the review covers the whole set.
+        QCOMPARE(r->text("txtRead"), shown(entries(true)));
         QVERIFY(r->shown("cmdNo"));
         QVERIFY(!r->shown("cmdYes"));
         QCOMPARE(Speech::recorded(), QStringList());
         QCOMPARE(Ui::recorder().messages, QStringList());
-        QCOMPARE(w->text("txtN"), QString::number(kEntries.size() - moves));
+        QCOMPARE(w->text("txtN"), QString::number(kEntries.size()));
         verifyOnFirst(w, "Q one?");
 
         // Showing it again brings it forward and rebuilds nothing.
         w->push("cmdNext");
         w->push("cmdReview1");
         QCOMPARE(frmRead::existing(), r);
-        QCOMPARE(r->text("txtRead"), shown(entries(moves, true)));
+        QCOMPARE(r->text("txtRead"), shown(entries(true)));
     }
 
     void allIsRefused()
@@ -161,8 +162,8 @@ private slots:
         frmRead* r = frmRead::existing();
 
         r->push("cmdNo");
-        QCOMPARE(r->text("txtRead"), shown(entries(0, false)));
-        QCOMPARE(Speech::recorded(), spokenAfterStop(entries(0, false)));
+        QCOMPARE(r->text("txtRead"), shown(entries(false)));
+        QCOMPARE(Speech::recorded(), spokenAfterStop(entries(false)));
         QVERIFY(!r->shown("cmdNo"));
         QVERIFY(r->shown("cmdYes"));
         verifyOnFirst(w, "Q one?");
@@ -170,24 +171,24 @@ private slots:
         // Read repeats the form shown.
         Speech::recorded().clear();
         r->push("cmdRead");
-        QCOMPARE(r->text("txtRead"), shown(entries(0, false)));
-        QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "} + spokenAfterStop(entries(0, false))));
+        QCOMPARE(r->text("txtRead"), shown(entries(false)));
+        QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "} + spokenAfterStop(entries(false))));
 
         Speech::recorded().clear();
         r->push("cmdYes");
-        QCOMPARE(r->text("txtRead"), shown(entries(0, true)));
-        QCOMPARE(Speech::recorded(), spokenAfterStop(entries(0, true)));
+        QCOMPARE(r->text("txtRead"), shown(entries(true)));
+        QCOMPARE(Speech::recorded(), spokenAfterStop(entries(true)));
         QVERIFY(r->shown("cmdNo"));
         QVERIFY(!r->shown("cmdYes"));
 
-        // A move in the main window changes where the next walk starts.
+        // A move in the main window leaves the next walk whole.
         w->push("cmdNext");
         w->push("cmdNext");
         w->push("cmdNext");
         Speech::recorded().clear();
         r->push("cmdRead");
-        QCOMPARE(r->text("txtRead"), shown(entries(3, true)));
-        QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "} + spokenAfterStop(entries(3, true))));
+        QCOMPARE(r->text("txtRead"), shown(entries(true)));
+        QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "} + spokenAfterStop(entries(true))));
         verifyOnFirst(w, "Q one?");
     }
 
@@ -201,7 +202,7 @@ private slots:
         r->c("txtRead")->setFocus();
         Speech::recorded().clear();
         QTest::keyClick(r->c("txtRead"), Qt::Key_Escape);
-        QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "} + spokenAfterStop(entries(0, true))));
+        QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "} + spokenAfterStop(entries(true))));
     }
 
     void stopKeepsTextAndButtons()
@@ -213,7 +214,7 @@ private slots:
         Speech::recorded().clear();
         r->push("cmdStop");
         QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "}));
-        QCOMPARE(r->text("txtRead"), shown(entries(0, false)));
+        QCOMPARE(r->text("txtRead"), shown(entries(false)));
         QVERIFY(r->shown("cmdYes"));
         QVERIFY(!r->shown("cmdNo"));
     }
@@ -235,7 +236,7 @@ private slots:
         // The next opening is numbered and unspoken again.
         w->push("cmdReview1");
         r = frmRead::existing();
-        QCOMPARE(r->text("txtRead"), shown(entries(0, true)));
+        QCOMPARE(r->text("txtRead"), shown(entries(true)));
         QVERIFY(r->shown("cmdNo"));
         QVERIFY(!r->shown("cmdYes"));
         QCOMPARE(Speech::recorded(), (QStringList{"<interrupt>", " "}));
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(!frmRead::exists());
         QCOMPARE(Speech::recorded(), QStringList());
         w->push("cmdReview1");
-        QCOMPARE(frmRead::existing()->text("txtRead"), shown(entries(0, true)));
+        QCOMPARE(frmRead::existing()->text("txtRead"), shown(entries(true)));
     }
 
     // A chapter without questions: an empty review, nothing spoken but the stop.

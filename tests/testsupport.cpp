@@ -216,4 +216,14 @@ QList<PdfWord> pdfWords(const QString& pdf)
 
 QString pdfText(const QString& pdf) { return run("pdftotext", {"-layout", pdf, "-"}); }
 
+bankmaker::Bank caseTwinBank()
+{
+    bankmaker::Bank b;
+    b.chapters = {"Biology", "biology", "Chemistry"};
+    b.questions = {question("Cells?", "a", "b", "c", "d", "A", "Biology"),
+                   question("Genes?", "a", "b", "c", "d", "B", "biology"),
+                   question("Atoms?", "a", "b", "c", "d", "C", "Chemistry")};
+    return b;
+}
+
 }  // namespace testing

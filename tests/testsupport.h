@@ -85,6 +85,9 @@ bankmaker::Question question(const QString& text, const QString& a, const QStrin
                              const QString& d, const QString& answer, const QString& chapter);
 // A small bank: chapters "Alpha" (3 questions), "Beta" (2), "Gamma" (0).
 bankmaker::Bank smallBank();
+// A bank as another program may make it: chapters "Biology" and "biology"
+// (names that differ only in letter case, one question each) and "Chemistry".
+bankmaker::Bank caseTwinBank();
 // Makes the running test fail when a window is asked for a control, timer or
 // menu handler it does not have (call it from each test class's init()).
 void failOnWrongNames();

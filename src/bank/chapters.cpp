@@ -31,6 +31,22 @@ std::optional<Chapter> Chapters::named(const QString& name, bool* ok)
     return rowOf(*rs);
 }
 
+std::optional<Chapter> Chapters::caseTwin(qint64 id, const QString& name, bool* ok)
+{
+    RecordSetPtr rs = db_.SQLSelect(
+        QStringLiteral("SELECT ID, Chapter, Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?) AND ID <> ?"), {name, id});
+    if (ok) *ok = rs != nullptr;
+    if (!rs || rs->eof()) return std::nullopt;
+    return rowOf(*rs);
+}
+
+bool Chapters::twinned(qint64 id, const QString& name)
+{
+    bool read = false;
+    const bool twin = caseTwin(id, name, &read).has_value();
+    return !read || twin;
+}
+
 qint64 Chapters::create(const QString& name)
 {
     DatabaseRecord row;
@@ -45,7 +61,7 @@ qint64 Chapters::create(const QString& name)
 bool Chapters::rename(qint64 id, const QString& source, const QString& dest)
 {
     Transaction t(db_);
-    return t.began() && db_.SQLExecute(kMoveQuestions, {dest, source}) &&
+    return t.began() && !twinned(id, source) && db_.SQLExecute(kMoveQuestions, {dest, source}) &&
            db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {dest, id}) &&
            db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
 }
@@ -53,7 +69,9 @@ bool Chapters::rename(qint64 id, const QString& source, const QString& dest)
 bool Chapters::merge(const QString& source, const QString& dest)
 {
     Transaction t(db_);
-    return t.began() && db_.SQLExecute(kMoveQuestions, {dest, source}) && t.commit();
+    if (!t.began()) return false;
+    const std::optional<Chapter> row = named(source);
+    return !twinned(row ? row->id : 0, source) && db_.SQLExecute(kMoveQuestions, {dest, source}) && t.commit();
 }
 
 bool Chapters::copy(const QString& source, const QString& dest)
@@ -74,7 +92,7 @@ bool Chapters::copy(const QString& source, const QString& dest)
 bool Chapters::remove(qint64 id, const QString& name)
 {
     Transaction t(db_);
-    return t.began() &&
+    return t.began() && !twinned(id, name) &&
            db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {name}) &&
            db_.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {id}) &&
            db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();

@@ -26,7 +26,12 @@ bool SessionMarks::prepare(Database& db, qint64 questions)
 
 bool SessionMarks::clear(Database& db, bool all)
 {
-    return db.SQLExecute(all ? QStringLiteral("update Mark set XX=''") : QStringLiteral("update Mark set XX='' where XX<>''"));
+    if (all) return db.SQLExecute(QStringLiteral("update Mark set XX=''"));
+    // With no mark to empty nothing is written, so a bank that cannot be
+    // written (or is locked for a while) can still be studied.
+    bool read = false;
+    const qint64 marked = db.scalar(QStringLiteral("select count(*) from Mark where XX<>''"), {}, &read);
+    return (read && marked == 0) || db.SQLExecute(QStringLiteral("update Mark set XX='' where XX<>''"));
 }
 
 bool SessionMarks::load(Database& db)
@@ -63,6 +68,7 @@ QString SessionMarks::mark() const { return rows_ ? rows_->field(QStringLiteral(
 bool SessionMarks::markCounted()
 {
     if (!onRow() || !db_) return false;
+    if (!mark().isEmpty()) return true;  // counted already (as the display reads it): nothing to write
     rows_->Edit();
     rows_->setField(QStringLiteral("XX"), marks::kSet);
     return rows_->Update() && db_->Commit();

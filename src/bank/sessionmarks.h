@@ -19,7 +19,8 @@ public:
     // Adds the missing Mark rows only; the marks of this session stay.
     static bool topUp(Database& db, qint64 questions);
     // Empties every mark: the positions of a new set are not counted yet.
-    // `all`: every row, also rows already empty (the store's rhythm at exit).
+    // Without `all` nothing is written when no row is marked; `all`: every
+    // row, also rows already empty (the store's rhythm at exit).
     static bool clear(Database& db, bool all = false);
 
     // Reads the rows afresh; the cursor stands on the first.
@@ -30,7 +31,8 @@ public:
     bool onRow() const;
     QString id() const;
     QString mark() const;
-    // Marks the cursor's row counted; false when the write failed or there is no row.
+    // Marks the cursor's row counted (a row marked already is not written
+    // again); false when the write failed or there is no row.
     bool markCounted();
 
 private:

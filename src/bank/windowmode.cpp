@@ -30,16 +30,16 @@ bool store(Database& db, const QString& mode)
     return first->Update() && db.Commit();
 }
 
-QString firstStart(Database& db)
+QString firstStart(Database& db, bool* stored)
 {
-    insert(db, kMax);
+    bool ok = insert(db, kMax);
     RecordSetPtr first = db.SQLSelect(kFirstRow);
     if (first && !first->eof()) {
         first->Edit();
         first->setField(kCount, kNormal);
-        first->Update();
-        db.Commit();
+        ok = first->Update() && db.Commit() && ok;
     }
+    if (stored) *stored = ok && first;
     return first ? first->field(kCount) : QString();
 }
 

@@ -16,7 +16,8 @@ QString stored(Database& db);
 bool store(Database& db, const QString& mode);
 // The first opening's set-up: adds a "Max" row, then sets the first row to
 // "Normal"; returns the first row's mode afterwards ("" when unreadable).
-QString firstStart(Database& db);
+// `stored` tells whether both writes were made.
+QString firstStart(Database& db, bool* stored = nullptr);
 }  // namespace windowmode
 
 }  // namespace bank

@@ -1,7 +1,8 @@
-// The contents window's opening, last session, high score, window-size mode,
-// skins and colour schemes, and its Options menu commands.
+// The contents window's opening, last session, high score, window-size mode
+// and its Options menu commands.
 #include "frmcontents.h"
 
+#include "appearance/contentsskin.h"
 #include "appearance/skins.h"
 #include "bank/chapterstats.h"
 #include "bank/settings.h"
@@ -13,18 +14,7 @@
 #include "platform/ui.h"
 
 #include <QAction>
-#include <QPainter>
-
-namespace {
-
-// The labels that the colour schemes paint.
-const char* const kSchemeLabels[] = {"staCount", "lbl2",      "staScores",    "staScores2", "lbl1",  "lbl5",
-                                     "txtChk",   "lbl3",      "lblChapter",   "Reset",      "txtLastScore",
-                                     "lblScore", "lblPercent", "lbl4",        "lblSelect",  "lblSource",
-                                     "lblDes"};
-const char* const kToolLabels[] = {"lbl4", "lblSelect", "lblSource", "lblDes"};
-
-}  // namespace
+#include <QCheckBox>
 
 const QString frmContents::kTitle = QStringLiteral("Table Of Contents - Quillfen Veltrane Version 5.0  -  Apple Version");
 const QString frmContents::kModeTitle = QStringLiteral("Table Of Contents - Veltrane Version 5.0  - Apple Version  - ");
@@ -41,10 +31,16 @@ QString frmContents::windowMode() const { return text("txtDetect"); }
 QString frmContents::highScore() const { return text("txtLastScore"); }
 QString frmContents::questionToFind() const { return text("txtQuestion"); }
 
-bool frmContents::offerHighScore(const QString& score)
+bool frmContents::includeWrongQuestions() const
+{
+    auto* box = c<QCheckBox>("chkQuestions");
+    return box && box->isChecked();
+}
+
+bool frmContents::offerHighScore(const QString& score, QString* failure)
 {
     setText("txtLastScore", score);
-    return SaveLastScore();
+    return SaveLastScore(QString(), failure);
 }
 
 void frmContents::refreshLastSession()
@@ -66,9 +62,11 @@ void frmContents::Event_Open()
     cmdGet_Action();
 
     auto* skins = c<PopupMenu>("cmbSkin");
-    const QSignalBlocker quiet(skins);
-    for (const QString& s : Skins::names()) skins->addRow(s);
-    applySkin(skinName());
+    {
+        const QSignalBlocker quiet(skins);
+        for (const QString& s : Skins::names()) skins->addRow(s);
+    }
+    skin().applyStored();
 
     GetLastScore();
 
@@ -95,38 +93,6 @@ void frmContents::setModeItems(const QString& mode)
     if (!max && !bank::same(mode, bank::windowmode::kNormal)) return;
     bar->setAutoEnable("mnuMax", !max);
     bar->setAutoEnable("mnuNormal", max);
-}
-
-void frmContents::Event_Resized() { update(); }
-
-// The window draws its backdrop (the current skin's picture) over its whole area.
-void frmContents::Event_Paint(QPainter&) {}
-
-// ---------------------------------------------------------------- skins
-
-bool frmContents::applySkin(const QString& name)
-{
-    const Skins::Skin* s = Skins::find(name);
-    if (!s) return false;
-    setBackdrop(Skins::picture(s->contentsPicture));
-    Skins::applyScheme(this, s->contentsScheme);
-    return true;
-}
-
-static void paintLabels(frmContents* w, const QColor& colour)
-{
-    for (const char* n : kSchemeLabels)
-        if (auto* l = w->c<Label>(n)) l->setTextColor(colour);
-}
-
-void frmContents::CallWhite() { paintLabels(this, Qt::white); }
-void frmContents::CallBlack() { paintLabels(this, Qt::black); }
-void frmContents::CallGray() { paintLabels(this, QColor(0x4c, 0x4c, 0x4c)); }
-
-void frmContents::CallMixColors()
-{
-    paintLabels(this, Qt::white);
-    for (const char* n : kToolLabels) c<Label>(n)->setTextColor(Qt::black);
 }
 
 // ---------------------------------------------------------------- last session
@@ -174,7 +140,7 @@ void frmContents::GetLastScore()
     setShown("lblPercent", has);
 }
 
-bool frmContents::SaveLastScore(const QString& chapter)
+bool frmContents::SaveLastScore(const QString& chapter, QString* failure)
 {
     const QString key = chapter.isEmpty() ? chapterKey() : chapter;
     const QString score = highScore().trimmed();
@@ -183,7 +149,9 @@ bool frmContents::SaveLastScore(const QString& chapter)
         bank::Chapters table = chapters();
         const std::optional<bank::Chapter> row = table.named(key);
         // Only a score strictly above the stored one is a new high score.
-        stored = row && frmMain::Val(score) > frmMain::Val(row->highScore) && table.storeHighScore(key, score);
+        const bool higher = row && frmMain::Val(score) > frmMain::Val(row->highScore);
+        stored = higher && table.storeHighScore(key, score);
+        if (higher && !stored && failure) *failure = QVR5->ErrorMessage();
     }
     if (!stored) {
         GetLastScore();
@@ -206,7 +174,9 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 
 void frmContents::CallMax()
 {
-    setText("txtDetect", bank::windowmode::firstStart(*QVR5));
+    bool stored = false;
+    setText("txtDetect", bank::windowmode::firstStart(*QVR5, &stored));
+    if (!stored) reportWriteFailure(QStringLiteral("The window size could not be stored."), *QVR5);
     showWindowMode(true);
 }
 

@@ -12,6 +12,9 @@
 #include <optional>
 
 class frmMain;
+namespace appearance {
+class ContentsSkin;
+}
 
 class frmContents : public ElasticWindow, public Single<frmContents> {
     Q_OBJECT
@@ -31,9 +34,12 @@ public:
     QString windowMode() const;      // "Max" or "Normal"
     QString highScore() const;       // the chosen chapter's high score
     QString questionToFind() const;  // the question double-clicked in the wrong-answer list
+    // Whether the session report prints the wrongly answered questions too.
+    bool includeWrongQuestions() const;
     // Offers a session's score as the high score of the chapter key; stores and
-    // announces it when it beats the stored one. Returns whether it was stored.
-    bool offerHighScore(const QString& score);
+    // announces it when it beats the stored one. Returns whether it was stored;
+    // `failure` receives the store's reason when it beat it but could not be stored.
+    bool offerHighScore(const QString& score, QString* failure = nullptr);
     // Reads the last session and the statistics afresh.
     void refreshLastSession();
 
@@ -51,18 +57,23 @@ public:
     // Stores the score in txtLastScore as the high score of `chapter` (the
     // chapter key when empty) when it beats the stored one; never for "All".
     // Returns whether a row was written; when not, the labels show the
-    // stored high score again.
-    bool SaveLastScore(const QString& chapter = QString());
+    // stored high score again, and `failure` receives the store's reason
+    // when the write itself failed.
+    bool SaveLastScore(const QString& chapter = QString(), QString* failure = nullptr);
     void CallMax();
     Q_INVOKABLE void Timer2_Action();
 
-    // --- colour schemes of the labels (frmcontents.cpp) ---------------------
+    // --- skins, painting and the labels' colour schemes (frmcontents_skin.cpp;
+    //     the work is appearance::ContentsSkin's) ------------------------------
+    Q_INVOKABLE void cmbSkin_Change();
+    Q_INVOKABLE void List1_MouseEnter();
+    void setSkinName(const QString& name);
+    // The lists painted in the skin's colours: the chapters and the wrong answers.
+    QList<ListBox*> skinnedLists() const;
     void CallWhite();
     void CallBlack();
     void CallGray();
     void CallMixColors();
-    // Applies a skin by name: backdrop and colour scheme; false for no skin.
-    bool applySkin(const QString& name);
 
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------
@@ -151,6 +162,10 @@ private:
     // The chosen chapter, or nothing after showing `message`.
     std::optional<bank::Chapter> chosenOrSay(const QString& message) const;
     bool checkNewName(const QString& name);
+    // True (after saying why, naming both) when another chapter bears the
+    // chosen one's name apart from capital letters; `done` is the refused
+    // tool's past participle ("deleted").
+    bool refuseCaseTwin(const bank::Chapter& chosen, const QString& done);
     bool createChapter(const QString& name);
     void renameChapter(const bank::Chapter& source);
     bool haveDestination(const QString& dest, bool* created);
@@ -159,4 +174,8 @@ private:
     void setModeItems(const QString& mode);
 
     qint64 bankCount_ = 0;
+
+    // The skin (frmcontents_skin.cpp), made at the opening.
+    appearance::ContentsSkin& skin();
+    std::unique_ptr<appearance::ContentsSkin> skin_;
 };

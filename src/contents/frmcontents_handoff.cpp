@@ -81,7 +81,8 @@ void frmContents::cmdReLoad_Action()
 
 void frmContents::cmdPrint_Action()
 {
-    if (text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
+    // Without a counted wrong answer there are no questions to print.
+    if (text("txtN").isEmpty() || text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
     setText("txtK", text("txtChapterLook"));
     handOff(&frmMain::cmdReport_Action, false);
 }

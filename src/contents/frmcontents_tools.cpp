@@ -75,6 +75,24 @@ bool frmContents::checkNewName(const QString& name)
     return true;
 }
 
+// A chapter tool acts on every question whose chapter matches the chosen name
+// ignoring case: with a second chapter of that name apart from capital
+// letters it would take that chapter's questions too. Says so, naming both,
+// and returns true when the tool must not run.
+bool frmContents::refuseCaseTwin(const bank::Chapter& chosen, const QString& done)
+{
+    bool readable = false;
+    const std::optional<bank::Chapter> twin = chapters().caseTwin(chosen.id, chosen.name, &readable);
+    if (!readable) {
+        Ui::message("The chapter list cannot be read.");
+        return true;
+    }
+    if (!twin) return false;
+    Ui::message("The chapter " + chosen.name + " cannot be " + done + ": the chapter " + twin->name +
+                " has the same name apart from capital letters, and the questions of the two cannot be told apart.");
+    return true;
+}
+
 // Adds the chapter `name` (already checked) to the table and the list.
 bool frmContents::createChapter(const QString& name)
 {
@@ -165,7 +183,7 @@ void frmContents::cmdSave_Action()
 void frmContents::cmdDelete_Action()
 {
     const std::optional<bank::Chapter> chosen = chosenOrSay("Please select a chapter on the list to delete.");
-    if (!chosen) return;
+    if (!chosen || refuseCaseTwin(*chosen, "deleted")) return;
     if (!Ui::confirm("Do you really want to delete chapter " + chosen->name +
                      "? This process will remove not only the chapter, but all the questions associated with this "
                      "chapter.  This process cannot be undone."))
@@ -198,7 +216,7 @@ void frmContents::cmdRename_Action()
     const std::optional<bank::Chapter> source =
         chosenOrSay(rename ? "Please select a chapter on the list to rename."
                            : "Please select a chapter from the list to move questions from");
-    if (!source) return;
+    if (!source || refuseCaseTwin(*source, rename ? "renamed" : "merged")) return;
     if (rename) renameChapter(*source);
     else mergeChapter(source->name);
 }

@@ -157,6 +157,24 @@ QString ListBox::text() const
 
 void ListBox::removeRow(int row) { delete takeTopLevelItem(row); }
 
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        changeTold_ = true;
+        emit changed();
+    });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!changeTold_ && !isEditable()) emit changed();
+        changeTold_ = false;
+    });
+}
+
+void PopupMenu::showPopup()
+{
+    changeTold_ = false;
+    QComboBox::showPopup();
+}
+
 void PopupMenu::setTextValue(const QString& t)
 {
     const int i = findText(t, Qt::MatchFixedString);

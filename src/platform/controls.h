@@ -126,17 +126,28 @@ public:
     bool acceptsText = false;  // accepts dropped text
 };
 
-// A popup menu (not editable) or a combo box (editable).
+// A popup menu (not editable) or a combo box (editable). changed() tells of
+// every change of the row shown, and of a popup menu's row chosen by the
+// person even when it is the row already shown.
 class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit PopupMenu(QWidget* parent = nullptr);
     void addRow(const QString& t) { addItem(t); }
     void deleteAllRows() { clear(); }
     int listIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
     QString text() const { return currentText(); }
     void setTextValue(const QString& t);
+    void showPopup() override;
+
+signals:
+    void changed();
+
+private:
+    // A choice changes the index before it is reported as a choice: the
+    // change was told already then.
+    bool changeTold_ = false;
 };
 
 // A timer control: mode 0 off, 1 fires once, 2 repeats. A repeating timer

@@ -342,8 +342,28 @@ bool Database::fail(const QString& what)
 {
     error_ = what;
     failed_ = true;
+    busy_ = false;
     return false;
 }
+
+bool Database::failFromStore()
+{
+    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_ERROR;
+    fail(db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("The database is not open."));
+    busy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    return false;
+}
+
+namespace {
+int& busyTimeoutMs()
+{
+    static int ms = 5000;
+    return ms;
+}
+}  // namespace
+
+int Database::busyTimeout() { return busyTimeoutMs(); }
+void Database::setBusyTimeout(int ms) { busyTimeoutMs() = qMax(0, ms); }
 
 QString Database::bankKey()
 {
@@ -365,9 +385,12 @@ std::unique_ptr<Database> Database::openBank()
             "('questions','chapters','mark','recall','clone','settings1','terms','vocab')",
             {}, &ok);
         if (!ok || n != 8) {
+            const bool busy = !ok && db->wasBusy();
+            const QString why = busy ? db->ErrorMessage() : QStringLiteral("The file is not a question bank.");
             db = std::make_unique<Database>();
             db->DatabaseFile = Paths::bankFile();
-            db->fail("The file is not a question bank.");
+            db->fail(why);
+            db->busy_ = busy;
         }
     }
     return db;
@@ -401,26 +424,33 @@ QByteArray saltOf(const QString& file)
     return salt.size() == kSaltBytes ? salt : QByteArray();
 }
 
-// Opens the file and keys it with `key`; the schema read proves the key.
-sqlite3* openKeyed(const QByteArray& path, const QByteArray& key, bool* opened)
+// How an opening with one form of the key went.
+enum class Opening { Opened, NotOpened, Busy, WrongKey };
+
+// Opens the file and keys it with `key`; the schema read proves the key. The
+// busy timeout is in force before anything is read, so a lock that another
+// connection holds for a moment is waited for, not taken for a wrong key.
+Opening openKeyed(const QByteArray& path, const QByteArray& key, sqlite3** out)
 {
-    *opened = false;
+    *out = nullptr;
     sqlite3* h = nullptr;
     if (sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         if (h) sqlite3_close_v2(h);
-        return nullptr;
+        return Opening::NotOpened;
     }
-    *opened = true;
+    sqlite3_busy_timeout(h, Database::busyTimeout());
     Statement st;
-    const bool ok = sqlite3_key(h, key.constData(), key.size()) == SQLITE_OK
-                    && prepare(h, "SELECT count(*) FROM sqlite_master", -1, st) == SQLITE_OK
-                    && sqlite3_step(st.get()) == SQLITE_ROW;
+    int rc = sqlite3_key(h, key.constData(), key.size());
+    if (rc == SQLITE_OK) rc = prepare(h, "SELECT count(*) FROM sqlite_master", -1, st);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
     st.reset();  // before the connection may be closed
-    if (!ok) {
-        sqlite3_close_v2(h);
-        return nullptr;
+    if (rc == SQLITE_ROW) {
+        *out = h;
+        return Opening::Opened;
     }
-    return h;
+    rc = sqlite3_errcode(h) & 0xff;
+    sqlite3_close_v2(h);
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? Opening::Busy : Opening::WrongKey;
 }
 
 // A file's identity on disk: its real path and, where the system tells, its
@@ -447,14 +477,17 @@ bool Database::Connect()
         db_ = nullptr;
     }
     error_.clear();
+    busy_ = false;
     const QFileInfo fi(DatabaseFile);
     if (DatabaseFile.isEmpty() || !fi.exists() || !fi.isFile()) return fail("The database file does not exist.");
     const QByteArray path = QFile::encodeName(fi.absoluteFilePath());
     const QByteArray passphrase = EncryptionKey.toUtf8();
 
-    // A wrong key or a foreign file fails the schema read, with either form of the key.
+    // A wrong key or a foreign file fails the schema read, with either form
+    // of the key; a lock held past the busy timeout fails it too, but says
+    // nothing about the key.
     sqlite3* h = nullptr;
-    bool opened = false;
+    Opening how = Opening::NotOpened;
     const QByteArray salt = saltOf(fi.absoluteFilePath());
     if (!salt.isEmpty() && !passphrase.isEmpty()) {
         const QByteArray id = QCryptographicHash::hash(passphrase, QCryptographicHash::Sha256) + salt;
@@ -465,14 +498,21 @@ bool Database::Connect()
             known = derivedKeys().insert(id, key.size() == kKeyBytes ? "x'" + key.toHex() + "'" : QByteArray());
         }
         if (!known->isEmpty()) {
-            h = openKeyed(path, *known, &opened);
-            if (!h && opened) derivedKeys()[id].clear();
+            how = openKeyed(path, *known, &h);
+            if (how == Opening::WrongKey) derivedKeys()[id].clear();
         }
     }
-    if (!h) h = openKeyed(path, passphrase, &opened);
-    if (!h) return fail(opened ? "The database file cannot be read with this key." : "The database file cannot be opened.");
+    if (how != Opening::Opened && how != Opening::Busy) how = openKeyed(path, passphrase, &h);
+    switch (how) {
+    case Opening::Opened: break;
+    case Opening::Busy:
+        fail("The database file is locked by another program.");
+        busy_ = true;
+        return false;
+    case Opening::WrongKey: return fail("The database file cannot be read with this key.");
+    case Opening::NotOpened: return fail("The database file cannot be opened.");
+    }
 
-    sqlite3_busy_timeout(h, 5000);
     sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper, nullptr,
                                nullptr, nullptr);
@@ -502,7 +542,7 @@ bool Database::bindAll(sqlite3_stmt* st, const QVariantList& params)
                 rc = sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
             }
         }
-        if (rc != SQLITE_OK) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        if (rc != SQLITE_OK) return failFromStore();
     }
     return true;
 }
@@ -517,7 +557,7 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
     Statement st;
     const QByteArray q = sql.toUtf8();
     if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) {
-        fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        failFromStore();
         return nullptr;
     }
     if (!bindAll(st.get(), params)) return nullptr;
@@ -545,7 +585,7 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
         rs->rows_.append(rs->store(texts.constData(), sizes.constData()));
     }
     if (rc != SQLITE_DONE) {
-        fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        failFromStore();
         return nullptr;
     }
     return rs;
@@ -557,12 +597,12 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params)
     error_.clear();
     Statement st;
     const QByteArray q = sql.toUtf8();
-    if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) return failFromStore();
     if (!bindAll(st.get(), params)) return false;
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
     st.reset();  // the statement is done with before its outcome is reported
-    if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (rc != SQLITE_DONE) return failFromStore();
     return true;
 }
 
@@ -576,7 +616,7 @@ qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok
     Statement st;
     const QByteArray q = sql.toUtf8();
     if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) {
-        fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+        failFromStore();
         return 0;
     }
     qint64 v = 0;
@@ -586,7 +626,7 @@ qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok
             v = sqlite3_column_int64(st.get(), 0);
             if (ok) *ok = true;
         } else if (rc != SQLITE_DONE) {
-            fail(QString::fromUtf8(sqlite3_errmsg(db_)));
+            failFromStore();
         } else if (ok) {
             *ok = true;
         }

@@ -110,7 +110,9 @@ public:
     QString EncryptionKey;  // never logged or shown
 
     // Opens an existing file only; keys it and reads its schema, so a wrong
-    // key or a foreign file fails here. Never creates anything.
+    // key or a foreign file fails here. Never creates anything. A lock that
+    // another connection holds on the file is waited for up to the busy
+    // timeout; one held longer fails with wasBusy() true.
     bool Connect();
     bool isConnected() const { return db_ != nullptr; }
 
@@ -151,6 +153,9 @@ public:
 
     bool Error() const { return !error_.isEmpty(); }
     QString ErrorMessage() const { return error_; }
+    // Whether the last failure was a lock that another connection held for
+    // longer than the busy timeout (the file itself may be sound).
+    bool wasBusy() const { return busy_; }
     // Whether any statement since the last clearFailures() failed.
     bool failedSinceClear() const { return failed_; }
     void clearFailures() { failed_ = false; }
@@ -168,13 +173,22 @@ public:
     // its key again, as the first one after the program's start does.
     static void forgetDerivedKeys();
 
+    // How long a statement waits for a lock that another connection holds
+    // before it fails, in milliseconds (5,000 unless set). Connections take
+    // the value in force when they connect.
+    static int busyTimeout();
+    static void setBusyTimeout(int ms);
+
 private:
     friend class RecordSet;
     bool fail(const QString& what);
+    // Fails with the connection's own error message, noting whether it was a lock.
+    bool failFromStore();
     bool bindAll(struct sqlite3_stmt* st, const QVariantList& params);
     sqlite3* db_ = nullptr;
     QString fileId_;  // the open file's identity on disk, for the table counts
     QString error_;
     bool failed_ = false;
+    bool busy_ = false;
     std::shared_ptr<int> alive_;
 };

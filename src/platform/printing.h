@@ -57,6 +57,8 @@ public:
     // also breaks them at word boundaries (inside a word only when the word
     // alone is wider) so that none is wider than it.
     int stringHeight(const QString& text, int wrapWidth) const;
+    // The lines of a text as drawString draws them at a wrap width.
+    QStringList lines(const QString& text, int wrapWidth) const;
     // Draws text in the current typeface, size and colour. Text is never
     // shortened: what does not fit runs on below or past the page's edge.
     void drawString(const QString& text, int x, int y, int wrapWidth = 0);
@@ -81,8 +83,6 @@ public:
 
 private:
     PageGraphics(std::unique_ptr<QPrinter> printer, const QString& recordedFile);
-    // The lines of a text as drawn at a wrap width.
-    QStringList lines(const QString& text, int wrapWidth) const;
     QFont font() const;
     // Starts the job and begins pages up to the current one; false when the
     // printer cannot be started.

@@ -27,7 +27,9 @@
 
 namespace {
 
-// The window's client area: paints the backdrop, then the window's own painting.
+// The window's client area: paints the backdrop stretched over it, then the
+// window's own painting. The stretched backdrop is kept for its picture and
+// size, so a paint at an unchanged size scales nothing.
 class Area : public QWidget {
 public:
     explicit Area(Window* w) : QWidget(w), win_(w) { setAutoFillBackground(false); }
@@ -36,16 +38,29 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter g(this);
-        if (const Picture p = win_->backdrop(); p && !p->isNull()) g.drawPixmap(rect(), *p);
+        const Picture p = win_->backdrop();
+        if (p && !p->isNull()) {
+            if (p != source_ || size() != scaled_.size()) {
+                source_ = p;
+                scaled_ = p->size() == size() ? *p : p->scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            }
+            g.drawPixmap(0, 0, scaled_);
+        }
         win_->Event_Paint(g);
     }
+    // Only a press on the window itself, outside its controls, is the
+    // window's: a press that a control passes on (a right click on a text
+    // area, say) is not.
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (!win_->Event_MouseDown(int(e->position().x()), int(e->position().y()))) QWidget::mousePressEvent(e);
+        const QPoint at = e->position().toPoint();
+        if (childAt(at) || !win_->Event_MouseDown(at.x(), at.y())) QWidget::mousePressEvent(e);
     }
 
 private:
     Window* win_;
+    Picture source_;
+    QPixmap scaled_;
 };
 
 QString keyText(QKeyEvent* k)
@@ -461,7 +476,7 @@ void Window::wire(QWidget* w, Kind kind)
     case Kind::PopupMenu:
     case Kind::ComboBox: {
         auto* p = static_cast<PopupMenu*>(w);
-        bind(p, &QComboBox::currentIndexChanged, h.change);
+        bind(p, &PopupMenu::changed, h.change);
         if (p->isEditable()) bind(p, &QComboBox::editTextChanged, h.textChange);
         break;
     }
@@ -493,8 +508,24 @@ void Window::wire(QWidget* w, Kind kind)
     }
 }
 
+namespace {
+// A text the person cannot write: selecting all of it is not what a menu
+// key means there.
+bool isReadOnlyText(const QObject* o)
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(o)) return field->isReadOnly();
+    if (const auto* area = qobject_cast<const QTextEdit*>(o)) return area->isReadOnly();
+    return false;
+}
+}  // namespace
+
 bool Window::eventFilter(QObject* o, QEvent* e)
 {
+    // Select All (Ctrl+A) reaches the window's menu from a text that cannot
+    // be written, as from any other control; a writable text keeps it.
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll) &&
+        isReadOnlyText(o))
+        return true;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:

@@ -94,6 +94,7 @@ public:
     // delivers no separate while-dragging and finished events).
     virtual void Event_Resized() {}
     virtual void Event_Paint(QPainter&) {}
+    // A mouse press on the window outside its controls.
     virtual bool Event_MouseDown(int, int) { return false; }
 
     // Creates the controls, raises the controls' Open and then the window's Open.

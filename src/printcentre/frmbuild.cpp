@@ -63,7 +63,7 @@ void frmBuild::showSettings(const bank::Settings& settings)
 void frmBuild::cmdExit_Action()
 {
     if (frmMain* main = mainWindow()) {
-        main->showStoredFonts();
+        main->CallFonts();
         showWindow<frmMain>();
     }
     closeWindow();

@@ -20,6 +20,8 @@ SetQuestion SetQuestion::from(const RecordSet& row)
     q.answer = row.field(QStringLiteral("Answer"));
     q.notes = row.field(QStringLiteral("Memo"));
     q.picture = row.field(QStringLiteral("Picture"));
+    q.snoop = row.field(QStringLiteral("Snoop"));
+    q.chapter = row.field(QStringLiteral("Chapter"));
     return q;
 }
 

@@ -20,6 +20,8 @@ struct SetQuestion {
     QString answer;   // the correct letter as stored
     QString notes;    // Memo
     QString picture;  // bare file name inside the pictures folder, or ""
+    QString snoop;    // the letter chosen at the question's last answer
+    QString chapter;
 
     static SetQuestion from(const RecordSet& row);
     int correct() const { return correctChoice(answer); }

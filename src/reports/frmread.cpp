@@ -4,6 +4,9 @@
 #include "contents/frmcontents.h"
 #include "shell/showwindow.h"
 #include "platform/speech.h"
+#include "printcentre/frmbuild.h"
+#include "printcentre/questionprintouts.h"
+#include "reports/readaloud.h"
 #include "testwindow/frmmain.h"
 
 #include <QFrame>
@@ -91,11 +94,8 @@ void frmRead::Walk(bool numbered, bool spoken)
         return;
     }
     RecordSetPtr rs = main->rs;
-    // A set whose cursor stands before its first row starts at that row.
-    if (rs->bof() && !rs->eof()) {
-        rs->MoveFirst();
-        main->UpdateDisplay();
-    }
+    // Every walk covers the whole set, from its first question.
+    main->showFirstOfSet();
 
     QString review;
     int n = 0;
@@ -103,26 +103,22 @@ void frmRead::Walk(bool numbered, bool spoken)
         ++n;
         QString number;
         if (numbered) {
-            main->showEntryNumber(n);
+            main->showPrintCounters(n);
             number = QString::number(n);
         }
         const QString entry = ReviewEntry(main, number);
         review += entry;
         if (spoken) Speech::speak(entry, false);
-        rs->MoveNext();
-        main->UpdateDisplay();
+        main->showNextOfSet();
     }
-    // Back on the first question, with the position counter, the session's
-    // Mark cursor, the progress bar and the question's controls in step with
-    // it, so an answer given next counts for the question shown.
-    main->StartSetAtFirst();
-    main->ClearChoice(false);
-    main->RefreshQuestionControls();
+    // Back on the first question, so an answer given next counts for the
+    // question shown.
+    main->showFirstOfSet();
 
     setText("txtRead", review);
 }
 
-void frmRead::StopSpeech() { Speech::speak(" ", true); }
+void frmRead::StopSpeech() { reports::ReadAloud::stop(); }
 
 void frmRead::SetTitle()
 {
@@ -176,4 +172,14 @@ void frmRead::cmdExit_Action()
     StopSpeech();
     if (openMain()) showWindow<frmMain>();
     closeWindow();
+}
+
+// The review printed: every question of the main window's set from its first,
+// with its correct choice and its notes, on pages with the print centre's
+// title, typeface, size and colours.
+void frmRead::cmdPrint_Action()
+{
+    frmMain* main = openMain();
+    if (!main || !main->rs) return;
+    printcentre::printCorrectAnswers(*main, frmBuild::instance()->printLook());
 }

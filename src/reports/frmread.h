@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void cmdRead_Action();
     Q_INVOKABLE void cmdStop_Action();
     Q_INVOKABLE void cmdExit_Action();
+    // Prints the review of the main window's set.
+    Q_INVOKABLE void cmdPrint_Action();
 
     // The review entry of the question the main window shows; `number` is ""
     // for an entry without a number.
@@ -29,7 +31,7 @@ protected:
     void Layout() override;
 
 private:
-    // Walks the main window's set from its shown question to the end, filling
+    // Walks the main window's set from its first question to the end, filling
     // the review text; each entry is handed to speech when `spoken`.
     void Walk(bool numbered, bool spoken);
     void StopSpeech();

@@ -1,13 +1,20 @@
-// Opening the question bank from a window that cannot go on without it.
+// Opening the question bank from a window that cannot go on without it, and
+// telling the student of a write the bank refused.
 #pragma once
 
 #include "platform/database.h"
 
 #include <memory>
 
-// Opens the bank into `slot` the way every window does. When the bank cannot
-// be opened (no "Quillfen Data" folder, no file, another key), tells the user
-// "Cannot open the database.  Aborting." and asks the program to quit with
-// status 0; nothing is created. Returns whether the bank is open; the caller
-// stops its opening on false.
+// Opens the bank into `slot` the way every window does. When another program
+// holds a lock on the bank for longer than the busy timeout, asks whether to
+// try again. When the bank cannot be opened (no "Quillfen Data" folder, no
+// file, another key, or no retry wanted), tells the user "Cannot open the
+// database.  Aborting." and asks the program to quit with status 0; nothing
+// is created. Returns whether the bank is open; the caller stops its opening
+// on false.
 bool openBankOrQuit(std::unique_ptr<Database>& slot);
+
+// One message box for a write the bank refused: `what` says what was not
+// stored, the store's reason follows.
+void reportWriteFailure(const QString& what, const Database& db);

@@ -8,8 +8,8 @@
 #include "bank/questions.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
+#include "shell/bankopen.h"
 
-#include <QCheckBox>
 #include <QRadioButton>
 
 namespace {
@@ -123,20 +123,37 @@ static void countVerdict(TestSession& s, bool right)
     else ++s.incorrect;
 }
 
+void frmMain::answerNotStored()
+{
+    // The memory fields show the row as the bank holds it, and the choice is
+    // free to be made again, before the message is read.
+    UpdateDisplay();
+    ClearChoice(false);
+    reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
+                       *QVR5);
+}
+
 void frmMain::choose(int i)
 {
     if (!HasQuestion() || !QVR5) return;
     // The verdict's memory columns, the chosen letter and the answered flag
-    // go into the row in one write.
+    // go into the row in one write; an answer the bank did not take is not
+    // counted.
+    const QString verdictBefore = text("txtSA");
     const bool right = judge(this, i);
-    if (!session_.answeredHere) {
-        countVerdict(session_, right);
-        showSession();
-    }
     setText("txtSnoop", QLatin1String(kLetters[i]));
     setText("txtRemember", bank::marks::kAnswered);
     putMemory(this, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
-    questions().storeRow(*rs);
+    if (!questions().storeRow(*rs)) {
+        setText("txtSA", verdictBefore);
+        answerNotStored();
+        return;
+    }
+    if (!session_.answeredHere) {
+        countVerdict(session_, right);
+        ++(right ? uncountedRight_ : uncountedWrong_);
+        showSession();
+    }
     if (session_.mode != bank::AnswerMode::UseAnswerButton) cmdAnswer2_Action();
 }
 
@@ -169,7 +186,7 @@ void frmMain::finishAnswer()
     const QStringList verdict = VerdictLines();
     if (turbo) setShown("txtSA", true);
     if (movesOn) cmdNext_Action();
-    if (auto* speak = c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) CallSpeak(verdict);
+    if (voiceAssist()) CallSpeak(verdict);
 }
 
 void frmMain::revealByMode()
@@ -184,9 +201,20 @@ void frmMain::cmdAnswer2_Action()
 {
     if (!HasQuestion()) return;
     Speech::speak(" ", true);
+    const bool first = !session_.answeredHere;
+    // The position's mark is the last write of an answer: without it the
+    // answer is not counted, and the verdicts the choices counted on this
+    // position are taken back.
+    if (!UpDateMark()) {
+        session_.correct -= uncountedRight_;
+        session_.incorrect -= uncountedWrong_;
+        forgetUncounted();
+        showSession();
+        answerNotStored();
+        return;
+    }
     revealByMode();
-    if (!session_.answeredHere) countAndScore();
-    UpDateMark();
+    if (first) countAndScore();
     finishAnswer();
 }
 
@@ -195,18 +223,31 @@ void frmMain::cmdAnswer_Action()
     // A new question being written is no stored question to answer.
     if (!HasQuestion() || !QVR5 || writingNewQuestion()) return;
     Speech::speak(" ", true);
+    // Nothing of an answer the bank did not take stays counted; the position
+    // stays where the store left it.
+    const TestSession before = session_;
+    auto takeBack = [this, &before] {
+        session_.correct = before.correct;
+        session_.incorrect = before.incorrect;
+        session_.answeredHere = before.answeredHere;
+        showSession();
+    };
     // The shown question is stored with its answered mark ("X") first.
     session_.answeredHere = true;
     showSession();
     const QString answered = rs->field("ID");
     // Stored, and still the question on screen (not one the reload fell back to).
-    if (!storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) return;
+    if (!storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) {
+        takeBack();  // the store has told why
+        return;
+    }
     session_.answeredHere = true;
     showSession();
     setEnabledOf("cmdSave", false);
 
     // The answered flag, the verdict's memory columns and the chosen letter
     // go into the row in one write.
+    const QString verdictBefore = text("txtSA");
     setText("txtRemember", bank::marks::kAnswered);
     putMemory(this, {{"txtRemember", "Remember"}});
     for (int i = 0; i < 4; ++i) {
@@ -217,7 +258,13 @@ void frmMain::cmdAnswer_Action()
         putMemory(this, {{"txtSnoop", "Snoop"}});
         break;
     }
-    questions().storeRow(*rs);
+    if (!questions().storeRow(*rs)) {
+        takeBack();
+        setText("txtSA", verdictBefore);
+        answerNotStored();
+        return;
+    }
+    showSession();
     revealByMode();
     countAndScore();
     finishAnswer();

@@ -5,6 +5,7 @@
 #include "testwindow/frmmain.h"
 
 #include "bank/settings.h"
+#include "shell/bankopen.h"
 
 namespace {
 using bank::AnswerMode;
@@ -26,7 +27,10 @@ const ModeItem kModeItems[] = {
 void frmMain::chooseAnswerMode(bank::AnswerMode mode)
 {
     session_.mode = mode;
-    if (QVR5) bank::Settings::update(*QVR5, [mode](bank::Settings& s) { s.answerMode = bank::answerModeText(mode); });
+    if (QVR5 && !bank::Settings::update(*QVR5, [mode](bank::Settings& s) { s.answerMode = bank::answerModeText(mode); }))
+        reportWriteFailure(QStringLiteral("The answer mode could not be stored in the question bank. It applies until "
+                                          "you leave this window."),
+                           *QVR5);
     showSession();
     showAnswerMode();
 }

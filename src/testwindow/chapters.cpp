@@ -18,8 +18,7 @@ void frmMain::cmb1_Change()
     const qint64 bankCount = questions().count();
     setShown("txtAnswer", false);
     setShown("txtSA", false);
-    bank::SessionMarks::clear(*QVR5);
-    marks_.load(*QVR5);
+    clearSessionMarks();
     setChapterKey(chosen);
     setText("txtSqlCall", QString::number(bankCount));
 
@@ -69,6 +68,7 @@ void frmMain::cmdFindFast_Action()
         const int position = rs->position() + 1;
         marks_.moveTo(position);
         session_.position = position;
+        forgetUncounted();
         setProgress(position);
     }
     UpdateDisplay();

@@ -56,9 +56,8 @@ void frmMain::UpdateDisplay()
 {
     for (const FieldColumn& fc : kDisplay) setText(fc.field, rs ? rs->field(fc.column) : QString());
     setText("txtCount", QString::number(SetCount()));
-    // The fonts come from the window's own font panel: they only change
-    // there and at opening, so the settings row is not read on every move.
-    ApplyFonts();
+    // The stored question font, which the print centre may have changed.
+    CallFonts();
 
     session_.answeredHere = !marks_.mark().isEmpty();
     setText("txtKey", marks_.id());
@@ -76,6 +75,7 @@ void frmMain::moveToPosition(int position)
     if (rs) rs->moveTo(position - 1);
     marks_.moveTo(position);
     session_.position = position;
+    forgetUncounted();
     UpdateDisplay();
 }
 

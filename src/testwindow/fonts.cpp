@@ -1,59 +1,118 @@
-// The question text's typeface, size and colour, stored in the settings row
-// and applied to the question, the four choices and the notes.
+// The question font's handlers and the font panel as the question font sees
+// it (MainFontPanel); the work is appearance::QuestionFont's.
 #include "frmmain.h"
 
-#include "bank/settings.h"
-#include "platform/colours.h"
+#include "testwindow/looks.h"
 
 #include <QApplication>
 #include <QTextEdit>
 
 namespace {
 const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
-// The largest question text size shown (larger stored sizes are shown at it).
-constexpr int kLargestScreenSize = 200;
 }  // namespace
 
-void frmMain::showStoredFont(const bank::Settings& settings)
+// ---------------------------------------------------------------- handlers
+
+void frmMain::CallFonts() { looks().font.callFonts(); }
+
+void frmMain::ApplyFonts() { looks().font.apply(); }
+
+bool frmMain::lblFont_MouseDown(int, int)
 {
-    if (auto* swatch = c<RectShape>("recTextColor")) swatch->setFillColor(Colours::fromStored(settings.textColour));
-    setText("txtFont", settings.fontMain);
-    setText("txtFontSize", settings.fontSize);
+    looks().font.openPanel();
+    return false;
 }
 
-void frmMain::ApplyFonts()
+bool frmMain::_ChangeType_Action()
 {
-    QString family = text("txtFont").trimmed();
-    if (family.isEmpty() || bank::same(family, "System")) family = QApplication::font().family();
-    const int size = qMin(Val(text("txtFontSize")), kLargestScreenSize);
-    // A chosen size is in the layout's units (pixels); 0 is the standard size.
-    auto* swatch = c<RectShape>("recTextColor");
-    const QColor colour = swatch ? swatch->fillColor() : QColor(Qt::black);
+    looks().font.openPanel();
+    return false;
+}
+
+void frmMain::cmb2_Open() { looks().font.listTypefaces(); }
+
+void frmMain::cmb2_Change() { looks().font.typefacePicked(); }
+
+bool frmMain::txtFontSize_KeyDown(const QString& key)
+{
+    if (appearance::QuestionFont::confirms(key)) push("cmdOk");
+    return false;
+}
+
+bool frmMain::recTextColor_MouseDown(int, int)
+{
+    push("cmdColor");
+    return false;
+}
+
+void frmMain::cmdColor_Action() { looks().font.chooseColour(); }
+
+void frmMain::cmdOk_Action() { looks().font.ok(); }
+
+void frmMain::cmdDefaults_Action() { looks().font.defaults(); }
+
+// ---------------------------------------------------------------- the panel
+
+Database* MainFontPanel::bankConnection() const { return w_.QVR5.get(); }
+
+void MainFontPanel::showPanel(bool on) { w_.setShown("canFont", on); }
+
+void MainFontPanel::listTypefaces(const QStringList& names)
+{
+    auto* list = w_.c<PopupMenu>("cmb2");
+    if (!list) return;
+    // Filling the list picks nothing.
+    const QSignalBlocker quiet(list);
+    list->addItems(names);
+    list->setCurrentIndex(-1);
+}
+
+void MainFontPanel::promptInTypefaceList(const QString& prompt)
+{
+    auto* list = w_.c<PopupMenu>("cmb2");
+    if (!list) return;
+    // Any typeface of the list, the last one picked included, is a new pick.
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(-1);
+    list->setEditText(prompt);
+}
+
+QString MainFontPanel::typefaceListText() const { return w_.text("cmb2"); }
+
+QString MainFontPanel::typeface() const { return w_.text("txtFont"); }
+
+void MainFontPanel::setTypeface(const QString& name) { w_.setText("txtFont", name); }
+
+QString MainFontPanel::sizeText() const { return w_.text("txtFontSize"); }
+
+void MainFontPanel::setSizeText(const QString& text) { w_.setText("txtFontSize", text); }
+
+QColor MainFontPanel::swatch() const
+{
+    const auto* swatch = w_.c<RectShape>("recTextColor");
+    return swatch ? swatch->fillColor() : QColor(Qt::black);
+}
+
+void MainFontPanel::setSwatch(const QColor& colour)
+{
+    if (auto* swatch = w_.c<RectShape>("recTextColor")) swatch->setFillColor(colour);
+}
+
+void MainFontPanel::applyToQuestion(const QString& family, int pixelSize, const QColor& colour)
+{
+    // Sizes are in the layout's units (pixels); 0 is the interface font's size.
+    const QFont standard = QApplication::font();
     for (const char* name : kQuestionAreas) {
-        auto* area = c<QTextEdit>(name);
+        auto* area = w_.c<QTextEdit>(name);
         if (!area) continue;
         QFont f = area->font();
-        f.setFamily(family);
-        const QFont standard = QApplication::font();
-        if (size > 0) f.setPixelSize(size);
+        f.setFamily(family.isEmpty() ? standard.family() : family);
+        if (pixelSize > 0) f.setPixelSize(pixelSize);
         else if (standard.pixelSize() > 0) f.setPixelSize(standard.pixelSize());
         else f.setPointSizeF(standard.pointSizeF());
-        applyFont(name, f);
+        w_.applyFont(name, f);
         QPalette p = area->palette();
         p.setColor(QPalette::Text, colour);
         area->setPalette(p);
     }
-}
-
-void frmMain::cmdOk_Action()
-{
-    setShown("canFont", false);
-    ApplyFonts();
-    if (!QVR5) return;
-    auto* swatch = c<RectShape>("recTextColor");
-    bank::Settings::update(*QVR5, [&](bank::Settings& s) {
-        s.fontMain = text("txtFont");
-        s.fontSize = text("txtFontSize");
-        if (swatch) s.textColour = Colours::toStored(swatch->fillColor());
-    });
 }

@@ -33,6 +33,19 @@ frmMain::~frmMain() = default;
 
 bank::Questions frmMain::questions() const { return bank::Questions(*QVR5); }
 
+namespace {
+const QString kMarksNotCleared =
+    QStringLiteral("The answered marks of the last session could not be cleared in the question bank: the questions "
+                   "they mark are not counted again.");
+}  // namespace
+
+void frmMain::clearSessionMarks()
+{
+    if (!bank::SessionMarks::clear(*QVR5)) reportWriteFailure(kMarksNotCleared, *QVR5);
+    // The marks as the bank holds them, whether or not they were cleared.
+    marks_.load(*QVR5);
+}
+
 frmContents* frmMain::contents() const { return frmContents::instance(); }
 
 RecordSetPtr frmMain::SelectChapterSet(const QString& key) { return QVR5 ? questions().chapterSet(key) : nullptr; }
@@ -65,8 +78,8 @@ void frmMain::Event_Open()
     finishOpening();
 }
 
-// The window mode of the table of contents; the colour swatch and the movie
-// player take no room until they are used.
+// The window mode of the table of contents; the movie player takes no room
+// until it is used.
 void frmMain::openWindowState()
 {
     area()->installEventFilter(this);
@@ -74,7 +87,6 @@ void frmMain::openWindowState()
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    resizeTo("recTextColor", 0, 0);
     resizeTo("mov1", 0, 0);
 }
 
@@ -89,7 +101,8 @@ bool frmMain::openConnectionAndMarks()
     setText("txtSqlCall", QString::number(bankCount));
     setText("txtCloneTell", "");
     session_.position = 1;
-    bank::SessionMarks::prepare(*QVR5, bankCount);
+    if (!bank::SessionMarks::prepare(*QVR5, bankCount))
+        reportWriteFailure(kMarksNotCleared, *QVR5);
     marks_.load(*QVR5);
     return true;
 }
@@ -144,14 +157,12 @@ void frmMain::loadChapterSet()
     showSession();
 }
 
-// The settings row, read once: the question font, then the stored answer
-// mode. A window opened without a mode, or in "Show Only Correct Answer",
+// The stored question font, then the stored answer mode. A window opened without a mode, or in "Show Only Correct Answer",
 // keeps its menu and buttons as laid out.
 void frmMain::restoreFontsAndMode()
 {
+    CallFonts();
     const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5);
-    if (settings) showStoredFont(*settings);
-    ApplyFonts();
     session_.mode = settings ? bank::answerModeFrom(settings->answerMode) : bank::AnswerMode::None;
     showSession();
     if (session_.mode != bank::AnswerMode::None && session_.mode != bank::AnswerMode::ShowOnlyCorrect)
@@ -172,7 +183,7 @@ void frmMain::promptForEmptyChapter()
 
 // The high score the table of contents holds for the chapter, the choices
 // as the mode shows them, the chapter review (not for the whole bank), and
-// the font panel closed with the fonts applied and stored.
+// the font panel closed with the font applied and stored.
 void frmMain::finishOpening()
 {
     setText("txtLastScore", contents()->highScore());
@@ -182,9 +193,13 @@ void frmMain::finishOpening()
     SetMenuItem("bar3", review, review);
     SetMenuItem("OptionsReviewMode", review, review);
 
-    setShown("recTextColor", false);
-    setEnabledOf("recTextColor", false);
     cmdOk_Action();
+
+    // A test starts on Next: no text to select or write has the keyboard, so
+    // the menu's keys (Ctrl+A among them) reach the menu. A chapter without
+    // questions keeps its question area for the first question.
+    if (bank::same(text("lblState"), "Locked"))
+        if (QWidget* next = c("cmdNext")) next->setFocus();
 }
 
 void frmMain::Timer8_Action()

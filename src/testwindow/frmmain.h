@@ -46,11 +46,6 @@ public:
         QString question, a, b, c, d, answer, teach, chapter;
     };
     ShownQuestion shownQuestion() const;
-    // Shows the number of the review entry being built (hidden field txtN).
-    void showEntryNumber(int n);
-    // Reads the question typeface, size and colour from the settings row
-    // again and shows the question, choices and notes in them.
-    void showStoredFonts();
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
     void moveToFirst() override { cmdFirst_Action(); }
@@ -58,7 +53,7 @@ public:
     void togglePicture() override { cmdPicture_Action(); }
     void toggleVideo() override { cmdVideo_Action(); }
     void refreshQuestionControls() override;
-    void applyQuestionFonts() override { ApplyFonts(); }
+    void applyQuestionFonts() override { CallFonts(); }
     void countBankAndTarget() override { GetDataBaseNumber(); }
     void closeWithoutStoring() override;
 
@@ -213,13 +208,11 @@ public:
     // Shows only the correct choice (all four when it is D, "All the above").
     void CallAnswerShow();
     // Session position marks (marks.cpp): counts the shown position as
-    // answered in this session.
-    void UpDateMark();
+    // answered in this session; false (nothing counted) when its Mark row
+    // could not be written.
+    bool UpDateMark();
 
-    // The question fonts (fonts.cpp) and reading aloud (speaking.cpp), as
-    // far as the test window needs them.
-    void ApplyFonts();
-    Q_INVOKABLE void cmdOk_Action();
+    // Reading aloud (speaking.cpp), as far as the test window needs it.
     Q_INVOKABLE void cmdRead_Action();
     // Speaks an answer's verdict, the lines of VerdictLines().
     void CallSpeak(const QStringList& verdict);
@@ -372,18 +365,64 @@ public:
     Q_INVOKABLE void cmdReport2_Action();
 
     // --- reports, review, speech (src/reports/*.cpp) ------------------------
+    // The handlers forward to the reports subsystem: speech (speaking.cpp),
+    // the hidden print buttons (reports_hooks.cpp).
+    Q_INVOKABLE void cmdStop_Action();
+    Q_INVOKABLE void cmdTeach2_Action();
+    Q_INVOKABLE bool lblSpeak_MouseDown(int x, int y);
+    Q_INVOKABLE void cmdPrint2_Action();
+    Q_INVOKABLE void PushButton2_Action();
+    Q_INVOKABLE void cmdPrint_Action();
+    // Whether Voice Assist (chkSpeak) is on.
+    bool voiceAssist() const;
+    // What printing and reviewing walk the question set with (host.cpp).
+    // Shows the set's first question again, with the position, the session
+    // marks, the progress bar and the question's controls in step.
+    void showFirstOfSet();
+    // Steps the set to its next row and shows it (the fields empty past the
+    // last row); the progress bar follows the question number shown.
+    void showNextOfSet();
+    // The running counters of a printout: the item's number and, unless 0,
+    // the number of the page it is printed on.
+    void showPrintCounters(int item, int page = 0);
 
-    // --- appearance (src/appearance/*.cpp) ----------------------------------
-    // The skin at the opening: backdrops and label colours (frmmain_skin.cpp).
+    // --- appearance (the work is src/appearance's) ----------------------------
+    // The skin (appearance.cpp): at the opening the backdrops and label
+    // colours of the skin in txtSkin; the painting and the question card
+    // follow the table of contents' skin.
+    QString skinName() const;
+    Canvas* questionCard() const;
+    // A skin chosen in the table of contents while this window is open.
+    void takeSkin(const QString& name);
     void GetColors();
     void CallWhite();
     void CallBlack();
     void CallGray();
     void CallMixColors();
-    // Painting and the question card (frmmain_painting.cpp).
     void Event_Paint(QPainter& g) override;
     void Event_Resized() override;
     void DrawMyCanvas();
+    // The question font and its panel canFont (fonts.cpp).
+    void CallFonts();
+    // The panel's typeface, size and colour onto the question; nothing stored.
+    void ApplyFonts();
+    Q_INVOKABLE bool lblFont_MouseDown(int x, int y);
+    Q_INVOKABLE bool _ChangeType_Action();
+    Q_INVOKABLE void cmb2_Open();
+    Q_INVOKABLE void cmb2_Change();
+    Q_INVOKABLE bool txtFontSize_KeyDown(const QString& key);
+    Q_INVOKABLE bool recTextColor_MouseDown(int x, int y);
+    Q_INVOKABLE void cmdColor_Action();
+    Q_INVOKABLE void cmdOk_Action();
+    Q_INVOKABLE void cmdDefaults_Action();
+
+private:
+    struct Looks;  // the skin and the question font (appearance.cpp)
+    struct LooksDeleter {
+        void operator()(Looks* looks) const;
+    };
+    Looks& looks();
+    std::unique_ptr<Looks, LooksDeleter> looks_;
 
 private:
     // --- the session and the window's own workings --------------------------
@@ -398,6 +437,9 @@ private:
     void setProgress(int value);
     // The bank's questions on the window's connection (which must be open).
     bank::Questions questions() const;
+    // Empties the session's position marks for a new run and reads them
+    // afresh (the connection must be open); a failed write is told.
+    void clearSessionMarks();
     frmContents* contents() const;
 
     // Opening stages (frmmain.cpp), in their order.
@@ -421,6 +463,9 @@ private:
     // Answering (answering.cpp): choosing letter i (0-3), counting the
     // shown position, the verdict as the mode shows it, moving on.
     void choose(int i);
+    // Tells that the shown question's answer was not stored and shows the
+    // row as the bank holds it, with no choice made.
+    void answerNotStored();
     void countAndScore();
     void revealByMode();
     void finishAnswer();
@@ -433,16 +478,19 @@ private:
     // Every choice shown, or in "Show Only Correct Answer" only the correct one.
     void showChoices();
 
-    // Fonts (fonts.cpp): the stored typeface, size and colour into the font panel.
-    void showStoredFont(const bank::Settings& settings);
-
     // Leaving (leaving.cpp).
     void leaveSession(bool withHighScore);
     QStringList storeLastSession();
-    void recordHighScore();
+    // What could not be stored, for the student.
+    QStringList recordHighScore();
 
     TestSession session_;
     bank::SessionMarks marks_;  // the Mark rows, their cursor in step with rs
+    // The verdicts the choices counted on the shown position while it is not
+    // counted yet: taken back when its answer step cannot mark it.
+    int uncountedRight_ = 0;
+    int uncountedWrong_ = 0;
+    void forgetUncounted() { uncountedRight_ = uncountedWrong_ = 0; }
     // The stopwatch: seconds counted, the clock reading it counts from, paused by its arrow.
     qint32 elapsed_ = 0;
     qint32 started_ = 0;

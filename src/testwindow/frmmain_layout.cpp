@@ -330,4 +330,9 @@ void frmMain::_CreateControls7()
     add("Timer8", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=10");
     // The font panel's hidden Update, which nothing shows.
     add("cmdUpdate", Kind::PushButton, "GroupBox16", 680, 250, 68, 20, "Update", "hidden|tab=11");
+    // The hidden print buttons, and a hidden text area of the notes panel.
+    add("cmdPrint2", Kind::PushButton, "", 1120, 335, 111, 21, "Print", "hidden|tab=184");
+    add("PushButton2", Kind::PushButton, "", 1125, 324, 125, 22, "Print Nootes", "hidden|tab=185");
+    add("cmdPrint", Kind::PushButton, "", 1161, 338, 86, 18, "Print", "hidden|tab=186");
+    add("txtPrintBox", Kind::TextArea, "grpNotes", 1107, 218, 194, 8, "", "hidden|multiline|tab=187");
 }

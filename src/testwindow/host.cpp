@@ -7,6 +7,8 @@
 #include "platform/ui.h"
 #include "shell/showwindow.h"
 
+#include <QCheckBox>
+
 QString frmMain::chapterKey() const { return text("txtK"); }
 
 void frmMain::setChapterKey(const QString& key) { setText("txtK", key); }
@@ -19,21 +21,11 @@ void frmMain::setSession(const TestSession& s)
     showSession();
 }
 
-void frmMain::showStoredFonts()
-{
-    if (QVR5)
-        if (const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5)) showStoredFont(*settings);
-    ApplyFonts();
-}
-
 void frmMain::useQuestionSet(RecordSetPtr set)
 {
     rs = std::move(set);
     // Positions of the new set have not been counted in this session yet.
-    if (QVR5) {
-        bank::SessionMarks::clear(*QVR5);
-        marks_.load(*QVR5);
-    }
+    if (QVR5) clearSessionMarks();
     StartSetAtFirst();
     ClearChoice(false);
     RefreshQuestionControls();
@@ -60,7 +52,32 @@ frmMain::ShownQuestion frmMain::shownQuestion() const
             text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
 }
 
-void frmMain::showEntryNumber(int n) { setText("txtN", QString::number(n)); }
+bool frmMain::voiceAssist() const
+{
+    auto* speak = c<QCheckBox>("chkSpeak");
+    return speak && speak->isChecked();
+}
+
+void frmMain::showFirstOfSet()
+{
+    StartSetAtFirst();
+    ClearChoice(false);
+    RefreshQuestionControls();
+}
+
+void frmMain::showNextOfSet()
+{
+    if (!rs) return;
+    rs->MoveNext();
+    UpdateDisplay();
+    setProgress(Val(text("txtQNUM")));
+}
+
+void frmMain::showPrintCounters(int item, int page)
+{
+    setText("txtN", QString::number(item));
+    if (page > 0) setText("txtP", QString::number(page));
+}
 
 void frmMain::showSetAt(RecordSetPtr set, int index)
 {

@@ -16,14 +16,16 @@
 // the whole bank) and the score beats, as a whole number, the high score the window
 // took over at its opening. The contents window stores and announces it only
 // when the chapter has its row and the score beats the stored one.
-void frmMain::recordHighScore()
+QStringList frmMain::recordHighScore()
 {
-    if (!frmContents::exists()) return;
+    if (!frmContents::exists()) return {};
     frmContents* handedOver = frmContents::existing();
     const QString chosen = handedOver->chapterKey().trimmed();
-    if (bank::isAllChapters(chosen) || !bank::same(chosen, chapterKey().trimmed())) return;
-    if (session_.score <= Val(text("txtLastScore"))) return;
-    handedOver->offerHighScore(QString::number(session_.score));
+    if (bank::isAllChapters(chosen) || !bank::same(chosen, chapterKey().trimmed())) return {};
+    if (session_.score <= Val(text("txtLastScore"))) return {};
+    QString failure;
+    if (handedOver->offerHighScore(QString::number(session_.score), &failure) || failure.isEmpty()) return {};
+    return {QStringLiteral("the new high score (%1)").arg(failure)};
 }
 
 // The session as the last session in the settings row; what could not be
@@ -62,7 +64,7 @@ void frmMain::leaveSession(bool withHighScore)
         Speech::speak(QStringLiteral(" "), true);
         setText("txtChapterLook", chapterKey());
         failures << storeLastSession();
-        if (open && withHighScore) recordHighScore();
+        if (open && withHighScore) failures << recordHighScore();
     }
     if (!failures.isEmpty())
         Ui::message(QStringLiteral("Some of this session could not be saved:\n") + failures.join('\n'));

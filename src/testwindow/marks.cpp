@@ -3,12 +3,14 @@
 // session, so that a second answer there is not counted again.
 #include "testwindow/frmmain.h"
 
-void frmMain::UpDateMark()
+bool frmMain::UpDateMark()
 {
     // The Mark cursor moves with the position only; standing on no row (a
     // position beyond the Mark rows) it marks nothing.
     setText("txtIDKey", marks_.id());
+    if (marks_.onRow() && !marks_.markCounted()) return false;
     session_.answeredHere = true;
+    forgetUncounted();
     showSession();
-    marks_.markCounted();
+    return true;
 }

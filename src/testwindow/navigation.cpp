@@ -7,8 +7,6 @@
 
 #include "platform/ui.h"
 
-#include <QCheckBox>
-
 void frmMain::runMove(Move move)
 {
     // Nothing to move through: an empty set (a chapter without questions).
@@ -50,7 +48,7 @@ void frmMain::runMove(Move move)
     else if (session_.mode == bank::AnswerMode::Turbo) ClearChoice(true);
     else if (Timer* t = timer("Timer4")) t->setMode(Timer::Single);
 
-    if (auto* speak = c<QCheckBox>("chkSpeak"); speak && speak->isChecked()) cmdRead_Action();
+    if (voiceAssist()) cmdRead_Action();
     RefreshQuestionControls();
 }
 

@@ -13,15 +13,19 @@ const char* listName(ChapterPickerView::List list)
 
 // --- canChapters -----------------------------------------------------------------
 
+// The panel lies over the whole question card, whose frame holds choice D's
+// text area beside the card itself: both hide while it is open.
 void ChapterPickerView::open()
 {
     w_.setShown("canChapters", true);
     w_.setShown("Canvas1", false);
+    w_.setShown("GroupBox14", false);
 }
 
 void ChapterPickerView::close()
 {
     w_.setShown("canChapters", false);
+    w_.setShown("GroupBox14", true);
     w_.setShown("Canvas1", true);
 }
 

@@ -1,6 +1,8 @@
 // The stopwatch in the status bar: whole seconds since the session began,
 // less the time it was paused, shown as minutes and seconds ("65:07",
 // "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
+// A reset (the right arrow, the menu item, the hidden button) stops the
+// watch and shows "00:00".
 #include "frmmain.h"
 
 #include "platform/clock.h"
@@ -51,11 +53,13 @@ bool frmMain::PopupArrow2_MouseDown(int, int)
     return false;
 }
 
+// A reset stops the watch at zero, running or not; a start then counts from zero.
 void frmMain::cmdReset_Action()
 {
+    if (Timer* t = timer("Timer1")) t->setMode(Timer::Off);
     elapsed_ = 0;
-    StartStopWatch();
-    StopStopWatch();
+    started_ = qint32(Clock::seconds());
+    UpdateStopWatch();
 }
 
 bool frmMain::_OptionsStartStopwatch_Action()

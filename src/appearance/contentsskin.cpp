@@ -1,0 +1,58 @@
+#include "contentsskin.h"
+
+#include "appearance/labelscheme.h"
+#include "appearance/listpainting.h"
+#include "appearance/settingsstore.h"
+#include "contents/frmcontents.h"
+#include "testwindow/frmmain.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace appearance {
+
+ContentsSkin::ContentsSkin(frmContents& window) : w_(window)
+{
+    for (ListBox* list : w_.skinnedLists())
+        paintInSkinColours(list, [w = &w_] { return w->skinName(); });
+}
+
+void ContentsSkin::applyStored()
+{
+    if (const Skins::Look* look = Skins::contentsOpening(w_.skinName())) applyLook(*look);
+}
+
+void ContentsSkin::choose(const QString& popupText)
+{
+    const Skins::Look* look = Skins::contentsChoice(popupText);
+    if (!look) return;
+    applyLook(*look);
+    w_.setSkinName(popupText);
+    storeSettings(w_.QVR5.get(), [&](bank::Settings& s) { s.skin = popupText.trimmed(); },
+                  QStringLiteral("The skin could not be stored."));
+    redrawLists();
+    w_.area()->update();
+    if (frmMain* main = frmMain::existing()) main->takeSkin(popupText);
+}
+
+void ContentsSkin::paint(QPainter& g)
+{
+    const Skins::Painting* painting = Skins::contentsPainting(w_.skinName());
+    if (!painting || !g.device()) return;
+    const QSize size(g.device()->width(), g.device()->height());
+    if (const Picture p = painted_.at(Skins::picture(painting->picture), size)) g.drawPixmap(0, 0, *p);
+}
+
+// A picture that cannot be loaded leaves the backdrop as it is.
+void ContentsSkin::applyLook(const Skins::Look& look)
+{
+    if (const Picture p = Skins::picture(look.picture)) w_.setBackdrop(p);
+    callScheme(w_, look.scheme);
+}
+
+void ContentsSkin::redrawLists()
+{
+    for (ListBox* list : w_.skinnedLists()) list->viewport()->update();
+}
+
+}  // namespace appearance

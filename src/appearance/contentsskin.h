@@ -1,0 +1,39 @@
+// The table of contents' skin: the stored skin applied when the window opens,
+// a skin chosen in its popup (applied at once and stored), the skin's picture
+// painted over the whole window, and its two lists painted in the skin's
+// colours. The painting follows the window's skin field at every paint.
+#pragma once
+
+#include "appearance/skins.h"
+#include "appearance/stretch.h"
+
+#include <QString>
+
+class QPainter;
+class frmContents;
+
+namespace appearance {
+
+class ContentsSkin {
+public:
+    explicit ContentsSkin(frmContents& window);
+
+    // The window's opening, with the stored skin in its skin field: that
+    // skin's picture and label scheme; a name that is no skin changes nothing.
+    void applyStored();
+    // A row picked in the skin popup: the skin's picture and scheme, the
+    // lists, the stored skin, and the main test window when it is open. The
+    // heading, or any text that is no skin, changes nothing.
+    void choose(const QString& popupText);
+    // Paints the current skin's picture over the whole of `g`.
+    void paint(QPainter& g);
+
+private:
+    void applyLook(const Skins::Look& look);
+    void redrawLists();
+
+    frmContents& w_;
+    StretchedPicture painted_;
+};
+
+}  // namespace appearance

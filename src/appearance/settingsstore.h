@@ -1,0 +1,15 @@
+// Storing a look in the settings row: the row is read afresh, `change` sets
+// the columns it stores, and only the columns that changed are written, with
+// bound values. Without a connection or a settings row nothing is stored and
+// nothing is said; a write that fails shows `failure`.
+#pragma once
+
+#include "bank/settings.h"
+
+#include <functional>
+
+namespace appearance {
+
+void storeSettings(Database* db, const std::function<void(bank::Settings&)>& change, const QString& failure);
+
+}  // namespace appearance

@@ -1,0 +1,36 @@
+// What the main test window holds of the appearance: its skin and its
+// question font, and the font panel canFont with the six text areas of the
+// question display as the question font sees them (MainFontPanel, fonts.cpp).
+#pragma once
+
+#include "appearance/mainskin.h"
+#include "appearance/questionfont.h"
+#include "testwindow/frmmain.h"
+
+class MainFontPanel : public appearance::FontPanelView {
+public:
+    explicit MainFontPanel(frmMain& window) : w_(window) {}
+
+    Database* bankConnection() const override;
+    void showPanel(bool on) override;
+    void listTypefaces(const QStringList& names) override;
+    void promptInTypefaceList(const QString& prompt) override;
+    QString typefaceListText() const override;
+    QString typeface() const override;
+    void setTypeface(const QString& name) override;
+    QString sizeText() const override;
+    void setSizeText(const QString& text) override;
+    QColor swatch() const override;
+    void setSwatch(const QColor& colour) override;
+    void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) override;
+
+private:
+    frmMain& w_;
+};
+
+struct frmMain::Looks {
+    explicit Looks(frmMain& w) : skin(w), panel(w), font(panel) {}
+    appearance::MainSkin skin;
+    MainFontPanel panel;
+    appearance::QuestionFont font;
+};

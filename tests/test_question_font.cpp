@@ -1,0 +1,266 @@
+// The question font: the font panel (typeface from the installed ones, size,
+// colour, Ok, Return in the size box, Defaults), what it stores, the stored
+// font at every question shown and after reopening, odd sizes and colours,
+// and settings rows that cannot be read or written.
+#include "fixture_mainwindow.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace mainfixture;
+
+namespace {
+const char* const kAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
+}
+
+class QuestionFontTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBank> bank_;
+    std::unique_ptr<Rows> rows_;
+    frmMain* w_ = nullptr;
+
+    frmMain* open()
+    {
+        w_ = openOn("Alpha");
+        return w_;
+    }
+    void reopen()
+    {
+        w_->closeWindow();
+        testing::settle();
+        open();
+    }
+    QString stored(const char* column) const { return rows_->value(QString("select %1 from Settings1").arg(column)); }
+    void store(const QString& fontmain, const QString& fontbold, const QString& backcolor)
+    {
+        rows_->db().SQLExecute("update Settings1 set fontmain=?, fontbold=?, backcolor=?, fontItal='12'",
+                               {fontmain, fontbold, backcolor});
+    }
+    // Every area of the question display in this typeface, pixel size and colour.
+    void checkDisplay(const QString& family, int pixels, const QColor& colour)
+    {
+        for (const char* name : kAreas) {
+            auto* area = w_->c<QTextEdit>(name);
+            QVERIFY2(area->font().family() == family, qPrintable(QString(name) + ": " + area->font().family()));
+            QCOMPARE(QFontInfo(area->font()).pixelSize(), pixels);
+            QCOMPARE(area->palette().color(QPalette::Text), colour);
+        }
+    }
+    // An installed typeface other than the interface's.
+    static QString otherTypeface()
+    {
+        const QStringList all = QFontDatabase::families();
+        for (auto it = all.crbegin(); it != all.crend(); ++it)
+            if (*it != QApplication::font().family()) return *it;
+        return QString();
+    }
+    void pickTypeface(const QString& name)
+    {
+        auto* list = w_->c<PopupMenu>("cmb2");
+        const int i = list->findText(name);
+        QVERIFY(i >= 0);
+        list->setListIndex(i);
+    }
+    static QString standard() { return QApplication::font().family(); }
+    static int standardSize() { return QApplication::font().pixelSize(); }
+
+private slots:
+    void init()
+    {
+        testing::failOnWrongNames();
+        testing::useRecorders();
+        store("System", "0", "#000000");
+    }
+    void initTestCase()
+    {
+        const bankmaker::Bank b = fixtureBank();
+        bank_ = std::make_unique<TestBank>(&b);
+        rows_ = std::make_unique<Rows>(*bank_);
+        QVERIFY(!otherTypeface().isEmpty());
+    }
+    void cleanup()
+    {
+        testing::closeAllWindows();
+        rows_->db().SQLExecute("drop trigger if exists nostore");
+        w_ = nullptr;
+    }
+    void cleanupTestCase()
+    {
+        rows_.reset();
+        bank_.reset();
+    }
+
+    void opensFromTheLabelAndTheMenu()
+    {
+        open();
+        QVERIFY(!w_->shown("canFont"));
+        QVERIFY(w_->shown("recTextColor"));
+        QCOMPARE(w_->c<PopupMenu>("cmb2")->count(), QFontDatabase::families().size());
+        w_->raise("lblFont", "MouseDown", {1, 1});
+        QVERIFY(w_->shown("canFont"));
+        QCOMPARE(w_->text("cmb2"), QString("Select A New Type Face"));
+        QCOMPARE(w_->text("txtFont"), QString("System"));
+        w_->push("cmdOk");
+        QVERIFY(!w_->shown("canFont"));
+        w_->menu("ChangeType");
+        QVERIFY(w_->shown("canFont"));
+        QCOMPARE(w_->text("cmb2"), QString("Select A New Type Face"));
+    }
+
+    void typefaceSizeAndColourRoundTrip()
+    {
+        const QString face = otherTypeface();
+        open();
+        checkDisplay(standard(), standardSize(), Qt::black);
+        w_->menu("ChangeType");
+        w_->setText("txtFontSize", "18");
+        pickTypeface(face);
+        // Stored at once with the size box's text; shown with Ok or the next question.
+        QCOMPARE(w_->text("txtFont"), face);
+        QCOMPARE(stored("fontmain"), face);
+        QCOMPARE(stored("fontbold"), QString("18"));
+        checkDisplay(standard(), standardSize(), Qt::black);
+
+        Ui::recorder().colours = {QColor(200, 30, 40)};
+        w_->raise("recTextColor", "MouseDown", {2, 2});
+        QCOMPARE(w_->c<RectShape>("recTextColor")->fillColor(), QColor(200, 30, 40));
+        QCOMPARE(stored("backcolor"), QString("#c81e28"));
+        // A cancelled chooser changes nothing.
+        w_->raise("recTextColor", "MouseDown", {2, 2});
+        QCOMPARE(stored("backcolor"), QString("#c81e28"));
+
+        w_->setText("txtFontSize", "20 pixels");
+        QVERIFY(!w_->raise("txtFontSize", "KeyDown", {QString("\r")}));
+        QVERIFY(!w_->shown("canFont"));
+        checkDisplay(face, 20, QColor(200, 30, 40));
+        QCOMPARE(stored("fontbold"), QString("20 pixels"));
+        QCOMPARE(stored("fontItal"), QString("12"));
+
+        // Another question, and a new window, show what is stored.
+        w_->push("cmdNext");
+        checkDisplay(face, 20, QColor(200, 30, 40));
+        reopen();
+        checkDisplay(face, 20, QColor(200, 30, 40));
+        QCOMPARE(w_->text("txtFont"), face);
+        QCOMPARE(w_->text("txtFontSize"), QString("20 pixels"));
+
+        // Defaults: the interface's typeface and size in black, the print size 10.
+        w_->menu("ChangeType");
+        w_->push("cmdDefaults");
+        QVERIFY(!w_->shown("canFont"));
+        checkDisplay(standard(), standardSize(), Qt::black);
+        QCOMPARE(rows_->column("select fontmain || '|' || fontbold || '|' || fontItal || '|' || backcolor from Settings1"),
+                 QStringList{"System|0|10|#000000"});
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    void unconfirmedTypingGivesWayToTheStoredFont()
+    {
+        open();
+        w_->menu("ChangeType");
+        w_->setText("txtFontSize", "30");
+        w_->setText("txtFont", "Nothing Such");
+        // The print centre stores a colour meanwhile.
+        rows_->db().SQLExecute("update Settings1 set backcolor='#0000ff'");
+        w_->push("cmdNext");
+        QCOMPARE(w_->text("txtFontSize"), QString("0"));
+        QCOMPARE(w_->text("txtFont"), QString("System"));
+        checkDisplay(standard(), standardSize(), Qt::blue);
+        QVERIFY(w_->shown("canFont"));
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("pixels");  // 0: the standard size
+        QTest::newRow("whole") << "14" << 14;
+        QTest::newRow("letters after") << "14pt" << 14;
+        QTest::newRow("fraction") << "12.5" << 13;
+        QTest::newRow("leading blanks") << "  16" << 16;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letters") << "big" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("negative") << "-8" << 0;
+        QTest::newRow("huge") << "100000" << 200;
+        QTest::newRow("more digits than a number holds") << QString(40, '9') << 200;
+    }
+    void sizes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, pixels);
+        open();
+        w_->setText("txtFontSize", typed);
+        w_->push("cmdOk");
+        checkDisplay(standard(), pixels ? pixels : standardSize(), Qt::black);
+        QCOMPARE(stored("fontbold"), typed);
+        reopen();
+        checkDisplay(standard(), pixels ? pixels : standardSize(), Qt::black);
+    }
+
+    void storedColours_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("#rrggbb") << "#00a0ff" << QColor(0, 160, 255);
+        QTest::newRow("&hBBGGRR") << "&hFF0010" << QColor(16, 0, 255);
+        QTest::newRow("decimal") << "255" << QColor(255, 0, 0);
+        QTest::newRow("unreadable") << "purple-ish" << QColor(Qt::black);
+        QTest::newRow("too large") << "&h1000000" << QColor(Qt::black);
+    }
+    void storedColours()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QColor, colour);
+        store("System", "0", stored);
+        open();
+        checkDisplay(standard(), standardSize(), colour);
+        QCOMPARE(w_->c<RectShape>("recTextColor")->fillColor(), colour);
+    }
+
+    void noSettingsRowKeepsTheDisplay()
+    {
+        store("System", "17", "#00ff00");
+        open();
+        checkDisplay(standard(), 17, Qt::green);
+        rows_->db().SQLExecute("create table Kept as select * from Settings1");
+        rows_->db().SQLExecute("delete from Settings1");
+        w_->push("cmdNext");
+        checkDisplay(standard(), 17, Qt::green);
+        w_->setText("txtFontSize", "9");
+        w_->push("cmdOk");
+        checkDisplay(standard(), 9, Qt::green);
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        QCOMPARE(rows_->column("select count(*) from Settings1"), QStringList{"0"});
+        rows_->db().SQLExecute("insert into Settings1 select * from Kept");
+        rows_->db().SQLExecute("drop table Kept");
+    }
+
+    void noSettingsRowAtOpening()
+    {
+        rows_->db().SQLExecute("create table Kept as select * from Settings1");
+        rows_->db().SQLExecute("delete from Settings1");
+        open();
+        checkDisplay(standard(), standardSize(), Qt::black);
+        QCOMPARE(w_->text("txtFontSize"), QString("0"));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        rows_->db().SQLExecute("insert into Settings1 select * from Kept");
+        rows_->db().SQLExecute("drop table Kept");
+    }
+
+    void refusedStoreIsSaid()
+    {
+        open();
+        rows_->db().SQLExecute("create trigger nostore before update on Settings1 begin select raise(abort, 'no'); end");
+        w_->setText("txtFontSize", "15");
+        w_->push("cmdOk");
+        checkDisplay(standard(), 15, Qt::black);
+        QCOMPARE(Ui::recorder().messages, QStringList{"The question font could not be stored."});
+        QCOMPARE(stored("fontbold"), QString("0"));
+    }
+};
+
+QTEST_MAIN(QuestionFontTest)
+#include "test_question_font.moc"
