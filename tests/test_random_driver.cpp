@@ -17,12 +17,15 @@
 // it again, from the splash window or the table of contents.
 #include "contents/frmcontents.h"
 #include "platform/menubar.h"
+#include "platform/media.h"
 #include "platform/printing.h"
+#include "platform/speech.h"
 #include "platform/ui.h"
 #include "platform/window.h"
 #include "shell/frmsplash.h"
 #include "shell/menubar1.h"
 #include "shell/showwindow.h"
+#include "testwindow/frmmain.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -30,6 +33,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,6 +177,7 @@ private:
         ++done_;
         ++depth_;
         prepareAnswers();
+        const Services before = services();
         QPointer<QWidget> target = chooseTarget();
         if (target && target != QApplication::activePopupWidget()) activate(target);
         next_.start();  // runs inside a menu's or dialog's own loop, should the action block
@@ -182,6 +187,7 @@ private:
         next_.stop();
         testing::settle();
         noteWindows();
+        noteServices(before);
         reportWhatWasShown();
         --depth_;
         if (depth_ == 0 && (Ui::quitRequested() || windowsOnScreen().isEmpty())) {
@@ -215,10 +221,46 @@ private:
         for (const QString& u : r.urls) log("  browser: " + u);
     }
 
+    // A window by its class; a popup list by the control it belongs to.
+    static QString reachedName(const QWidget* w)
+    {
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        if (cls == QLatin1String("QComboBoxPrivateContainer") && w->parentWidget())
+            return "popup list " + w->parentWidget()->objectName();
+        return cls;
+    }
+
     void noteWindows()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) ++reached_[QString::fromLatin1(w->metaObject()->className())];
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            ++reached_[reachedName(w)];
+            // The main test window's panels that open over the question card.
+            if (auto* main = qobject_cast<frmMain*>(w))
+                for (const char* panel : {"canFont", "grpNotes", "grp2", "grpVeltrane", "canChapters", "CanRecall"})
+                    if (main->has(panel) && main->c(panel)->isVisible()) ++reached_[QStringLiteral("frmMain %1").arg(panel)];
+        }
+    }
+
+    // The recorded services' counts, to tell which ones a step used.
+    struct Services {
+        int printDialogs = 0, printed = 0, spoken = 0, played = 0, browsed = 0, files = 0;
+    };
+    static Services services()
+    {
+        const PageGraphics::Recorder& p = PageGraphics::recorder();
+        return {p.dialogs, int(p.printed.size()), int(Speech::recorded().size()), int(Media::played().size()),
+                int(Ui::recorder().urls.size()), int(Ui::recorder().files.size())};
+    }
+    void noteServices(const Services& before)
+    {
+        const Services now = services();
+        if (now.printDialogs > before.printDialogs) ++reached_["printer dialog"];
+        if (now.printed > before.printed) ++reached_["printed job"];
+        if (now.spoken > before.spoken) ++reached_["speech"];
+        if (now.played > before.played) ++reached_["sound or video"];
+        if (now.browsed > before.browsed) ++reached_["browser"];
+        if (now.files < before.files) ++reached_["file chooser answered"];
     }
 
     // A popup on screen takes the step, else a modal window, else any window.
@@ -277,8 +319,28 @@ private:
         if (r < 87) return tickTimer(top);
         if (r < 90) return hover(top);
         if (r < 94) return wheel(top);
-        if (r < 97) return resize(top);
+        if (r < 96) return resize(top);
+        if (r < 98) return pushHiddenPrint(top);
+        if (endsTheProgram("close box")) return click(top);
         closeWindow(top);
+    }
+
+    // The main test window's hidden print buttons, which no click reaches,
+    // pushed as the program's own code may push them; the printer is the
+    // recorder's.
+    void pushHiddenPrint(QWidget* top)
+    {
+        auto* main = qobject_cast<frmMain*>(top);
+        if (!main) return closeWindow(top);
+        static const struct {
+            const char* name;
+            void (frmMain::*handler)();
+        } buttons[] = {{"cmdPrint2", &frmMain::cmdPrint2_Action},
+                       {"PushButton2", &frmMain::PushButton2_Action},
+                       {"cmdPrint", &frmMain::cmdPrint_Action}};
+        const auto& b = buttons[pick(int(std::size(buttons)))];
+        log(QStringLiteral("%1: hidden button %2").arg(describe(top), b.name));
+        (main->*b.handler)();
     }
 
     // The window's controls that a click can reach, the window's own area last.
@@ -300,11 +362,37 @@ private:
         return usable;
     }
 
+    // A control to click: the controls that take clicks (buttons, lists,
+    // fields, pictures) thrice as often as the group boxes and the window's
+    // own area that hold them.
+    QWidget* pickControl(QWidget* top, const QList<QWidget*>& controls)
+    {
+        auto* win = qobject_cast<Window*>(top);
+        QWidget* area = win ? win->area() : nullptr;
+        auto weight = [area](QWidget* w) { return w == area || qobject_cast<QGroupBox*>(w) ? 1 : 3; };
+        int total = 0;
+        for (QWidget* w : controls) total += weight(w);
+        int at = pick(total);
+        for (QWidget* w : controls)
+            if ((at -= weight(w)) < 0) return w;
+        return controls.last();
+    }
+
+    // The buttons and menu items that end the program (or a window) are
+    // chosen again, once, most of the time: runs reach further when the
+    // program is not restarted every few steps.
+    bool endsTheProgram(const QString& name)
+    {
+        static const QStringList ending = {"cmdExit", "FileQuit", "FileEnd", "FileExit", "close box"};
+        return ending.contains(name) && chance(70);
+    }
+
     void click(QWidget* top)
     {
         const QList<QWidget*> targets = clickable(top);
         if (targets.isEmpty()) return log(describe(top) + ": nothing to click");
-        QWidget* target = targets.at(pick(targets.size()));
+        QWidget* target = pickControl(top, targets);
+        if (endsTheProgram(target->objectName())) target = pickControl(top, targets);
         QRect inside = QRect(target->mapTo(top, QPoint(0, 0)), target->size()).intersected(top->rect());
         // Lists hold few rows: most clicks go to a row, the others anywhere in the list.
         if (auto* view = qobject_cast<QAbstractItemView*>(target); view && view->model() && chance(60)) {
@@ -385,6 +473,7 @@ private:
         if (bar && bar->isVisible()) collectItems(bar->actions(), items);
         if (items.isEmpty()) return click(top);
         QAction* a = items.at(pick(items.size()));
+        if (endsTheProgram(a->objectName())) a = items.at(pick(items.size()));
         log(QStringLiteral("%1: menu %2 \"%3\"").arg(describe(top), a->objectName(), a->text()));
         a->trigger();
     }
@@ -550,13 +639,31 @@ bankmaker::Bank driverBank()
     return b;
 }
 
+// The offscreen platform cannot raise a window or grab the keyboard; the
+// driver activates windows and opens popups all the time, so those warnings
+// are dropped and every other one passes on.
+QtMessageHandler passOn = nullptr;
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support "))) return;
+    passOn(type, context, text);
+}
+
 }  // namespace
 
 class TestRandomDriver : public QObject {
     Q_OBJECT
 private slots:
-    void init() { testing::failOnWrongNames(); }
-    void cleanup() { testing::closeAllWindows(); }
+    void init()
+    {
+        testing::failOnWrongNames();
+        passOn = qInstallMessageHandler(dropRaiseWarnings);
+    }
+    void cleanup()
+    {
+        testing::closeAllWindows();
+        qInstallMessageHandler(passOn);
+    }
 
     void randomRun()
     {
