@@ -8,7 +8,8 @@
 # build-asan/driver-logs/seed-<n>.log; replay it alone with
 #   QF_DRIVER_SEED=<n> QF_DRIVER_STEPS=<steps> build-asan/bin/test_random_driver
 # (with QT_QPA_PLATFORM=offscreen). At the end: the failing seeds and the
-# windows every run together reached.
+# windows every run together reached. QF_DRIVER_REAL_CLOCK=1 lets the
+# program's timers also tick by themselves (runs then vary).
 set -eu
 cd "$(dirname "$0")/.."
 first=${1:-1}
@@ -38,7 +39,7 @@ seq "$first" "$last" | xargs -P "$jobs" -I{} sh -c '
   fi'
 echo "windows reached:"
 sed 's/^driver [0-9]*: reached //; s/, /\n/g' "$logs"/reached 2>/dev/null \
-  | sed 's/ (\([0-9]*\))$/ \1/' | awk '{n[$1]+=$2} END {for (w in n) printf "  %s (%d steps)\n", w, n[w]}' | sort
+  | sed 's/ (\([0-9]*\))$/\t\1/' | awk -F '\t' '{n[$1]+=$2} END {for (w in n) printf "  %s (%d steps)\n", w, n[w]}' | sort
 if [ -s "$logs"/failed ]; then
   echo "failing seeds: $(sort -n "$logs"/failed | tr '\n' ' ')"
   exit 1

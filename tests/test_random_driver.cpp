@@ -8,6 +8,11 @@
 // ..."), so a failure replays with the same seed. scripts/driver-asan.sh runs
 // many seeds, long, under AddressSanitizer.
 //
+// A run is the same every time: the driver keeps the program's clock (the
+// timers tick only when the driver ticks them, the seconds advance with the
+// steps) and the bank's random() draws from the seed. QF_DRIVER_REAL_CLOCK=1
+// lets the timers also tick by themselves.
+//
 // How the driver stays in charge: each step arms the next one before it acts,
 // so when an action blocks in the event loop of a menu or a dialog (a context
 // menu, the spelling dialog), the next steps run inside that loop and act on
@@ -17,6 +22,7 @@
 // it again, from the splash window or the table of contents.
 #include "contents/frmcontents.h"
 #include "platform/menubar.h"
+#include "platform/clock.h"
 #include "platform/media.h"
 #include "platform/printing.h"
 #include "platform/speech.h"
@@ -43,6 +49,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -108,12 +115,18 @@ public:
     void run()
     {
         QApplication::setQuitOnLastWindowClosed(false);
+        if (!realClock_) {
+            Timer::holdClock(true);
+            Clock::setSource([this] { return seconds_; });
+        }
         Ui::recorder().whileShown = [this] { whileBoxShown(); };
         log(QStringLiteral("seed %1, %2 steps; the program starts at the table of contents").arg(seed_).arg(steps_));
         startProgram(false);
         next_.start();
         loop_.exec();
         Ui::recorder().whileShown = nullptr;
+        Clock::reset();
+        Timer::holdClock(false);
         QApplication::setQuitOnLastWindowClosed(true);
     }
 
@@ -176,6 +189,7 @@ private:
         }
         ++done_;
         ++depth_;
+        seconds_ += pick(4);
         prepareAnswers();
         const Services before = services();
         QPointer<QWidget> target = chooseTarget();
@@ -230,8 +244,41 @@ private:
         return cls;
     }
 
+    // Where a window's control was shown later than the window itself (a
+    // button that unlocking showed, a panel that opened), and lately: what
+    // appeared after a step is what a person looks at and tries next.
+    static QString controlKey(const Window* win, const QString& control)
+    {
+        return QString::fromLatin1(win->metaObject()->className()) + '/' + control;
+    }
+    bool isNew(const Window* win, const QString& control) const
+    {
+        const int since = shownSince_.value(controlKey(win, control), -1);
+        return since > shownSince_.value(controlKey(win, QString()), -1) && done_ - since < 30;
+    }
+
+    // Notes the step since which each window and each of its controls has been on screen.
+    void noteShown()
+    {
+        QHash<QString, int> now;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* win = qobject_cast<Window*>(w);
+            if (!win || !win->isVisible() || win->isClosing()) continue;
+            const QString key = controlKey(win, QString());
+            now.insert(key, shownSince_.value(key, done_));
+            for (const QString& name : win->controlNames()) {
+                QWidget* control = win->has(name) ? win->c(name) : nullptr;
+                if (!control || !control->isVisible()) continue;
+                const QString ckey = controlKey(win, name);
+                now.insert(ckey, shownSince_.value(ckey, done_));
+            }
+        }
+        shownSince_ = now;
+    }
+
     void noteWindows()
     {
+        noteShown();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             ++reached_[reachedName(w)];
@@ -369,7 +416,10 @@ private:
     {
         auto* win = qobject_cast<Window*>(top);
         QWidget* area = win ? win->area() : nullptr;
-        auto weight = [area](QWidget* w) { return w == area || qobject_cast<QGroupBox*>(w) ? 1 : 3; };
+        auto weight = [&](QWidget* w) {
+            if (w == area || qobject_cast<QGroupBox*>(w)) return 1;
+            return win && isNew(win, w->objectName()) ? 12 : 3;
+        };
         int total = 0;
         for (QWidget* w : controls) total += weight(w);
         int at = pick(total);
@@ -609,9 +659,14 @@ private:
     bool inBox_ = false;
     int starts_ = 0;
     quint64 ts_ = 0;
+    qint64 seconds_ = 0;  // the program's clock
+    // QF_DRIVER_REAL_CLOCK=1: the timers also tick by themselves, as the
+    // clock says (the run is then not the same every time).
+    const bool realClock_ = envNumber("QF_DRIVER_REAL_CLOCK", 0) != 0;
     QTimer next_;
     QEventLoop loop_;
     QMap<QString, int> reached_;
+    QHash<QString, int> shownSince_;  // window or "window/control" -> the step since which it has been shown
 };
 
 // The driver's bank: chapters with questions, pictures, a missing video,
@@ -637,6 +692,18 @@ bankmaker::Bank driverBank()
     b.questions[0].picture = "not there.jpg";
     b.terms = {{"Magma", "Molten rock below the surface."}, {"Lava", "Magma that reached the surface."}};
     return b;
+}
+
+// The bank's random() (random question orders and draws) from the seed,
+// on every connection the program opens.
+QRandomGenerator bankRandom;
+void seededRandom(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int64(context, qint64(bankRandom.generate64()));
+}
+int seedBankRandom(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    return sqlite3_create_function(db, "random", 0, SQLITE_UTF8, nullptr, seededRandom, nullptr, nullptr);
 }
 
 // The offscreen platform cannot raise a window or grab the keyboard; the
@@ -671,6 +738,8 @@ private slots:
         const int steps = int(envNumber("QF_DRIVER_STEPS", kDefaultSteps));
         const bankmaker::Bank bank = driverBank();
         TestBank tb(&bank);
+        bankRandom.seed(seed);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(seedBankRandom));
 
         Driver driver(seed, steps, QDir(QCoreApplication::applicationDirPath()).filePath("Pictures/volcano.jpg"));
         driver.run();
@@ -686,6 +755,7 @@ private slots:
 
         // Whatever was done, the bank is still whole.
         testing::closeAllWindows();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(seedBankRandom));
         QCOMPARE(tb.value("PRAGMA integrity_check"), QString("ok"));
     }
 };

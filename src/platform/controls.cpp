@@ -204,8 +204,15 @@ void Timer::setPeriod(int ms)
 
 int Timer::interval() const { return mode_ == Multiple ? qMax(period_, kShortestRepeat) : period_; }
 
+namespace {
+bool clockHeld = false;
+}
+
+void Timer::holdClock(bool on) { clockHeld = on; }
+
 void Timer::tick()
 {
+    if (clockHeld) return;
     if (mode_ == Single) mode_ = Off;
     emit action();
 }

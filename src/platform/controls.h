@@ -166,6 +166,8 @@ public:
     int period() const { return period_; }
     // Runs one tick now, as the clock would (tests).
     void fire();
+    // Tests: while held, no timer ticks by itself; ticks come from fire() only.
+    static void holdClock(bool on);
 
 signals:
     void action();
