@@ -54,8 +54,8 @@
 namespace {
 
 // The short run CTest makes; long runs set QF_DRIVER_SEED / QF_DRIVER_STEPS.
-constexpr quint32 kDefaultSeed = 20120329;
-constexpr int kDefaultSteps = 300;
+constexpr quint32 kDefaultSeed = 16;
+constexpr int kDefaultSteps = 800;
 
 // Every window of the program: a long run reports those it never reached.
 const char* const kWindows[] = {"frmSplash", "frmContents", "frmMain", "frmAbout", "frmInput",      "frmRead",
