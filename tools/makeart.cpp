@@ -242,9 +242,14 @@ void toneForLabels(QImage& img, const std::function<double(const Rgb&, int y)>& 
         const double lum = 0.2126 * lin.r + 0.7152 * lin.g + 0.0722 * lin.b;
         const double target = luminanceOf(tone(c, y));
         Rgb out;
-        if (target < lum)
+        if (target < lum) {
+            // Dimmed colours look greyer than they are: their colourfulness
+            // is raised a little with the dimming.
             out = scale(lin, target / std::max(lum, 1e-6));
-        else
+            const double boost = std::min(1.5, std::pow(lum / std::max(target, 1e-6), 0.3));
+            out = add(Rgb{target, target, target}, scale(add(out, Rgb{-target, -target, -target}), boost));
+            out = {std::max(0.0, out.r), std::max(0.0, out.g), std::max(0.0, out.b)};
+        } else
             out = mix(lin, Rgb{1, 1, 1}, (target - lum) / std::max(1 - lum, 1e-6));
         return Rgb{toGamma(out.r), toGamma(out.g), toGamma(out.b)};
     });
@@ -614,14 +619,16 @@ QImage sceneSunset(int w, int h)
     QImage img = newImage(w, h);
     const double unit = w / 1277.0;
     SkyStyle s;
-    s.ramp = {{{0, rgb(0x1d1a4a)}, {0.35, rgb(0x5a2f6e)}, {0.65, rgb(0xd2566a)}, {0.85, rgb(0xf79a4f)}, {1, rgb(0xffd27a)}}};
+    // Red and orange to the horizon: yellows would turn olive where the
+    // picture is toned down for its white labels.
+    s.ramp = {{{0, rgb(0x1d1a4a)}, {0.35, rgb(0x5a2f6e)}, {0.65, rgb(0xd2566a)}, {0.85, rgb(0xf0764a)}, {1, rgb(0xff9658)}}};
     const double horizon = h * 0.6;
     s.sunX = w * 0.55;
     s.sunY = horizon - 8 * unit;
     s.sunRadius = 42 * unit;
-    s.sunColor = rgb(0xfff0b0);
-    s.glowColor = rgb(0xff9a40);
-    s.glow = 0.85;
+    s.sunColor = rgb(0xffc8a8);
+    s.glowColor = rgb(0xff5a30);
+    s.glow = 0.6;
     s.clouds = 0.42;
     s.cloudLight = rgb(0xf7a07a);
     s.cloudShade = rgb(0x4a2a52);
@@ -981,8 +988,13 @@ QImage sceneFire(int w, int h, bool pale)
 {
     QImage img = newImage(w, h);
     const double unit = w / 1277.0;
-    const Ramp ramp{{{0, rgb(0x050000)}, {0.25, rgb(0x4a0502)}, {0.45, rgb(0xb5200a)}, {0.65, rgb(0xf26a12)},
-                     {0.85, rgb(0xffc040)}, {1.0, rgb(0xfff3c0)}}};
+    // The card's flames burn white-hot under their wash; the window's stay
+    // orange at their hottest, so that toned down for white labels they
+    // keep their colour instead of turning to grey.
+    const Ramp ramp = pale ? Ramp{{{0, rgb(0x050000)}, {0.25, rgb(0x4a0502)}, {0.45, rgb(0xb5200a)},
+                                   {0.65, rgb(0xf26a12)}, {0.85, rgb(0xffc040)}, {1.0, rgb(0xfff3c0)}}}
+                           : Ramp{{{0, rgb(0x050000)}, {0.25, rgb(0x4a0502)}, {0.45, rgb(0xb5200a)},
+                                   {0.65, rgb(0xe8500e)}, {0.85, rgb(0xf87a14)}, {1.0, rgb(0xff9a1c)}}};
     fillPixels(img, [&](int x, int y) -> Rgb {
         const double fy = double(y) / h;
         // Warp the noise upward so it reads as licking flames.
