@@ -64,7 +64,7 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key)
     return s;
 }
 
-void ChapterStats::cacheWholeBank(Database& db) { db.SQLExecute(QStringLiteral("PRAGMA cache_size = -65536")); }
+void ChapterStats::sizeCache(Database& db) { db.SQLExecute(QStringLiteral("PRAGMA cache_size = -4096")); }
 
 QString ChapterStats::percentCorrect() const
 {
