@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "shell/benchrun.h"
 #include "shell/frmsplash.h"
 #include "shell/menubar1.h"
 
@@ -34,5 +35,6 @@ int runProgram(int argc, char** argv)
 
     MenuBar1::instance();   // the application's bar, before any window
     frmSplash::instance();  // shown at once; its opening runs before the event loop
+    benchrun::startIfAsked();
     return app.exec();
 }
