@@ -60,14 +60,13 @@ private:
     std::function<void()> then_;
 };
 
-void idle()
+void idle(int left = 3)
 {
-    QTimer::singleShot(500, qApp, [] {
-        const double before = cpuMs();
-        QTimer::singleShot(1000, qApp, [before] {
-            std::fprintf(stderr, "bench idle-cpu %.2f\n", cpuMs() - before);
-            finish();
-        });
+    // The first second after the opening is the settling's; then seconds alone.
+    const double before = cpuMs();
+    QTimer::singleShot(1000, qApp, [before, left] {
+        if (left < 3) std::fprintf(stderr, "bench idle-cpu %.2f\n", cpuMs() - before);
+        left > 1 ? idle(left - 1) : finish();
     });
 }
 
