@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,9 +28,24 @@ double cpuMs()
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
+// Resident memory now and at its peak, in kilobytes (Linux; 0 elsewhere).
+void memoryKb(long* now, long* peak)
+{
+    *now = *peak = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) *now = line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith("VmHWM:")) *peak = line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+}
+
 void report(const char* stage)
 {
-    std::fprintf(stderr, "bench %s %.1f cpu %.1f\n", stage, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start).count(), cpuMs());
+    long now = 0, peak = 0;
+    memoryKb(&now, &peak);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start).count();
+    std::fprintf(stderr, "bench %s %.1f cpu %.1f rss-kb %ld peak-kb %ld\n", stage, ms, cpuMs(), now, peak);
     std::fflush(stderr);
 }
 

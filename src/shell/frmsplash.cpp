@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <future>
+
 frmSplash::frmSplash() = default;
 frmSplash::~frmSplash() = default;
 
@@ -44,12 +46,19 @@ void frmSplash::Event_Open()
     // The dictionary is an item of the folder "base dictionary": without that
     // folder there is nothing to load and nothing to say; a folder without a
     // readable dictionary is reported, and the start goes on either way.
+    // It loads on a thread of its own while the bank is opened here: each
+    // takes tens of milliseconds, and nothing else touches the speller meanwhile.
     const QString dictionary = Paths::dictionary();
-    if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists() && !Speller::instance().init(dictionary))
-        Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
-    Speller::instance().setSuggestionLimit(5);
+    Speller& speller = Speller::instance();
+    std::future<bool> loaded;
+    if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
+        loaded = std::async(std::launch::async, [&speller, dictionary] { return speller.init(dictionary); });
 
     QVR5 = Database::openBank();  // a failure is the table of contents' to report
+
+    if (loaded.valid() && !loaded.get())
+        Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
+    speller.setSuggestionLimit(5);
 
     auto* player = c<MoviePlayer>("MoviePlayer1");
     player->setMovie(Paths::splashSound());
