@@ -41,24 +41,47 @@ void frmSplash::Layout()
     show();
 }
 
-void frmSplash::Event_Open()
+namespace {
+// The splash's slow work, each part on a thread of its own (tens of
+// milliseconds each): the bank's opening and the dictionary's loading.
+struct SplashWork {
+    bool begun = false;
+    std::future<std::unique_ptr<Database>> bank;
+    std::future<bool> dictionary;  // not valid: there was nothing to load
+};
+
+SplashWork& splashWork()
 {
+    static SplashWork work;
+    return work;
+}
+}  // namespace
+
+void frmSplash::beginWork()
+{
+    SplashWork& work = splashWork();
+    if (work.begun) return;
+    work.begun = true;
     // The dictionary is an item of the folder "base dictionary": without that
-    // folder there is nothing to load and nothing to say; a folder without a
-    // readable dictionary is reported, and the start goes on either way.
-    // It loads on a thread of its own while the bank is opened here: each
-    // takes tens of milliseconds, and nothing else touches the speller meanwhile.
+    // folder there is nothing to load and nothing to say.
     const QString dictionary = Paths::dictionary();
     Speller& speller = Speller::instance();
-    std::future<bool> loaded;
     if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
-        loaded = std::async(std::launch::async, [&speller, dictionary] { return speller.init(dictionary); });
+        work.dictionary = std::async(std::launch::async, [&speller, dictionary] { return speller.init(dictionary); });
+    work.bank = std::async(std::launch::async, [] { return Database::openBank(); });
+}
 
-    QVR5 = Database::openBank();  // a failure is the table of contents' to report
+void frmSplash::Event_Open()
+{
+    beginWork();
+    SplashWork& work = splashWork();
+    QVR5 = work.bank.get();  // a failure is the table of contents' to report
+    const bool dictionaryLoaded = !work.dictionary.valid() || work.dictionary.get();
+    work = SplashWork();  // another splash (tests make several) begins afresh
 
-    if (loaded.valid() && !loaded.get())
-        Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
-    speller.setSuggestionLimit(5);
+    // A folder without a readable dictionary is reported, and the start goes on either way.
+    if (!dictionaryLoaded) Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
+    Speller::instance().setSuggestionLimit(5);
 
     auto* player = c<MoviePlayer>("MoviePlayer1");
     player->setMovie(Paths::splashSound());

@@ -31,6 +31,7 @@ int runProgram(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillfen Veltrane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    frmSplash::beginWork();  // beside the font, the menu bar and the splash's picture
     useInterfaceFont();
 
     MenuBar1::instance();   // the application's bar, before any window
