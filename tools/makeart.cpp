@@ -190,6 +190,81 @@ void washForCard(QImage& img, const Rgb& tint, double amount)
     });
 }
 
+// Window pictures carry the skins' labels, drawn straight over them in one
+// colour per skin (some skins mix white and black labels). White text keeps a
+// contrast of 3:1 and more over a lightness (CIE L*) up to about 59, black
+// text over a lightness from about 41; the window pictures are toned into the
+// range their labels need.
+constexpr double kLightestUnderWhite = 57.5;
+constexpr double kDarkestUnderBlack = 43.0;
+
+inline double toLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+inline double toGamma(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+inline double lightnessOf(double y) { return y > 216.0 / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27; }
+inline double luminanceOf(double l)
+{
+    const double f = (l + 16) / 116;
+    return l > 8 ? f * f * f : l * 27.0 / 24389;
+}
+
+// Where a picture's lightness has to stay: at most `cap` for white labels,
+// at least `floor` for black ones, both where either colour may lie.
+struct Lightness {
+    double floor = 0, cap = 100;
+};
+const Lightness kUnderWhite{0, kLightestUnderWhite};
+const Lightness kUnderBlack{kDarkestUnderBlack, 100};
+const Lightness kUnderEither{kDarkestUnderBlack, kLightestUnderWhite};
+
+// Lightness `l` brought into `range`: the darks and mid-tones of a scene stay
+// as they are, and what lies beyond a knee is rolled off smoothly towards the
+// limit; a narrow range is a gentle curve through its middle.
+double toneInto(double l, const Lightness& range)
+{
+    const double knee = 22;
+    if (range.cap - range.floor < 2 * knee) {
+        const double mid = (range.cap + range.floor) / 2, half = (range.cap - range.floor) / 2;
+        return mid + half * std::tanh((l - mid) / (2.5 * half));
+    }
+    if (range.cap < 100 && l > range.cap - knee)
+        return range.cap - knee + knee * std::tanh((l - range.cap + knee) / knee);
+    if (range.floor > 0 && l < range.floor + knee)
+        return range.floor + knee - knee * std::tanh((range.floor + knee - l) / knee);
+    return l;
+}
+
+// Tones each pixel into the range of its row: darkening keeps the hue,
+// lightening lays a haze over the dark parts.
+void toneForLabels(QImage& img, const std::function<double(const Rgb&, int y)>& tone)
+{
+    shadePixels(img, [&](const Rgb& c, int, int y) {
+        const Rgb lin{toLinear(c.r), toLinear(c.g), toLinear(c.b)};
+        const double lum = 0.2126 * lin.r + 0.7152 * lin.g + 0.0722 * lin.b;
+        const double target = luminanceOf(tone(c, y));
+        Rgb out;
+        if (target < lum) {
+            // Dimmed colours look greyer than they are: their colourfulness
+            // is raised a little with the dimming.
+            out = scale(lin, target / std::max(lum, 1e-6));
+            const double boost = std::min(1.5, std::pow(lum / std::max(target, 1e-6), 0.3));
+            out = add(Rgb{target, target, target}, scale(add(out, Rgb{-target, -target, -target}), boost));
+            out = {std::max(0.0, out.r), std::max(0.0, out.g), std::max(0.0, out.b)};
+        } else
+            out = mix(lin, Rgb{1, 1, 1}, (target - lum) / std::max(1 - lum, 1e-6));
+        return Rgb{toGamma(out.r), toGamma(out.g), toGamma(out.b)};
+    });
+}
+
+double lightnessOfPixel(const Rgb& c)
+{
+    return lightnessOf(0.2126 * toLinear(c.r) + 0.7152 * toLinear(c.g) + 0.0722 * toLinear(c.b));
+}
+
+void toneForLabels(QImage& img, const Lightness& range)
+{
+    toneForLabels(img, [&](const Rgb& c, int) { return toneInto(lightnessOfPixel(c), range); });
+}
+
 // ---------------------------------------------------------------------------
 // Scene parts
 // ---------------------------------------------------------------------------
@@ -544,14 +619,16 @@ QImage sceneSunset(int w, int h)
     QImage img = newImage(w, h);
     const double unit = w / 1277.0;
     SkyStyle s;
-    s.ramp = {{{0, rgb(0x1d1a4a)}, {0.35, rgb(0x5a2f6e)}, {0.65, rgb(0xd2566a)}, {0.85, rgb(0xf79a4f)}, {1, rgb(0xffd27a)}}};
+    // Red and orange to the horizon: yellows would turn olive where the
+    // picture is toned down for its white labels.
+    s.ramp = {{{0, rgb(0x1d1a4a)}, {0.35, rgb(0x5a2f6e)}, {0.65, rgb(0xd2566a)}, {0.85, rgb(0xf0764a)}, {1, rgb(0xff9658)}}};
     const double horizon = h * 0.6;
     s.sunX = w * 0.55;
     s.sunY = horizon - 8 * unit;
     s.sunRadius = 42 * unit;
-    s.sunColor = rgb(0xfff0b0);
-    s.glowColor = rgb(0xff9a40);
-    s.glow = 0.85;
+    s.sunColor = rgb(0xffc8a8);
+    s.glowColor = rgb(0xff5a30);
+    s.glow = 0.6;
     s.clouds = 0.42;
     s.cloudLight = rgb(0xf7a07a);
     s.cloudShade = rgb(0x4a2a52);
@@ -911,8 +988,13 @@ QImage sceneFire(int w, int h, bool pale)
 {
     QImage img = newImage(w, h);
     const double unit = w / 1277.0;
-    const Ramp ramp{{{0, rgb(0x050000)}, {0.25, rgb(0x4a0502)}, {0.45, rgb(0xb5200a)}, {0.65, rgb(0xf26a12)},
-                     {0.85, rgb(0xffc040)}, {1.0, rgb(0xfff3c0)}}};
+    // The card's flames burn white-hot under their wash; the window's stay
+    // orange at their hottest, so that toned down for white labels they
+    // keep their colour instead of turning to grey.
+    const Ramp ramp = pale ? Ramp{{{0, rgb(0x050000)}, {0.25, rgb(0x4a0502)}, {0.45, rgb(0xb5200a)},
+                                   {0.65, rgb(0xf26a12)}, {0.85, rgb(0xffc040)}, {1.0, rgb(0xfff3c0)}}}
+                           : Ramp{{{0, rgb(0x050000)}, {0.25, rgb(0x4a0502)}, {0.45, rgb(0xb5200a)},
+                                   {0.65, rgb(0xe8500e)}, {0.85, rgb(0xf87a14)}, {1.0, rgb(0xff9a1c)}}};
     fillPixels(img, [&](int x, int y) -> Rgb {
         const double fy = double(y) / h;
         // Warp the noise upward so it reads as licking flames.
@@ -1811,21 +1893,30 @@ int main(int argc, char** argv)
             return img;
         };
     };
+    // A window picture toned for the colour of the labels drawn over it.
+    auto under = [&](std::function<QImage(int, int)> scene, const Lightness& range) {
+        return [=]() {
+            QImage img = scene(WW, WH);
+            toneForLabels(img, range);
+            return img;
+        };
+    };
     const std::vector<Job> jobs = {
-        {"sunset", [&] { return sceneSunset(WW, WH); }},
-        {"beach1.jpg", [&] { return sceneBeach(WW, WH, 1); }},
-        {"Bluff.jpg", [&] { return sceneBluff(WW, WH); }},
-        {"Cherry.jpg", [&] { return sceneCherry(WW, WH); }},
-        {"Beach3.jpg", [&] { return sceneBeach(WW, WH, 3); }},
-        {"Beach22.jpg", [&] { return sceneBeach(WW, WH, 2); }},
-        {"Beach4.jpg", [&] { return sceneBeach(WW, WH, 4); }},
-        {"Dune2.jpg", [&] { return sceneDunes(WW, WH, 2); }},
-        {"Gray.jpg", [&] { return sceneGray(WW, WH); }},
-        {"Apple2", [&] { return sceneOrchard(WW, WH); }},
-        {"White.jpg", [&] { return sceneWhite(WW, WH, false); }},
-        {"Quillfen11.jpg", [&] { return sceneFenMorning(WW, WH, 201, false); }},
-        {"Quillfen13.jpg", [&] { return sceneFenMorning(WW, WH, 213, true); }},
-        {"Dune3.jpg", [&] { return sceneDunes(WW, WH, 3); }},
+        {"sunset", under(sceneSunset, kUnderWhite)},
+        {"beach1.jpg", under([](int w, int h) { return sceneBeach(w, h, 1); }, kUnderWhite)},
+        // The table of contents labels these two in black or in white.
+        {"Bluff.jpg", under(sceneBluff, kUnderEither)},
+        {"Cherry.jpg", under(sceneCherry, kUnderWhite)},
+        {"Beach3.jpg", under([](int w, int h) { return sceneBeach(w, h, 3); }, kUnderWhite)},
+        {"Beach22.jpg", under([](int w, int h) { return sceneBeach(w, h, 2); }, kUnderEither)},
+        {"Beach4.jpg", under([](int w, int h) { return sceneBeach(w, h, 4); }, kUnderBlack)},
+        {"Dune2.jpg", under([](int w, int h) { return sceneDunes(w, h, 2); }, kUnderBlack)},
+        {"Gray.jpg", under(sceneGray, kUnderWhite)},
+        {"Apple2", under(sceneOrchard, kUnderBlack)},
+        {"White.jpg", under([](int w, int h) { return sceneWhite(w, h, false); }, kUnderBlack)},
+        {"Quillfen11.jpg", under([](int w, int h) { return sceneFenMorning(w, h, 201, false); }, kUnderBlack)},
+        {"Quillfen13.jpg", under([](int w, int h) { return sceneFenMorning(w, h, 213, true); }, kUnderBlack)},
+        {"Dune3.jpg", under([](int w, int h) { return sceneDunes(w, h, 3); }, kUnderBlack)},
         {"beach1C.jpg", card([](int w, int h) { return sceneBeach(w, h, 1); }, cardTint, 0.6)},
         {"Beach3c.jpg", card([](int w, int h) { return sceneBeach(w, h, 3); }, cardTint, 0.6)},
         {"Beach22c.jpg", card([](int w, int h) { return sceneBeach(w, h, 2); }, cardTint, 0.6)},
@@ -1842,16 +1933,26 @@ int main(int argc, char** argv)
         {"radOff.jpg", [&] { return radioMark(false); }},
         {"lighthouseTerms2.jpg", [&] { return sceneLighthouse(241, 430); }},
         {"Terminology.jpg", [&] { return banner(271, 83, QStringLiteral("Terminology"), rgb(0x1c2550), rgb(0x8a4a6e), 191); }},
-        {"Fire.jpg", [&] { return sceneFire(WW, WH, false); }},
+        {"Fire.jpg", under([](int w, int h) { return sceneFire(w, h, false); }, kUnderWhite)},
         {"FireC", [&] { return sceneFire(CW, CH, true); }},
         {"vocabulary.jpg", [&] { return banner(173, 54, QStringLiteral("Vocabulary"), rgb(0x1f4a6a), rgb(0x2f7a7a), 192); }},
-        {"breakers", [&] { return sceneBreakers(WW, WH); }},
+        {"breakers", [&] {
+             // White labels over the sky and the sea, black ones over the
+             // whitewash of the lower third.
+             QImage img = sceneBreakers(WW, WH);
+             toneForLabels(img, [&](const Rgb& c, int y) {
+                 const double l = lightnessOfPixel(c);
+                 return lerp(toneInto(l, kUnderWhite), toneInto(l, kUnderBlack),
+                             smoothstep(0.6, 0.66, double(y) / WH));
+             });
+             return img;
+         }},
         {"BreakersC", card([](int w, int h) { return sceneBreakers(w, h); }, rgb(0xf4f8fa), 0.6)},
         {"QuillfenNitec.jpg", card([](int w, int h) { return sceneNight(w, h, 221); }, rgb(0xeef1fb), 0.72)},
-        {"QuillfenNite.jpg", [&] { return sceneNight(WW, WH, 221); }},
-        {"back1.jpg", [&] { return sceneLinen(WW, WH, rgb(0x3d5f93), 1.6); }},
-        {"Plasma.jpg", [&] { return scenePlasma(WW, WH); }},
-        {"Beach5.jpg", [&] { return sceneBeach(WW, WH, 5); }},
+        {"QuillfenNite.jpg", under([](int w, int h) { return sceneNight(w, h, 221); }, kUnderWhite)},
+        {"back1.jpg", under([](int w, int h) { return sceneLinen(w, h, rgb(0x3d5f93), 1.6); }, kUnderWhite)},
+        {"Plasma.jpg", under(scenePlasma, kUnderWhite)},
+        {"Beach5.jpg", under([](int w, int h) { return sceneBeach(w, h, 5); }, kUnderWhite)},
         {"Plasmac.jpg", card([](int w, int h) { return scenePlasma(w, h); }, rgb(0xfaf6fd), 0.7)},
         {"bluec.jpg", [&] { return sceneLinen(CW, CH, rgb(0xc4d4ec), 0.9); }},
         {"Beach5c.jpg", card([](int w, int h) { return sceneBeach(w, h, 5); }, cardTint, 0.6)},
