@@ -1,15 +1,24 @@
-// The main road on a small and a large bank: start-up, loading a chapter and
+// The main road on banks of several sizes: start-up, loading a chapter and
 // the whole bank, answering, stepping with Next, the contents window's
 // statistics, a search and a random test, each driven through the real
-// windows (headless) and timed beside its floor: the same reads run straight
-// through SQLCipher's C API on a connection of their own, with no windows.
+// windows (headless) and timed beside its floor: the program's own
+// statements without the windows, on a connection of their own under the
+// same key and cache conditions as the program's (see README).
 //
-//   bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]
+//   bench_mainroad --bank LABEL=FILE... [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]
 //
-// The banks are files made by `qbank --large` (scripts/bench.sh makes them);
-// each run works on throw-away copies, so the files stay as they were.
+// (--small FILE is --bank 1k=FILE, --large FILE is --bank 100k=FILE.) The
+// first bank is the one the others are compared with for the steps whose
+// cost must not grow with the bank; the 100k bank is the one the per-question
+// costs are compared with. The banks are files made by `qbank --large`
+// (scripts/bench.sh makes them); each run works on throw-away copies, so the
+// files stay as they were.
 #include "testsupport.h"
 
+#include "bank/chaptermatch.h"
+#include "bank/chapters.h"
+#include "bank/chapterstats.h"
+#include "bank/questions.h"
 #include "contents/frmcontents.h"
 #include "platform/paths.h"
 #include "shell/frmsplash.h"
@@ -149,30 +158,30 @@ private:
     qint64 bytes_ = 0;
 };
 
-const char* const kWholeBank =
-    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-    "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
-const char* const kChapterSet = "SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)";
-
-// The statistics of a key as the contents window's statistics are specified:
-// the bank, the chapter, the wrong, the unanswered and the answered questions.
-void statisticsFloor(Raw& raw, const QString& key)
+// The program's own connection as a window opens it: the bank file and key,
+// the key derived once per file and then reused; no windows.
+std::unique_ptr<Database> connection(const QString& file)
 {
-    const bool all = key.compare("All", Qt::CaseInsensitive) == 0;
-    raw.select(kWholeBank);
-    raw.select(kChapterSet, {key});
-    if (all) {
-        raw.select("SELECT * FROM Questions WHERE UPPER(X) = 'X'");
-        raw.select("SELECT * FROM Questions WHERE UPPER(Remember) = 'R'");
-        raw.select("SELECT * FROM Questions WHERE UPPER(Remember) = 'X'");
-    } else {
-        raw.select("SELECT * FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = UPPER(?)", {key});
-        raw.select("SELECT * FROM Questions WHERE UPPER(Remember) = 'R' AND UPPER(Chapter) = UPPER(?)", {key});
-        raw.select("SELECT * FROM Questions WHERE UPPER(Remember) = 'X' AND UPPER(Chapter) = UPPER(?)", {key});
-    }
+    auto db = std::make_unique<Database>();
+    db->DatabaseFile = file;
+    db->EncryptionKey = Database::bankKey();
+    db->Connect();
+    return db;
+}
+
+// The contents window's connection: the same, with the cache it gives it.
+std::unique_ptr<Database> contentsConnection(const QString& file)
+{
+    auto db = connection(file);
+    bank::ChapterStats::sizeCache(*db);
+    return db;
 }
 
 // ---------------------------------------------------------------- the table
+
+// The goals a step can have: within 1.5 or 2 times its floor, and the same
+// processor time on every bank as on the first (within a quarter).
+enum Goal { NoGoal = 0, Floor15 = 1, Floor2 = 2, SameOnEveryBank = 4 };
 
 struct Row {
     QString step;
@@ -180,7 +189,8 @@ struct Row {
     double app = 0;    // ms
     double floor = 0;  // ms
     double cpu = 0;    // ms of the program's processor time
-    QString goal;      // "" = none
+    int goals = NoGoal;
+    QString goal;  // what was found
     bool met = true;
 };
 
@@ -212,10 +222,13 @@ void printTable(int cores)
     }
 }
 
+struct Bank;
+void printGrowth(const std::vector<Bank*>& banks);
+
 // ---------------------------------------------------------------- the banks
 
 struct Bank {
-    QString label;  // "1k", "100k"
+    QString label;  // "1k", "100k"...
     QString source; // the pristine file
     int questions = 0;
     QString chapter;  // a chapter of 1,000 questions
@@ -240,10 +253,9 @@ bool prepare(Bank& b)
         std::fprintf(stderr, "cannot open %s with the program's key\n", qPrintable(b.source));
         return false;
     }
-    auto db = std::make_unique<Database>();
-    db->DatabaseFile = b.file();
-    db->EncryptionKey = Database::bankKey();
-    db->Connect();
+    auto db = connection(b.file());
+    // As after the program's first opening of the bank.
+    if (!bank::ensureChapterIndex(*db)) std::fprintf(stderr, "%s: no chapter index\n", qPrintable(b.label));
     b.questions = int(db->scalar("select count(*) from Questions"));
     // The chapter of the last session is the one the contents window opens on.
     RecordSetPtr s = db->SQLSelect("select Chapter from Settings1");
@@ -304,7 +316,7 @@ struct Options {
     int nexts = 1000;
     int answers = 30;
     QString steps = "12345678";   // the step numbers to run
-    QString banks = "1k,100k";    // the banks to run them on
+    QString banks;                // the banks to run them on (all when empty)
     bool runs(char step) const { return steps.contains(QLatin1Char(step)); }
 };
 
@@ -316,9 +328,9 @@ struct Samples {
         wall.push_back(w.ms());
         cpu.push_back(w.cpu());
     }
-    void reportAs(const QString& step, const QString& bank, const QString& goal, double scale = 1) const
+    void reportAs(const QString& step, const QString& bank, int goals, double scale = 1) const
     {
-        report({step, bank, median(wall) * scale, median(floor) * scale, median(cpu) * scale, goal});
+        report({step, bank, median(wall) * scale, median(floor) * scale, median(cpu) * scale, goals, {}, true});
     }
 };
 
@@ -337,14 +349,18 @@ void stepStartUp(const Bank& b, const Options& o)
                          qPrintable(contents()->text("txtK")), qPrintable(b.chapter));
         testing::closeAllWindows();
 
-        Raw raw(b.file());
+        // Floor: a connection keyed afresh, the chapter list and the
+        // statistics of the last session's chapter.
+        Database::forgetDerivedKeys();
         w.start();
-        raw.open();
-        raw.select("select ID, Chapter, Line from Chapters");
-        statisticsFloor(raw, b.chapter);
+        {
+            auto db = contentsConnection(b.file());
+            bank::Chapters(*db).list();
+            bank::ChapterStats::gather(*db, b.chapter);
+        }
         s.floor.push_back(w.ms());
     }
-    s.reportAs("1 start-up to contents with statistics", b.label, "");
+    s.reportAs("1 start-up to contents with statistics", b.label, NoGoal);
 }
 
 void stepLoad(const Bank& b, const Options& o, bool all)
@@ -366,16 +382,18 @@ void stepLoad(const Bank& b, const Options& o, bool all)
                          m ? qPrintable(m->text("txtCount")) : "no", expected);
         backToContents();
 
-        Raw raw(b.file());
+        // Floor: a connection keyed with the key already derived, the set's select.
         w.start();
-        raw.open();
-        if (all) raw.select(kWholeBank);
-        else raw.select(kChapterSet, {b.chapter});
+        {
+            auto db = connection(b.file());
+            RecordSetPtr set = bank::Questions(*db).chapterSet(all ? QStringLiteral("All") : b.chapter);
+            if (!set || set->RecordCount() != expected) std::fprintf(stderr, "  load: the floor's set is wrong\n");
+        }
         s.floor.push_back(w.ms());
     }
     testing::closeAllWindows();
     s.reportAs(all ? "2 Load All Chapters to the first question" : "2 Load Chapter (1,000) to the first question",
-               b.label, "<= 1.5x floor");
+               b.label, all ? Floor15 : Floor15 | SameOnEveryBank);
 }
 
 // Opens the main window on the chapter through the contents window.
@@ -453,9 +471,8 @@ void stepNextAndAnswer(const std::vector<Bank*>& banks, const Options& o)
     for (int r = 0; r < o.rounds; ++r)
         for (size_t i = 0; i < banks.size(); ++i) roundOfNextAndAnswers(*banks[i], o, answers[i], nexts[i]);
     for (size_t i = 0; i < banks.size(); ++i) {
-        answers[i].reportAs("3 one answer (choice, memory, answer step)", banks[i]->label, "same on every bank");
-        nexts[i].reportAs(QString("4 %1 presses of Next").arg(o.nexts), banks[i]->label, "same on every bank",
-                          o.nexts);
+        answers[i].reportAs("3 one answer (choice, memory, answer step)", banks[i]->label, SameOnEveryBank);
+        nexts[i].reportAs(QString("4 %1 presses of Next").arg(o.nexts), banks[i]->label, SameOnEveryBank, o.nexts);
     }
 }
 
@@ -464,17 +481,22 @@ void stepStatistics(const Bank& b, const Options& o)
     use(b);
     startUp();
     frmContents* c = contents();
+    // The floor's connection is kept like the contents window's, with the
+    // same cache, warmed the same way.
+    auto floorDb = contentsConnection(b.file());
+    bank::ChapterStats::gather(*floorDb, b.chapter);
+    // Another connection writes, as the main window does at each answer:
+    // what the connections had read is stale.
+    auto writer = connection(b.file());
+    int written = 0;
+    auto answer = [&] {
+        writer->SQLExecute("UPDATE Questions SET Remember = 'X' WHERE ID = ?", {++written});
+    };
     enum Kind { Chapter, All, ChapterAfterAnswer };
     for (const Kind kind : {Chapter, All, ChapterAfterAnswer}) {
         Samples s;
         for (int r = 0; r < o.reps; ++r) {
-            if (kind == ChapterAfterAnswer) {
-                // Another connection writes, as the main window does at each
-                // answer: what the contents window had read is stale.
-                Raw writer(b.file());
-                writer.open();
-                writer.select("UPDATE Questions SET Remember = 'X' WHERE ID = ?", {r + 1});
-            }
+            if (kind == ChapterAfterAnswer) answer();
             Stopwatch w;
             w.start();
             if (kind == All) c->raise("Reset", "MouseDown", {1, 1});  // "Find All"
@@ -482,15 +504,14 @@ void stepStatistics(const Bank& b, const Options& o)
             letItShow();
             s.program(w);
 
-            Raw raw(b.file());
-            raw.open();
+            if (kind == ChapterAfterAnswer) answer();
             w.start();
-            statisticsFloor(raw, kind == All ? "All" : b.chapter);
+            bank::ChapterStats::gather(*floorDb, kind == All ? QStringLiteral("All") : b.chapter);
             s.floor.push_back(w.ms());
         }
         const char* const names[] = {"5 statistics of a chapter", "5 statistics of \"All\"",
                                      "5 statistics of a chapter after an answer"};
-        s.reportAs(names[kind], b.label, "<= 2x floor");
+        s.reportAs(names[kind], b.label, kind == All ? Floor2 : Floor2 | SameOnEveryBank);
     }
     testing::closeAllWindows();
 }
@@ -521,7 +542,7 @@ void stepSearch(const Bank& b, const Options& o)
         s.floor.push_back(w.ms());
     }
     testing::closeAllWindows();
-    s.reportAs("6 search of the whole bank", b.label, "");
+    s.reportAs("6 search of the whole bank", b.label, NoGoal);
 }
 
 void stepRandom(const Bank& b, const Options& o)
@@ -546,7 +567,7 @@ void stepRandom(const Bank& b, const Options& o)
         s.floor.push_back(w.ms());
     }
     testing::closeAllWindows();
-    s.reportAs("7 random test of 50 from the whole bank", b.label, "");
+    s.reportAs("7 random test of 50 from the whole bank", b.label, NoGoal);
 }
 
 // A second of a test left alone: the stopwatch runs, nothing else happens.
@@ -566,7 +587,42 @@ void stepIdle(const Bank& b, const Options& o)
         s.floor.push_back(0);
     }
     testing::closeAllWindows();
-    s.reportAs("8 a second of a test left alone (cpu)", b.label, "");
+    s.reportAs("8 a second of a test left alone (cpu)", b.label, NoGoal);
+}
+
+// The steps that read the whole bank, per question: each bank's cost beside
+// the 100k bank's, which it should not pass by more than 1.3 times.
+void printGrowth(const std::vector<Bank*>& banks)
+{
+    const char* const steps[] = {"2 Load All Chapters to the first question", "5 statistics of \"All\""};
+    auto rowOf = [](const QString& step, const QString& bank) -> const Row* {
+        for (const Row& r : g_rows)
+            if (r.step == step && r.bank == bank) return &r;
+        return nullptr;
+    };
+    std::printf("\nGrowth: processor time per question in microseconds; ratio = per question / the 100k bank's\n\n");
+    std::printf("| %-46s | %-5s | %10s | %12s | %6s | %-18s |\n", "step", "bank", "questions", "us/question", "ratio",
+                "goal");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(7, '-').constData(),
+                QByteArray(12, '-').constData(), QByteArray(14, '-').constData(), QByteArray(8, '-').constData(),
+                QByteArray(20, '-').constData());
+    for (const char* step : steps) {
+        const Row* reference = rowOf(step, "100k");
+        double perRef = 0;
+        for (const Bank* b : banks)
+            if (b->label == "100k" && reference) perRef = reference->cpu / b->questions;
+        for (const Bank* b : banks) {
+            const Row* r = rowOf(step, b->label);
+            if (!r || b->questions < 10000) continue;
+            const double per = r->cpu / b->questions;
+            const QString ratio = perRef > 0 ? QString::number(per / perRef, 'f', 2) : QString("-");
+            const QString goal = perRef > 0 && b->label != "100k"
+                                     ? QString(per <= 1.3 * perRef ? "met: <= 1.3x 100k" : "MISSED: <= 1.3x 100k")
+                                     : QString();
+            std::printf("| %-46s | %-5s | %10d | %12.3f | %6s | %-18s |\n", step, qPrintable(b->label), b->questions,
+                        per * 1000, qPrintable(ratio), qPrintable(goal));
+        }
+    }
 }
 
 // Offscreen windows cannot be raised; Qt says so at every showing.
@@ -588,13 +644,22 @@ int main(int argc, char** argv)
     testing::useRecorders();
 
     Options o;
-    Bank small{"1k", {}, 0, {}, nullptr}, large{"100k", {}, 0, {}, nullptr};
+    std::vector<std::unique_ptr<Bank>> all;
+    auto addBank = [&](const QString& label, const QString& file) {
+        all.push_back(std::make_unique<Bank>());
+        all.back()->label = label;
+        all.back()->source = file;
+    };
+    const char* const usage =
+        "usage: bench_mainroad --bank LABEL=FILE... [--small FILE] [--large FILE] [--reps N] [--rounds N] "
+        "[--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]\n";
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
         const QString v = i + 1 < args.size() ? args[i + 1] : QString();
-        if (a == "--small") small.source = v, ++i;
-        else if (a == "--large") large.source = v, ++i;
+        if (a == "--bank" && v.contains('=')) addBank(v.section('=', 0, 0), v.section('=', 1)), ++i;
+        else if (a == "--small") addBank("1k", v), ++i;
+        else if (a == "--large") addBank("100k", v), ++i;
         else if (a == "--reps") o.reps = qMax(1, v.toInt()), ++i;
         else if (a == "--nexts") o.nexts = qMax(1, v.toInt()), ++i;
         else if (a == "--answers") o.answers = qMax(1, v.toInt()), ++i;
@@ -602,20 +667,20 @@ int main(int argc, char** argv)
         else if (a == "--steps") o.steps = v, ++i;
         else if (a == "--banks") o.banks = v, ++i;
         else {
-            std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]\n");
+            std::fprintf(stderr, "%s", usage);
             return 2;
         }
     }
-    if (small.source.isEmpty() || large.source.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_mainroad --small BANK --large BANK [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]\n");
+    std::vector<Bank*> banks;
+    for (auto& b : all)
+        if (o.banks.isEmpty() || o.banks.split(',').contains(b->label)) banks.push_back(b.get());
+    if (banks.empty()) {
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
-    for (Bank* b : {&small, &large})
+    for (Bank* b : banks)
         if (!prepare(*b)) return 1;
 
-    std::vector<Bank*> banks;
-    for (Bank* b : {&small, &large})
-        if (o.banks.split(',').contains(b->label)) banks.push_back(b);
     for (Bank* b : banks) {
         std::fprintf(stderr, "bank %s: %d questions, chapter \"%s\"\n", qPrintable(b->label), b->questions,
                      qPrintable(b->chapter));
@@ -630,20 +695,31 @@ int main(int argc, char** argv)
     if (o.runs('3') || o.runs('4')) stepNextAndAnswer(banks, o);
 
     // Goals: loads within 1.5 times their floor, statistics within 2 times;
-    // Next and the answer take the same processor time on both banks (within
-    // a quarter, or a twentieth of a millisecond).
+    // the steps that must not grow with the bank take the same processor
+    // time as on the first bank (within a quarter, or a twentieth of a
+    // millisecond).
+    const QString first = banks.front()->label;
     for (Row& r : g_rows) {
-        if (r.goal.startsWith("<= 1.5x")) r.met = r.app <= 1.5 * r.floor;
-        else if (r.goal.startsWith("<= 2x")) r.met = r.app <= 2 * r.floor;
-        else if (r.goal.startsWith("same") && r.bank == large.label) {
-            const auto s = std::find_if(g_rows.begin(), g_rows.end(),
-                                        [&](const Row& x) { return x.step == r.step && x.bank == small.label; });
-            if (s == g_rows.end()) continue;
-            r.met = r.cpu <= 1.25 * s->cpu + 0.05;
-            r.goal = QString("cpu as on %1 (%2x)").arg(small.label).arg(r.cpu / qMax(1e-9, s->cpu), 0, 'f', 2);
+        QStringList found;
+        if (r.goals & (Floor15 | Floor2)) {
+            const double limit = r.goals & Floor15 ? 1.5 : 2.0;
+            r.met = r.met && r.app <= limit * r.floor;
+            found << QString("<= %1x floor").arg(limit);
         }
+        if ((r.goals & SameOnEveryBank) && r.bank != first) {
+            const auto s = std::find_if(g_rows.begin(), g_rows.end(),
+                                        [&](const Row& x) { return x.step == r.step && x.bank == first; });
+            if (s != g_rows.end()) {
+                r.met = r.met && r.cpu <= 1.25 * s->cpu + 0.05;
+                found << QString("cpu %1x %2").arg(r.cpu / qMax(1e-9, s->cpu), 0, 'f', 2).arg(first);
+            }
+        } else if (r.goals & SameOnEveryBank) {
+            found << "same on every bank";
+        }
+        r.goal = found.join("; ");
     }
     std::stable_sort(g_rows.begin(), g_rows.end(), [](const Row& a, const Row& b) { return a.step.left(1) < b.step.left(1); });
     printTable(QThread::idealThreadCount());
+    printGrowth(banks);
     return 0;
 }

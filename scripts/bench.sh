@@ -1,8 +1,11 @@
 #!/bin/sh
-# Builds optimised (RelWithDebInfo) into ./build, makes the two benchmark
-# banks once into build/bench-data (1,000 questions in one chapter; 100,000 in
-# 100 chapters), runs the main-road benchmark headless and prints its table.
-# Extra arguments go to the benchmark (--reps N, --rounds N, --nexts N, --answers N).
+# Builds optimised (RelWithDebInfo) into ./build, makes the benchmark banks
+# once into build/bench-data (1,000 questions in one chapter; 10,000 in 10
+# chapters; 100,000 in 100; 1,000,000 in 1,000: every chapter of 1,000), runs
+# the main-road benchmark headless and prints its tables, then the
+# whole-process table of scripts/bench-process.sh.
+# Extra arguments go to the benchmark (--reps N, --rounds N, --nexts N,
+# --answers N, --steps 12345678, --banks 1k,100k).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,6 +14,11 @@ cmake --build build -j"$(nproc)" --target bench_mainroad qbank
 data=build/bench-data
 mkdir -p "$data"
 build/bin/qbank --large 1000 --chapters 1 --seed 1 --key-from-settings --if-missing "$data/bank-1000.rsd"
+build/bin/qbank --large 10000 --chapters 10 --seed 1 --key-from-settings --if-missing "$data/bank-10000.rsd"
 build/bin/qbank --large 100000 --chapters 100 --seed 1 --key-from-settings --if-missing "$data/bank-100000.rsd"
-echo "cores: $(nproc)"
-QT_QPA_PLATFORM=offscreen build/bin/bench_mainroad --small "$data/bank-1000.rsd" --large "$data/bank-100000.rsd" "$@"
+build/bin/qbank --large 1000000 --chapters 1000 --seed 1 --key-from-settings --if-missing "$data/bank-1000000.rsd"
+echo "cores: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+QT_QPA_PLATFORM=offscreen build/bin/bench_mainroad --bank 1k="$data/bank-1000.rsd" --bank 10k="$data/bank-10000.rsd" \
+    --bank 100k="$data/bank-100000.rsd" --bank 1m="$data/bank-1000000.rsd" "$@"
+# The program as a whole process: start-up, peak memory, an idle second.
+scripts/bench-process.sh

@@ -247,6 +247,28 @@ private slots:
         empty.play();
         QVERIFY(!empty.isPlaying());
     }
+
+    // A sound's player (and the multimedia stack) is made only when it plays,
+    // and let go when it is stopped.
+    void soundHoldsPlayerOnlyWhilePlaying()
+    {
+        Media::setMuted(false);
+        MoviePlayer sound;
+        sound.setMovie("splash1.aif");
+        QVERIFY(!sound.holdsPlayer());
+        sound.play();
+        QVERIFY(sound.isPlaying());
+        QVERIFY(!sound.holdsPlayer());  // made when the event loop runs
+        sound.stop();
+        QCoreApplication::processEvents();
+        QVERIFY(!sound.holdsPlayer());  // stopped before it started: never made
+        sound.play();
+        QTRY_VERIFY(sound.holdsPlayer() || !sound.isPlaying());
+        sound.stop();
+        QVERIFY(!sound.holdsPlayer());
+        QVERIFY(!sound.isPlaying());
+        Media::setMuted(true);
+    }
 };
 
 QTEST_MAIN(TestPlatformServices)

@@ -253,7 +253,10 @@ bool fill(Writer& w, const Bank& bank)
             if (!w.run(s.get(), {t.first, t.second, QString()}))
                 return false;
     }
-    return true;
+    // The index the program finds a chapter's questions through (it adds
+    // the same index to a bank that lacks it); made after the rows, which
+    // is quicker than keeping it up to date row by row.
+    return w.exec("CREATE INDEX IF NOT EXISTS \"QuestionsChapter\" ON \"Questions\" (\"Chapter\")");
 }
 
 void removeLeftovers(const QString& path)

@@ -1,11 +1,14 @@
 #include "bank/chapters.h"
 
+#include "bank/chaptermatch.h"
 #include "bank/transaction.h"
 
 namespace bank {
 
 namespace {
-const QString kMoveQuestions = QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)");
+// Moves the questions of a chapter (the second parameter, any letter case)
+// into the chapter named by the first.
+QString moveQuestions(Database& db) { return QStringLiteral("UPDATE Questions SET Chapter = ? WHERE ") + chapterMatch(db); }
 
 Chapter rowOf(const RecordSet& rs)
 {
@@ -61,7 +64,7 @@ qint64 Chapters::create(const QString& name)
 bool Chapters::rename(qint64 id, const QString& source, const QString& dest)
 {
     Transaction t(db_);
-    return t.began() && !twinned(id, source) && db_.SQLExecute(kMoveQuestions, {dest, source}) &&
+    return t.began() && !twinned(id, source) && db_.SQLExecute(moveQuestions(db_), {dest, source}) &&
            db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {dest, id}) &&
            db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
 }
@@ -71,7 +74,7 @@ bool Chapters::merge(const QString& source, const QString& dest)
     Transaction t(db_);
     if (!t.began()) return false;
     const std::optional<Chapter> row = named(source);
-    return !twinned(row ? row->id : 0, source) && db_.SQLExecute(kMoveQuestions, {dest, source}) && t.commit();
+    return !twinned(row ? row->id : 0, source) && db_.SQLExecute(moveQuestions(db_), {dest, source}) && t.commit();
 }
 
 bool Chapters::copy(const QString& source, const QString& dest)
@@ -84,7 +87,7 @@ bool Chapters::copy(const QString& source, const QString& dest)
                    "SELECT coalesce(Question, ''), coalesce(Answer, ''), coalesce(QNUM, ''), coalesce(Call, ''), "
                    "coalesce(A, ''), coalesce(B, ''), coalesce(C, ''), coalesce(D, ''), ?, coalesce(Memo, ''), "
                    "coalesce(Remember, ''), coalesce(Teach, ''), coalesce(FF, '') "
-                   "FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID"),
+                   "FROM Questions WHERE ") + chapterMatch(db_) + QStringLiteral(" ORDER BY ID"),
                {dest, source}) &&
            t.commit();
 }
@@ -93,7 +96,7 @@ bool Chapters::remove(qint64 id, const QString& name)
 {
     Transaction t(db_);
     return t.began() && !twinned(id, name) &&
-           db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {name}) &&
+           db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ") + chapterMatch(db_), {name}) &&
            db_.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {id}) &&
            db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
 }

@@ -1,5 +1,6 @@
 #include "bank/chapterstats.h"
 
+#include "bank/chaptermatch.h"
 #include "bank/words.h"
 
 #include <cmath>
@@ -16,37 +17,54 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key)
     s.all = isAllChapters(key);
     const QVariantList params = s.all ? QVariantList() : QVariantList{key};
 
-    // The bank's and the key's counts in one pass: questions, unanswered,
-    // answered, and answered without a wrong mark.
+    // The key's counts and wrongly answered questions in one pass over its
+    // rows (a chapter's through the index, in table order): questions,
+    // unanswered, answered, answered without a wrong mark, and the texts of
+    // those with one, each as the hexadecimal digits of its bytes (so that
+    // the comma between them cannot be part of a text).
     const Database::ChangeMark before = db.changeMark();
     RecordSetPtr counts = db.SQLSelect(
-        QStringLiteral("SELECT count(*) AS T, coalesce(sum(k), 0) AS H, coalesce(sum(k AND r = 'R'), 0) AS U, "
-                       "coalesce(sum(k AND r = 'X'), 0) AS A, coalesce(sum(k AND r = 'X' AND w <> 'X'), 0) AS C "
-                       "FROM (SELECT ") +
-            QString::fromLatin1(s.all ? "1" : "UPPER(Chapter) = UPPER(?)") +
-            QStringLiteral(" AS k, UPPER(Remember) AS r, coalesce(UPPER(X), '') AS w FROM Questions)"),
+        QStringLiteral("SELECT count(*) AS H, coalesce(sum(r = 'R'), 0) AS U, coalesce(sum(r = 'X'), 0) AS A, "
+                       "coalesce(sum(r = 'X' AND w <> 'X'), 0) AS C, coalesce(sum(w = 'X'), 0) AS N, "
+                       "group_concat(CASE WHEN w = 'X' THEN hex(q) END, ',') AS W "
+                       "FROM (SELECT UPPER(Remember) AS r, coalesce(UPPER(X), '') AS w, Question AS q FROM Questions") +
+            (s.all ? QString() : QStringLiteral(" WHERE ") + chapterMatch(db) + QStringLiteral(" ORDER BY rowid")) +
+            QLatin1Char(')'),
         params);
-    s.readable = counts != nullptr;
     auto count = [&](const char* name) { return counts ? counts->field(QLatin1String(name)).toLongLong() : 0; };
-    s.bankQuestions = count("T");
-    // The main test window counts the bank as it opens: it finds this count.
-    if (counts) db.rememberCount(QStringLiteral("Questions"), s.bankQuestions, before);
     s.keyQuestions = count("H");
     s.unanswered = count("U");
     s.answered = count("A");
     s.correct = count("C");
+    bool counted = counts != nullptr;
+    if (s.all) {
+        s.bankQuestions = s.keyQuestions;
+        // The main test window counts the bank as it opens: it finds this count.
+        if (counts) db.rememberCount(QStringLiteral("Questions"), s.bankQuestions, before);
+    } else {
+        s.bankQuestions = db.tableCount(QStringLiteral("Questions"), &counted);
+    }
+    s.readable = counts != nullptr && counted;
+    if (!s.readable) {
+        s = ChapterStats();
+        s.all = isAllChapters(key);
+        s.readable = false;
+        return s;
+    }
 
-    RecordSetPtr wrong = db.SQLSelect(QStringLiteral("SELECT Question FROM Questions WHERE UPPER(X) = 'X'") +
-                                          QString::fromLatin1(s.all ? "" : " AND UPPER(Chapter) = UPPER(?)"),
-                                      params);
-    if (wrong) {
-        s.wrong.reserve(wrong->RecordCount());
-        for (wrong->MoveFirst(); !wrong->eof(); wrong->MoveNext()) s.wrong << wrong->field(QStringLiteral("Question"));
+    const qint64 wrong = count("N");
+    const QByteArray texts = counts->utf8(QStringLiteral("W"));
+    s.wrong.reserve(int(wrong));
+    for (qsizetype from = 0; s.wrong.size() < wrong;) {
+        qsizetype to = texts.indexOf(',', from);
+        if (to < 0) to = texts.size();
+        s.wrong << QString::fromUtf8(QByteArray::fromHex(QByteArray::fromRawData(texts.constData() + from, to - from)));
+        from = to + 1;
     }
     return s;
 }
 
-void ChapterStats::cacheWholeBank(Database& db) { db.SQLExecute(QStringLiteral("PRAGMA cache_size = -65536")); }
+void ChapterStats::sizeCache(Database& db) { db.SQLExecute(QStringLiteral("PRAGMA cache_size = -4096")); }
 
 QString ChapterStats::percentCorrect() const
 {

@@ -1,6 +1,6 @@
 // The statistics of a chapter key shown in the table of contents: gathered
-// from the bank in one pass (plus the list of wrongly answered questions),
-// then written as text by a pure function.
+// in one pass over the key's questions (a chapter's through the index on
+// Questions(Chapter)), then written as text by a pure function.
 #pragma once
 
 #include "platform/database.h"
@@ -22,9 +22,11 @@ struct ChapterStats {
     // Reads the counts of a chapter key ("All": the whole bank). The bank's
     // count is handed to the connection's table counts for later openings.
     static ChapterStats gather(Database& db, const QString& key);
-    // Gives the connection a page cache that holds a large bank: the
-    // statistics read the whole question table on every choice of a chapter.
-    static void cacheWholeBank(Database& db);
+    // Gives the connection its page cache: four megabytes, which hold a
+    // chapter's rows and the index pages that lead to them. The statistics
+    // of the whole bank read it from the file each time, so their cost per
+    // question is the same for a bank of any size and the memory stays small.
+    static void sizeCache(Database& db);
 
     // The share of answered questions not marked wrong, in whole percent
     // rounded half up; "" when nothing was answered.

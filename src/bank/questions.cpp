@@ -1,5 +1,6 @@
 #include "bank/questions.h"
 
+#include "bank/chaptermatch.h"
 #include "bank/sessionmarks.h"
 #include "bank/transaction.h"
 #include "bank/words.h"
@@ -8,7 +9,6 @@ namespace bank {
 
 namespace {
 
-const QString kChapterMatch = QStringLiteral("UPPER(Chapter) = UPPER(?)");
 const QString kQnum = QStringLiteral("QNUM");
 const QString kCall = QStringLiteral("Call");
 
@@ -49,7 +49,7 @@ RecordSetPtr Questions::wholeBank()
 
 RecordSetPtr Questions::chapter(const QString& name)
 {
-    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + kChapterMatch + QStringLiteral(" ORDER BY rowid"),
+    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + chapterMatch(db_) + QStringLiteral(" ORDER BY rowid"),
                   {name});
 }
 
@@ -65,34 +65,30 @@ RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
     if (!cond.isEmpty()) sql += QStringLiteral(" WHERE ") + cond;
     if (!scope.wholeBank) {
         sql += cond.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-        sql += kChapterMatch;
+        sql += chapterMatch(db_);
         params << scope.chapter;
     }
+    // A chapter's rows come through the index by name: in table order only when asked.
     if (order == Order::Random) sql += QStringLiteral(" order by random()");
+    else if (!scope.wholeBank) sql += QStringLiteral(" ORDER BY rowid");
     return select(sql, params);
 }
 
 RecordSetPtr Questions::random(const Scope& scope, int count)
 {
     if (scope.wholeBank) return select(QStringLiteral("select * from Questions order by random() limit ?"), {count});
-    return select(QStringLiteral("select * from Questions WHERE ") + kChapterMatch +
+    return select(QStringLiteral("select * from Questions WHERE ") + chapterMatch(db_) +
                       QStringLiteral(" order by random() limit ?"),
                   {scope.chapter, count});
 }
 
 RecordSetPtr Questions::random(const QStringList& chapters, int count)
 {
-    QStringList marks;
     QVariantList params;
-    for (const QString& name : chapters) {
-        marks << QStringLiteral("UPPER(?)");
-        params << name;
-    }
+    for (const QString& name : chapters) params << name;
     params << count;
-    const QString among = marks.isEmpty()
-                              ? QStringLiteral("0")
-                              : QStringLiteral("UPPER(Chapter) IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return select(QStringLiteral("select * from Questions WHERE ") + among + QStringLiteral(" order by random() limit ?"),
+    return select(QStringLiteral("select * from Questions WHERE ") + chaptersMatch(db_, int(chapters.size())) +
+                      QStringLiteral(" order by random() limit ?"),
                   params);
 }
 
@@ -113,7 +109,7 @@ qint64 Questions::count(bool* ok) { return db_.tableCount(QStringLiteral("Questi
 
 qint64 Questions::countInChapter(const QString& name, bool* ok)
 {
-    return db_.scalar(QStringLiteral("select count(*) from Questions where ") + kChapterMatch, {name}, ok);
+    return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_), {name}, ok);
 }
 
 bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
@@ -156,7 +152,7 @@ std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
 
 bool Questions::number(const QString& column, const Scope& scope)
 {
-    const QString within = scope.wholeBank ? QString() : kChapterMatch;
+    const QString within = scope.wholeBank ? QString() : chapterMatch(db_);
     const QVariantList params = scope.wholeBank ? QVariantList() : QVariantList{scope.chapter};
     const RecordSetPtr rows =
         select(QStringLiteral("SELECT ID, ") + column + QStringLiteral(" FROM Questions") +
@@ -218,7 +214,7 @@ int Questions::clear(Memory memory, const Scope& scope)
     QString sql = QString::fromLatin1(clearing(memory));
     QVariantList params;
     if (!scope.wholeBank) {
-        sql += QStringLiteral(" where ") + kChapterMatch;
+        sql += QStringLiteral(" where ") + chapterMatch(db_);
         params << scope.chapter;
     }
     if (!db_.SQLExecute(sql, params)) return -1;

@@ -34,29 +34,26 @@ bool SessionMarks::clear(Database& db, bool all)
     return (read && marked == 0) || db.SQLExecute(QStringLiteral("update Mark set XX='' where XX<>''"));
 }
 
+// The cursor's row is read when the cursor gets there: a bank of a million
+// questions has a million Mark rows, and a session visits few of them.
 bool SessionMarks::load(Database& db)
 {
     db_ = &db;
-    rows_ = db.SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+    rows_ = db.SQLSelect(QStringLiteral("select ID, Key, XX from Mark order by rowid limit 1"));
     return rows_ != nullptr;
-}
-
-static int number(const QString& text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0;
 }
 
 void SessionMarks::moveTo(int position)
 {
-    if (!rows_) return;
-    // Mark rows carry the IDs 1, 2, 3 ... in row order, so the row of a
-    // position is found by its index; a file that breaks the rule is searched.
-    rows_->moveTo(position - 1);
-    if (!onRow() || number(rows_->field(QStringLiteral("ID"))) == position) return;
-    for (rows_->MoveFirst(); !rows_->eof(); rows_->MoveNext())
-        if (number(rows_->field(QStringLiteral("ID"))) == position) return;
+    if (!rows_ || !db_) return;
+    // Mark rows carry the IDs 1, 2, 3 ... in row order: the row of a
+    // position is the row of that ID.
+    if (RecordSetPtr row = db_->SQLSelect(QStringLiteral("select ID, Key, XX from Mark where ID = ?"), {position})) {
+        rows_ = row;
+        rows_->MoveFirst();
+    } else {
+        rows_->moveTo(rows_->RecordCount());  // unreadable: on no row
+    }
 }
 
 bool SessionMarks::onRow() const { return rows_ && !rows_->eof() && !rows_->bof(); }

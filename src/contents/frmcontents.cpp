@@ -79,7 +79,7 @@ void frmContents::Event_Open()
 bool frmContents::openConnection()
 {
     if (!openBankOrQuit(QVR5)) return false;
-    bank::ChapterStats::cacheWholeBank(*QVR5);
+    bank::ChapterStats::sizeCache(*QVR5);
     return true;
 }
 

@@ -9,6 +9,8 @@
 namespace Clock {
 // Whole seconds on a monotonic clock, counted from its first reading.
 qint64 seconds();
+// Milliseconds until seconds() next changes (1 to 1000); 1000 with a test source.
+int msToNextSecond();
 
 // Test hooks: read the seconds from `source` instead; reset() goes back to
 // the monotonic clock.

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/clock.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
@@ -192,8 +194,15 @@ void Timer::setMode(int m)
     mode_ = m;
     t_.stop();
     if (m == Off) return;
-    t_.setSingleShot(m == Single);
+    // Whole seconds: each tick sets the clock for the next second.
+    t_.setSingleShot(m == Single || (m == Multiple && wholeSeconds_));
     t_.start(interval());
+}
+
+void Timer::setWholeSeconds(bool on)
+{
+    wholeSeconds_ = on;
+    if (t_.isActive()) setMode(mode_);
 }
 
 void Timer::setPeriod(int ms)
@@ -202,7 +211,13 @@ void Timer::setPeriod(int ms)
     if (t_.isActive()) t_.start(interval());
 }
 
-int Timer::interval() const { return mode_ == Multiple ? qMax(period_, kShortestRepeat) : period_; }
+int Timer::interval() const
+{
+    if (mode_ != Multiple) return period_;
+    // A millisecond past the second, so that the Clock has turned.
+    if (wholeSeconds_) return Clock::msToNextSecond() + 1;
+    return qMax(period_, kShortestRepeat);
+}
 
 namespace {
 bool clockHeld = false;
@@ -212,6 +227,7 @@ void Timer::holdClock(bool on) { clockHeld = on; }
 
 void Timer::tick()
 {
+    if (mode_ == Multiple && wholeSeconds_) t_.start(interval());
     if (clockHeld) return;
     if (mode_ == Single) mode_ = Off;
     emit action();

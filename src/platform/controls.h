@@ -166,6 +166,10 @@ public:
     int period() const { return period_; }
     // Runs one tick now, as the clock would (tests).
     void fire();
+    // A repeating timer whose handler shows the Clock's whole seconds (a
+    // stopwatch) ticks once just after each whole second of the Clock instead
+    // of every period: what it shows changes then and only then.
+    void setWholeSeconds(bool on);
     // Tests: while held, no timer ticks by itself; ticks come from fire() only.
     static void holdClock(bool on);
 
@@ -178,4 +182,5 @@ private:
     QTimer t_;
     int mode_ = Off;
     int period_ = 1000;
+    bool wholeSeconds_ = false;
 };

@@ -184,18 +184,25 @@ qint64 RecordSet::storeStrings(const QStringList& row)
     return store(texts.constData(), sizes.constData());
 }
 
-QString RecordSet::cell(qint64 place, int column) const
+QByteArray RecordSet::cellBytes(qint64 place, int column) const
 {
     const char* row = blocks_[size_t(place >> 32)].data.get() + (place & 0xffffffff);
     const char* data = row + names_.size() * sizeof(quint32);
     quint32 end, begin = 0;
     std::memcpy(&end, row + column * sizeof(quint32), sizeof end);
-    if (end & kNull) return QString();
+    if (end & kNull) return QByteArray();
     if (column > 0) {
         std::memcpy(&begin, row + (column - 1) * sizeof(quint32), sizeof begin);
         begin &= ~kNull;
     }
-    return QString::fromUtf8(data + begin, qsizetype(end - begin));
+    // Valid while the set lives: blocks never move.
+    return QByteArray::fromRawData(data + begin, qsizetype(end - begin));
+}
+
+QString RecordSet::cell(qint64 place, int column) const
+{
+    const QByteArray bytes = cellBytes(place, column);
+    return bytes.isNull() ? QString() : QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 QStringList RecordSet::rowStrings(qint64 place) const
@@ -220,6 +227,15 @@ QString RecordSet::field(const QString& name) const
     if (c < 0 || !hasRow()) return QString();
     if (editing_) return buffer_.at(c);
     return cell(rows_.at(pos_), c);
+}
+
+QByteArray RecordSet::utf8(const QString& name) const
+{
+    const int c = col(name);
+    if (c < 0 || !hasRow()) return QByteArray();
+    if (editing_) return buffer_.at(c).toUtf8();
+    const QByteArray bytes = cellBytes(rows_.at(pos_), c);
+    return QByteArray(bytes.constData(), bytes.size());
 }
 
 void RecordSet::Edit()
@@ -517,6 +533,7 @@ bool Database::Connect()
     sqlite3_create_function_v2(h, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper, nullptr,
                                nullptr, nullptr);
     db_ = h;
+    busyMs_ = busyTimeout();
     fileId_ = fileIdentity(DatabaseFile);
     return true;
 }
@@ -604,6 +621,20 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params)
     st.reset();  // the statement is done with before its outcome is reported
     if (rc != SQLITE_DONE) return failFromStore();
     return true;
+}
+
+bool Database::tryExecute(const QString& sql)
+{
+    if (!db_) return false;
+    sqlite3_busy_timeout(db_, 0);
+    Statement st;
+    const QByteArray q = sql.toUtf8();
+    int rc = prepare(db_, q.constData(), q.size(), st);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
+    st.reset();
+    sqlite3_busy_timeout(db_, busyMs_);
+    return rc == SQLITE_DONE;
 }
 
 qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok)

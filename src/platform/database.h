@@ -34,6 +34,9 @@ public:
     // Field access; names are matched without regard to case. With no current
     // row a read gives "".
     QString field(const QString& name) const;
+    // The same field's bytes as the database gave them (UTF-8), for a large
+    // text that the caller takes apart itself.
+    QByteArray utf8(const QString& name) const;
     // Sets a field of the current row's edit buffer (Edit is implied).
     void setField(const QString& name, const QString& value);
     QStringList fieldNames() const { return names_; }
@@ -70,6 +73,7 @@ private:
     qint64 store(const char* const* texts, const int* sizes);  // null text: NULL; returns the place
     qint64 storeStrings(const QStringList& row);
     QString cell(qint64 place, int column) const;
+    QByteArray cellBytes(qint64 place, int column) const;
     QStringList rowStrings(qint64 place) const;
 
     Database* db_ = nullptr;
@@ -121,6 +125,10 @@ public:
     // Any other statement; returns false when it fails (the error is kept).
     bool SQLExecute(const QString& sql, const QVariantList& params = {});
     bool InsertRecord(const QString& table, const DatabaseRecord& rec);
+    // Runs a statement whose failure is an answer, not an error: a lock
+    // another connection holds is not waited for, and the connection's error
+    // state stays as it was. Whether it ran to its end.
+    bool tryExecute(const QString& sql);
     // Every statement is durable at once (autocommit); Commit is kept for the
     // callers' rhythm and reports the state of the last statement.
     bool Commit();
@@ -186,6 +194,7 @@ private:
     bool failFromStore();
     bool bindAll(struct sqlite3_stmt* st, const QVariantList& params);
     sqlite3* db_ = nullptr;
+    int busyMs_ = 0;  // the busy timeout the connection was opened with
     QString fileId_;  // the open file's identity on disk, for the table counts
     QString error_;
     bool failed_ = false;

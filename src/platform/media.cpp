@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QMimeDatabase>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -54,6 +56,11 @@ bool SoundPlayer::play(const QString& file)
         m_player = new QMediaPlayer(this);
         m_audio = new QAudioOutput(this);
         m_player->setAudioOutput(m_audio);
+        // The player (and the multimedia stack behind it) is held only while it plays.
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) release();
+        });
+        connect(m_player, &QMediaPlayer::errorOccurred, this, &SoundPlayer::release);
     }
     m_player->stop();
     m_player->setSource(QUrl::fromLocalFile(path));
@@ -61,9 +68,18 @@ bool SoundPlayer::play(const QString& file)
     return true;
 }
 
-void SoundPlayer::stop()
+void SoundPlayer::stop() { release(); }
+
+void SoundPlayer::release()
 {
-    if (m_player) m_player->stop();
+    if (!m_player) return;
+    m_player->disconnect(this);
+    m_player->stop();
+    // Called from the player's own signals: it goes once they are delivered.
+    m_player->deleteLater();
+    m_audio->deleteLater();
+    m_player = nullptr;
+    m_audio = nullptr;
 }
 
 bool SoundPlayer::isPlaying() const
@@ -95,6 +111,10 @@ void MoviePlayer::setBorder(bool on)
 
 void MoviePlayer::paintEvent(QPaintEvent*)
 {
+    if (!m_drawn) {
+        m_drawn = true;
+        if (m_pending) QTimer::singleShot(0, this, &MoviePlayer::startPendingSound);
+    }
     // The video surface, when it shows, covers the inside; what is drawn here
     // is the frame, so that the area is there also for sound alone or when
     // nothing can be played.
@@ -108,16 +128,39 @@ void MoviePlayer::paintEvent(QPaintEvent*)
 void MoviePlayer::ensurePlayer()
 {
     if (m_player) return;
-    m_video = new QVideoWidget(this);
-    layout()->addWidget(m_video);
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
+    if (m_sound) {
+        // A sound has nothing to show; its player goes once it is done.
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) releasePlayer();
+        });
+        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { releasePlayer(); });
+        return;
+    }
+    m_video = new QVideoWidget(this);
+    layout()->addWidget(m_video);
     m_player->setVideoOutput(m_video);
     // A sound-only movie shows no picture: the video surface appears only
     // once the media turns out to have one.
     m_video->hide();
     connect(m_player, &QMediaPlayer::hasVideoChanged, m_video, &QWidget::setVisible);
+}
+
+void MoviePlayer::releasePlayer()
+{
+    m_pending = false;
+    if (!m_player) return;
+    m_player->disconnect(this);
+    m_player->stop();
+    // Called from the player's own signals: it goes once they are delivered.
+    m_player->deleteLater();
+    m_audio->deleteLater();
+    if (m_video) m_video->deleteLater();
+    m_player = nullptr;
+    m_audio = nullptr;
+    m_video = nullptr;
 }
 
 void MoviePlayer::setMovie(const QString& file)
@@ -129,12 +172,15 @@ void MoviePlayer::setMovie(const QString& file)
         if (m_autoPlay) play();
         return;
     }
-    if (!m_loaded) {
-        if (m_player) {
-            m_player->stop();
-            m_player->setSource(QUrl());
-        }
-        if (m_video) m_video->hide();
+    const bool sound = m_loaded && QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension)
+                                       .name()
+                                       .startsWith(QLatin1String("audio/"));
+    // A player made for the other kind of file is not used for this one.
+    if (m_player && (!m_loaded || sound != m_sound)) releasePlayer();
+    m_pending = false;
+    m_sound = sound;
+    if (!m_loaded || m_sound) {
+        if (m_loaded && m_autoPlay) play();
         return;
     }
     ensurePlayer();
@@ -150,15 +196,39 @@ void MoviePlayer::play()
         if (!m_movie.isEmpty()) Media::played().append(m_movie);
         return;
     }
-    if (m_loaded && m_player) m_player->play();
+    if (!m_loaded) return;
+    if (m_player) {
+        m_player->play();
+        return;
+    }
+    if (m_sound && !m_pending) {
+        m_pending = true;
+        // Shown but not drawn yet (a window still opening): the sound starts
+        // once the window is on the screen.
+        if (m_drawn || !isVisible()) QTimer::singleShot(0, this, &MoviePlayer::startPendingSound);
+    }
+}
+
+void MoviePlayer::startPendingSound()
+{
+    if (!m_pending || m_player) return;
+    m_pending = false;
+    ensurePlayer();
+    m_player->setSource(QUrl::fromLocalFile(Media::resolve(m_movie)));
+    m_player->play();
 }
 
 void MoviePlayer::stop()
 {
-    if (m_player) m_player->stop();
+    m_pending = false;
+    if (!m_player) return;
+    if (m_sound)
+        releasePlayer();
+    else
+        m_player->stop();
 }
 
 bool MoviePlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_pending || (m_player && m_player->playbackState() == QMediaPlayer::PlayingState);
 }

@@ -42,6 +42,8 @@ public:
     static QStringList& played() { return Media::played(); }
 
 private:
+    void release();
+
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
 };
@@ -50,6 +52,11 @@ private:
 // Its area is drawn whatever it plays, or whether anything can be played:
 // a movie without a picture (or no movie) leaves the area clear inside its
 // border, when it has one.
+// A sound (a file of an audio type) costs nothing until it plays: its player
+// (and with it the multimedia stack) is made when the event loop next runs
+// after play() (a player shown but not yet drawn: once it is drawn, so that
+// the window is on the screen first), and released when the sound ends, fails
+// or is stopped.
 class MoviePlayer : public QWidget {
     Q_OBJECT
 public:
@@ -66,7 +73,10 @@ public:
 
     void play();
     void stop();
+    // Playing, or a sound asked to play that starts when the event loop runs.
     bool isPlaying() const;
+    // Whether a player (and the multimedia stack behind it) is held now.
+    bool holdsPlayer() const { return m_player != nullptr; }
 
     // A one-pixel frame around the area; the picture shows inside it.
     void setBorder(bool on);
@@ -78,10 +88,15 @@ protected:
 
 private:
     void ensurePlayer();
+    void releasePlayer();
+    void startPendingSound();
 
     QString m_movie;
     bool m_autoPlay = false;
     bool m_loaded = false;
+    bool m_sound = false;    // the file is a sound: played by a player made for it
+    bool m_pending = false;  // a sound asked to play, its player not made yet
+    bool m_drawn = false;    // the area was drawn once
     bool m_border = false;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;

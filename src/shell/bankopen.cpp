@@ -1,5 +1,6 @@
 #include "bankopen.h"
 
+#include "bank/chaptermatch.h"
 #include "bank/words.h"
 #include "platform/ui.h"
 
@@ -10,7 +11,10 @@ bool openBankOrQuit(std::unique_ptr<Database>& slot)
     while (!slot->isConnected() && slot->wasBusy() &&
            Ui::confirm(QStringLiteral("The question bank is in use by another program. Try again?")))
         slot = Database::openBank();
-    if (slot->isConnected()) return true;
+    if (slot->isConnected()) {
+        bank::ensureChapterIndex(*slot);
+        return true;
+    }
     Ui::message(QStringLiteral("Cannot open the database.  Aborting."));
     Ui::quit(0);
     return false;

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <future>
+
 frmSplash::frmSplash() = default;
 frmSplash::~frmSplash() = default;
 
@@ -39,17 +41,47 @@ void frmSplash::Layout()
     show();
 }
 
+namespace {
+// The splash's slow work, each part on a thread of its own (tens of
+// milliseconds each): the bank's opening and the dictionary's loading.
+struct SplashWork {
+    bool begun = false;
+    std::future<std::unique_ptr<Database>> bank;
+    std::future<bool> dictionary;  // not valid: there was nothing to load
+};
+
+SplashWork& splashWork()
+{
+    static SplashWork work;
+    return work;
+}
+}  // namespace
+
+void frmSplash::beginWork()
+{
+    SplashWork& work = splashWork();
+    if (work.begun) return;
+    work.begun = true;
+    // The dictionary is an item of the folder "base dictionary": without that
+    // folder there is nothing to load and nothing to say.
+    const QString dictionary = Paths::dictionary();
+    Speller& speller = Speller::instance();
+    if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
+        work.dictionary = std::async(std::launch::async, [&speller, dictionary] { return speller.init(dictionary); });
+    work.bank = std::async(std::launch::async, [] { return Database::openBank(); });
+}
+
 void frmSplash::Event_Open()
 {
-    // The dictionary is an item of the folder "base dictionary": without that
-    // folder there is nothing to load and nothing to say; a folder without a
-    // readable dictionary is reported, and the start goes on either way.
-    const QString dictionary = Paths::dictionary();
-    if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists() && !Speller::instance().init(dictionary))
-        Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
-    Speller::instance().setSuggestionLimit(5);
+    beginWork();
+    SplashWork& work = splashWork();
+    QVR5 = work.bank.get();  // a failure is the table of contents' to report
+    const bool dictionaryLoaded = !work.dictionary.valid() || work.dictionary.get();
+    work = SplashWork();  // another splash (tests make several) begins afresh
 
-    QVR5 = Database::openBank();  // a failure is the table of contents' to report
+    // A folder without a readable dictionary is reported, and the start goes on either way.
+    if (!dictionaryLoaded) Ui::message("The spelling dictionary could not be opened. Spelling will not be checked.");
+    Speller::instance().setSuggestionLimit(5);
 
     auto* player = c<MoviePlayer>("MoviePlayer1");
     player->setMovie(Paths::splashSound());

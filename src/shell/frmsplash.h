@@ -17,6 +17,12 @@ public:
 
     std::unique_ptr<Database> QVR5;  // held only; the table of contents reports a bank it cannot open
 
+    // Begins the opening's slow work (the bank, the spelling dictionary) on
+    // threads of their own; the start-up calls it before it makes the first
+    // window, so that the work runs beside that. The opening waits for it
+    // (and begins it, when nobody did).
+    static void beginWork();
+
     void Event_Open() override;
     Q_INVOKABLE void cmdLaunch_Action();
     Q_INVOKABLE void cmdExit_Action();

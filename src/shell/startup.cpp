@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "shell/benchrun.h"
 #include "shell/frmsplash.h"
 #include "shell/menubar1.h"
 
@@ -30,9 +31,11 @@ int runProgram(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillfen Veltrane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    frmSplash::beginWork();  // beside the font, the menu bar and the splash's picture
     useInterfaceFont();
 
     MenuBar1::instance();   // the application's bar, before any window
     frmSplash::instance();  // shown at once; its opening runs before the event loop
+    benchrun::startIfAsked();
     return app.exec();
 }

@@ -294,8 +294,10 @@ void frmMain::_CreateControls6()
     }
     add("txtP", Kind::TextField, "GroupBox16", 859, 239, 37, 21, "txtP", "hidden|tab=68");
     add("txtE", Kind::TextField, "GroupBox16", 796, 239, 64, 23, "txtE", "hidden|tab=98");
-    // The stopwatch's display refresh runs from the start.
+    // The stopwatch's display refresh runs from the start; it shows whole
+    // seconds, so it wakes once a second, just as the second turns.
     add("Timer1", Kind::Timer, "", 0, 0, 0, 0, "", "mode=2|period=1");
+    timer("Timer1")->setWholeSeconds(true);
     add("Timer2", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=500");
     // Saved-session panel.
     add("CanRecall", Kind::Canvas, "", 2, 74, 840, 556, "", "hidden|tab=177");

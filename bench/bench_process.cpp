@@ -1,0 +1,214 @@
+// The program as a whole process: start-up to the table of contents with its
+// statistics, peak memory after "Load All Chapters", and the processor time of
+// a second with a test open. Each run starts build/bin/quillfen afresh on a
+// throw-away copy of a bank, with a throw-away home folder and settings, and
+// the program's timing switch (QUILLFEN_BENCH, see src/shell/benchrun.h):
+// "Launch Program" is pressed at once and the program quits after the stage.
+//
+//   bench_process --program PATH --empty BANK --small BANK --large BANK [--reps N]
+//
+// Start-up is the wall time from starting the process to the program's line
+// saying the contents window has painted; peak memory is the child's own
+// (getrusage's maxrss of the finished process); idle is the processor time
+// (all threads) the program reports for one second left alone, after a second
+// of settling. Figures are medians over the repetitions, after one warm-up.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    bool ok = false;
+    double stageMs = -1;  // wall time from the start to the stage's line
+    double peakMb = 0;    // the process's peak resident memory
+    double idleCpuMs = -1;
+};
+
+double median(std::vector<double> v)
+{
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One start of the program on a fresh copy of `bank`, up to `stage`.
+Run runOnce(const QString& program, const QString& bank, const char* stage, const QString& home)
+{
+    Run r;
+    const QString folder = home + "/Documents/Quillfen Data";
+    QDir().mkpath(folder);
+    QFile::remove(folder + "/QVR5.rsd");
+    if (!QFile::copy(bank, folder + "/QVR5.rsd")) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(bank));
+        return r;
+    }
+    QFile(folder + "/QVR5.rsd").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QDir().mkpath(home + "/runtime");
+    QFile(home + "/runtime").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return r;
+    const QByteArray prog = QFile::encodeName(program);
+    const QByteArray homeEnv = "HOME=" + QFile::encodeName(home);
+    const QByteArray configEnv = "XDG_CONFIG_HOME=" + QFile::encodeName(home) + "/.config";
+    const QByteArray cacheEnv = "XDG_CACHE_HOME=" + QFile::encodeName(home) + "/.cache";
+    const QByteArray dataEnv = "XDG_DATA_HOME=" + QFile::encodeName(home) + "/.local/share";
+    const QByteArray runtimeEnv = "XDG_RUNTIME_DIR=" + QFile::encodeName(home) + "/runtime";
+    const QByteArray stageEnv = QByteArray("QUILLFEN_BENCH=") + stage;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platformEnv = "QT_QPA_PLATFORM=" + platform;
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    const QByteArray path = "PATH=" + qgetenv("PATH");
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+        dup2(pipeFd[1], STDERR_FILENO);
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) dup2(devNull, STDOUT_FILENO);
+        close(pipeFd[0]);
+        close(pipeFd[1]);
+        char* const argv[] = {const_cast<char*>(prog.constData()), nullptr};
+        char* const envp[] = {const_cast<char*>(homeEnv.constData()),    const_cast<char*>(configEnv.constData()),
+                              const_cast<char*>(cacheEnv.constData()),   const_cast<char*>(dataEnv.constData()),
+                              const_cast<char*>(runtimeEnv.constData()), const_cast<char*>(stageEnv.constData()),
+                              const_cast<char*>(platformEnv.constData()), const_cast<char*>(display.constData()),
+                              const_cast<char*>(path.constData()),       nullptr};
+        execve(prog.constData(), argv, envp);
+        _exit(127);
+    }
+    close(pipeFd[1]);
+
+    // The program's lines, read as they come: the stage's line is timed on arrival.
+    // A second left alone is timed after "Load All Chapters".
+    const std::string want = std::string("bench ") + (std::strcmp(stage, "idle") ? stage : "loadall") + " ";
+    std::string pending;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(pipeFd[0], buf, sizeof buf);
+        if (n <= 0) break;
+        const auto now = std::chrono::steady_clock::now();
+        pending.append(buf, size_t(n));
+        size_t eol;
+        while ((eol = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, eol);
+            pending.erase(0, eol + 1);
+            if (line.rfind(want, 0) == 0 && r.stageMs < 0)
+                r.stageMs = std::chrono::duration<double, std::milli>(now - start).count();
+            if (line.rfind("bench idle-cpu ", 0) == 0) r.idleCpuMs = std::atof(line.c_str() + 15);
+            if (line.rfind("bench failed", 0) == 0) std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    }
+    close(pipeFd[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    r.peakMb = usage.ru_maxrss * 1024.0 / 1e6;  // kilobytes of 1,024 bytes
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && r.stageMs >= 0;
+    if (!r.ok) std::fprintf(stderr, "run failed: %s on %s (status %d)\n", stage, qPrintable(bank), status);
+    return r;
+}
+
+struct Series {
+    std::vector<double> stage, peak, idle;
+};
+
+// One warm-up start (the system's font and other caches of the new home), then `reps` counted ones.
+Series series(const QString& program, const QString& bank, const char* stage, int reps)
+{
+    QTemporaryDir home;
+    Series s;
+    runOnce(program, bank, stage, home.path());
+    for (int i = 0; i < reps; ++i) {
+        const Run r = runOnce(program, bank, stage, home.path());
+        if (!r.ok) continue;
+        s.stage.push_back(r.stageMs);
+        s.peak.push_back(r.peakMb);
+        if (r.idleCpuMs >= 0) s.idle.push_back(r.idleCpuMs);
+    }
+    return s;
+}
+
+// Megabytes of 1,000,000 bytes, for the bank and the memory alike.
+double mb(const QString& file) { return QFileInfo(file).size() / 1e6; }
+
+void row(const char* what, const char* bank, const char* unit, double value, const QString& goal)
+{
+    std::printf("| %-52s | %-5s | %10.1f %-2s | %-60s |\n", what, bank, value, unit, qPrintable(goal));
+}
+
+QString verdict(bool met, const QString& text) { return (met ? "met: " : "NOT met: ") + text; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QString program, empty, small, large;
+    int reps = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString a = QString::fromLocal8Bit(argv[i]), v = QString::fromLocal8Bit(argv[i + 1]);
+        if (a == "--program") program = v;
+        else if (a == "--empty") empty = v;
+        else if (a == "--small") small = v;
+        else if (a == "--large") large = v;
+        else if (a == "--reps") reps = std::max(1, v.toInt());
+    }
+    if (program.isEmpty() || empty.isEmpty() || small.isEmpty() || large.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_process --program PATH --empty BANK --small BANK --large BANK [--reps N]\n");
+        return 2;
+    }
+
+    const Series emptyStart = series(program, empty, "contents", reps);
+    const Series smallStart = series(program, small, "contents", reps);
+    const Series largeStart = series(program, large, "contents", reps);
+    const Series largeAll = series(program, large, "loadall", reps);
+    const Series smallIdle = series(program, small, "idle", reps);
+    const Series largeIdle = series(program, large, "idle", reps);
+
+    const double ownPeak = median(emptyStart.peak);
+    const double bankMb = mb(large);
+    const double peakLimit = 1.5 * bankMb + ownPeak;
+    const double start100k = median(largeStart.stage);
+    const double peakAll = median(largeAll.peak);
+
+    std::printf("| %-52s | %-5s | %13s | %-60s |\n", "what (whole process, median)", "bank", "figure", "goal");
+    std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(7, '-').c_str(),
+                std::string(15, '-').c_str(), std::string(62, '-').c_str());
+    row("start-up to contents with statistics", "empty", "ms", median(emptyStart.stage), "");
+    row("start-up to contents with statistics", "1k", "ms", median(smallStart.stage), "");
+    row("start-up to contents with statistics", "100k", "ms", start100k,
+        verdict(start100k < 1000, "< 1000 ms"));
+    row("start-up, then Load All Chapters to the question", "100k", "ms", median(largeAll.stage), "");
+    row("peak memory of the empty program (contents)", "empty", "MB", ownPeak, "");
+    row("peak memory at the contents window", "1k", "MB", median(smallStart.peak), "");
+    row("peak memory at the contents window", "100k", "MB", median(largeStart.peak), "");
+    row("peak memory after Load All Chapters", "100k", "MB", peakAll,
+        verdict(peakAll < peakLimit, QString("< 1.5 x %1 MB bank + %2 MB = %3 MB (%4x)")
+                                         .arg(bankMb, 0, 'f', 1)
+                                         .arg(ownPeak, 0, 'f', 1)
+                                         .arg(peakLimit, 0, 'f', 1)
+                                         .arg((peakAll - ownPeak) / bankMb, 0, 'f', 2)));
+    const double idleSmall = median(smallIdle.idle), idleLarge = median(largeIdle.idle);
+    row("a second of a test left alone (cpu)", "1k", "ms", idleSmall, verdict(idleSmall < 10, "< 10 ms"));
+    row("a second of a test left alone (cpu)", "100k", "ms", idleLarge, verdict(idleLarge < 10, "< 10 ms"));
+    return 0;
+}

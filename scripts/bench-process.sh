@@ -1,0 +1,18 @@
+#!/bin/sh
+# The program as a whole process (bench/bench_process.cpp): start-up to the
+# table of contents on an empty, a 1,000- and a 100,000-question bank, peak
+# memory after "Load All Chapters", and a second of a test left alone. Builds
+# optimised into ./build and makes the banks once into build/bench-data.
+# Extra arguments go to the benchmark (--reps N).
+set -eu
+cd "$(dirname "$0")/.."
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target quillfen bench_process qbank
+data=build/bench-data
+mkdir -p "$data"
+build/bin/qbank --empty --key-from-settings --if-missing "$data/bank-0.rsd"
+build/bin/qbank --large 1000 --chapters 1 --seed 1 --key-from-settings --if-missing "$data/bank-1000.rsd"
+build/bin/qbank --large 100000 --chapters 100 --seed 1 --key-from-settings --if-missing "$data/bank-100000.rsd"
+echo "cores: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+build/bin/bench_process --program build/bin/quillfen --empty "$data/bank-0.rsd" \
+    --small "$data/bank-1000.rsd" --large "$data/bank-100000.rsd" "$@"

@@ -1,0 +1,28 @@
+// Finding the questions of a chapter by its name, ignoring letter case the
+// way the program's UPPER does, through the index on Questions(Chapter).
+//
+// The index is a plain one on the column, so the bank stays readable and
+// writable by any SQLCipher client. A match does not upper-case every row:
+// it walks the index for the chapter names the bank holds (one seek per
+// name), compares those with UPPER, and selects the rows of the names that
+// match through the index. The rows are exactly those of
+// UPPER(Chapter) = UPPER(?); a bank without the index is matched that way.
+#pragma once
+
+#include "platform/database.h"
+
+namespace bank {
+
+// Adds the index to a bank that lacks it. A bank that cannot take it now
+// (read-only, or locked by another program) is left as it is and still
+// works; false then.
+bool ensureChapterIndex(Database& db);
+bool hasChapterIndex(Database& db);
+
+// A condition on Questions with one parameter, a chapter name: true for
+// the questions whose Chapter equals it ignoring letter case.
+QString chapterMatch(Database& db);
+// The same for any of `names` names: `names` parameters.
+QString chaptersMatch(Database& db, int names);
+
+}  // namespace bank
