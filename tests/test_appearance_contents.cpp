@@ -4,6 +4,7 @@
 #include "fixture_contents.h"
 #include "fixture_appearance.h"
 
+#include "appearance/listpainting.h"
 #include "appearance/pictures.h"
 #include "appearance/skins.h"
 #include "appearance/stretch.h"
@@ -253,6 +254,21 @@ private slots:
         auto* list = w_->c<ListBox>("List1");
         const ListShot shot = shoot(list);
         QCOMPARE(shot.image.pixelColor(shot.belowLastRow), QColor(50, 50, 50));
+    }
+
+    // A painted list is deleted with its window: its viewport, deleted after
+    // the list stopped being a list, still sends events to the painter (the
+    // sanitizer build checks that nothing asks the dying list).
+    void paintedListDeleted()
+    {
+        auto* list = new ListBox;
+        list->addRow("One");
+        appearance::paintInSkinColours(list, [] { return QString("Sunset"); });
+        list->show();
+        QCOMPARE(list->viewport()->grab().toImage().pixelColor(2, list->viewport()->height() - 2), QColor(127, 96, 84));
+        QPointer<QWidget> viewport = list->viewport();
+        delete list;
+        QVERIFY(viewport.isNull());
     }
 
     void chapterListShowsTheFinger()

@@ -14,9 +14,9 @@ namespace {
 class SkinnedRows : public QStyledItemDelegate {
 public:
     SkinnedRows(ListBox* list, std::function<QString()> skinName)
-        : QStyledItemDelegate(list), list_(list), skinName_(std::move(skinName))
+        : QStyledItemDelegate(list), list_(list), viewport_(list->viewport()), skinName_(std::move(skinName))
     {
-        list->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
     void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -35,15 +35,17 @@ public:
 
 protected:
     // The room below the last row takes the colour of the other rows, before
-    // the rows are painted over it.
+    // the rows are painted over it. The viewport is compared by the pointer
+    // kept at the start: while the list is being deleted its viewport still
+    // sends events here, and the list is no longer a list to ask.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != list_->viewport()) return QStyledItemDelegate::eventFilter(o, e);
+        if (o != viewport_) return QStyledItemDelegate::eventFilter(o, e);
         if (e->type() == QEvent::Paint) {
             const Skins::ListColours* colours = Skins::listColours(skinName_());
             if (colours && colours->filled) {
-                QPainter g(list_->viewport());
-                g.fillRect(list_->viewport()->rect(), QColor(colours->other));
+                QPainter g(viewport_);
+                g.fillRect(viewport_->rect(), QColor(colours->other));
             }
         }
         return false;
@@ -51,6 +53,7 @@ protected:
 
 private:
     ListBox* list_;
+    QWidget* viewport_;
     std::function<QString()> skinName_;
 };
 

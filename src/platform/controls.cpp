@@ -219,10 +219,17 @@ int Timer::interval() const
     return qMax(period_, kShortestRepeat);
 }
 
+namespace {
+bool clockHeld = false;
+}
+
+void Timer::holdClock(bool on) { clockHeld = on; }
+
 void Timer::tick()
 {
-    if (mode_ == Single) mode_ = Off;
     if (mode_ == Multiple && wholeSeconds_) t_.start(interval());
+    if (clockHeld) return;
+    if (mode_ == Single) mode_ = Off;
     emit action();
 }
 

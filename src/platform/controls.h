@@ -170,6 +170,8 @@ public:
     // stopwatch) ticks once just after each whole second of the Clock instead
     // of every period: what it shows changes then and only then.
     void setWholeSeconds(bool on);
+    // Tests: while held, no timer ticks by itself; ticks come from fire() only.
+    static void holdClock(bool on);
 
 signals:
     void action();

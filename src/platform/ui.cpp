@@ -23,6 +23,11 @@ namespace Ui {
 namespace {
 // The program's texts break lines with carriage returns; show them as lines.
 QString shown(const QString& text) { return Label::withLineBreaks(text); }
+
+void recordedShowing()
+{
+    if (g_rec.whileShown) g_rec.whileShown();
+}
 }  // namespace
 
 void Recorder::clear()
@@ -45,6 +50,7 @@ void message(const QString& text)
 {
     if (g_recording) {
         g_rec.messages << text;
+        recordedShowing();
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), shown(text), QMessageBox::Ok,
@@ -56,6 +62,7 @@ bool confirm(const QString& text)
 {
     if (g_recording) {
         g_rec.questions << text;
+        recordedShowing();
         return g_rec.answers.isEmpty() ? true : g_rec.answers.takeFirst();
     }
     return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::applicationName(), shown(text),
@@ -65,13 +72,17 @@ bool confirm(const QString& text)
 
 QString openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    if (g_recording) return g_rec.files.isEmpty() ? QString() : g_rec.files.takeFirst();
+    if (g_recording) {
+        recordedShowing();
+        return g_rec.files.isEmpty() ? QString() : g_rec.files.takeFirst();
+    }
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
 bool chooseColor(const QString& prompt, QColor& colour)
 {
     if (g_recording) {
+        recordedShowing();
         if (g_rec.colours.isEmpty()) return false;
         colour = g_rec.colours.takeFirst();
         return true;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Ui {
 
 void message(const QString& text);
@@ -40,6 +42,9 @@ struct Recorder {
     QList<bool> answers;       // queued answers to questions (default Yes when empty)
     QStringList files;         // queued answers to open-file choosers (default cancel)
     QList<QColor> colours;     // queued colour choices (default cancel)
+    // Runs while a recorded box or chooser is up, before it answers: what the
+    // event loop of a real one would run meanwhile (timers, painting). Kept by clear().
+    std::function<void()> whileShown;
     void clear();  // also forgets a requested quit
 };
 void setRecording(bool on);
