@@ -67,18 +67,9 @@ void CopyPanel::add()
     panel_.startStatusTimer();
     panel_.showStatus(CopyPanelView::Status::Working);
     panel_.setTarget(chapter->name);
-    bank::NewQuestion copy;
-    const auto value = [this](Field f) { return form_.get(f).trimmed(); };
-    copy.question = value(Field::Question);
-    copy.answer = value(Field::Answer);
-    copy.a = value(Field::A);
-    copy.b = value(Field::B);
-    copy.c = value(Field::C);
-    copy.d = value(Field::D);
+    bank::NewQuestion copy = editor_.formQuestion();
     copy.chapter = chapter->name;
-    copy.memo = value(Field::Notes);
-    copy.level = value(Field::Level);
-    copy.teach = value(Field::Teach);
+    copy.teach = form_.get(Field::Teach).trimmed();
     copy.remember = bank::marks::kUnanswered;
     const std::optional<bank::AddedQuestion> added = bank::Questions(*db).add(copy);
     if (!added) {

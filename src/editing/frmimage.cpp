@@ -58,11 +58,7 @@ frmImage::frmImage() = default;
 
 void frmImage::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Add Images And Videos To Questions"));
-    setDesignSize(1084, 694);
-    setFixedSize(size());
+    setFixedFrame(QStringLiteral("Add Images And Videos To Questions"), 1084, 694);
 
     add("Canvas3", Kind::Canvas, "", 2, 0, 1082, 698);
     c<Canvas>("Canvas3")->setBackdrop(Pictures::White());

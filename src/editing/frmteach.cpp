@@ -13,11 +13,7 @@ frmTeach::frmTeach() = default;
 void frmTeach::Layout()
 {
     setBackdrop(Pictures::Bluff_med());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Enter Teach Text"));
-    setDesignSize(700, 470);
-    setFixedSize(size());
+    setFixedFrame(QStringLiteral("Enter Teach Text"), 700, 470);
 
     add("GroupBox2", Kind::GroupBox, "", 141, 41, 418, 264);
     if (auto* area = qobject_cast<SpellTextArea*>(add("txtTeach", Kind::TextArea, "GroupBox2", 181, 69, 338, 204, "", "multiline"))) {

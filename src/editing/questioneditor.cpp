@@ -99,18 +99,7 @@ void QuestionEditor::save()
     }
     if (!levelAccepted()) return;
 
-    bank::NewQuestion q;
-    const auto value = [this](Field f) { return form_.get(f).trimmed(); };
-    q.question = value(Field::Question);
-    q.answer = value(Field::Answer);
-    q.a = value(Field::A);
-    q.b = value(Field::B);
-    q.c = value(Field::C);
-    q.d = value(Field::D);
-    q.chapter = value(Field::Chapter);
-    q.memo = value(Field::Notes);
-    q.level = value(Field::Level);
-    q.remember = value(Field::Remember);
+    const bank::NewQuestion q = formQuestion();
     const std::optional<bank::AddedQuestion> added = bank::Questions(*db).add(q);
     if (!added) {
         Ui::message(texts::failed(QStringLiteral("The new question could not be saved."), db->ErrorMessage()));
@@ -283,6 +272,23 @@ void QuestionEditor::renumberBank()
 }
 
 // --- the level --------------------------------------------------------------------
+
+bank::NewQuestion QuestionEditor::formQuestion() const
+{
+    const auto value = [this](Field f) { return form_.get(f).trimmed(); };
+    bank::NewQuestion q;
+    q.question = value(Field::Question);
+    q.answer = value(Field::Answer);
+    q.a = value(Field::A);
+    q.b = value(Field::B);
+    q.c = value(Field::C);
+    q.d = value(Field::D);
+    q.chapter = value(Field::Chapter);
+    q.memo = value(Field::Notes);
+    q.level = value(Field::Level);
+    q.remember = value(Field::Remember);
+    return q;
+}
 
 void QuestionEditor::checkLevel()
 {

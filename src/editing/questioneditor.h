@@ -6,6 +6,7 @@
 // and leaves the card as it was.
 #pragma once
 
+#include "bank/questions.h"
 #include "editing/editlock.h"
 #include "testwindow/editviews.h"
 
@@ -45,6 +46,9 @@ public:
 
     // The level field after a key: 1 or 2, or a message and "1".
     void checkLevel();
+
+    // The card's question as a new row: each field trimmed, no teaching text.
+    bank::NewQuestion formQuestion() const;
 
     // What the teaching-text and attachment windows work on.
     // The shown question's row ("" when none is shown).

@@ -120,6 +120,15 @@ void Window::setDesignSize(int w, int h)
     area_->resize(w, h);
 }
 
+void Window::setFixedFrame(const QString& title, int w, int h, Qt::WindowType kind)
+{
+    setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setWindowTitle(title);
+    setDesignSize(w, h);
+    setFixedSize(size());
+}
+
 void Window::build()
 {
     if (built_) return;

@@ -106,6 +106,9 @@ protected:
     // Subclasses create their controls here.
     virtual void Layout() = 0;
     void setDesignSize(int w, int h);
+    // A window of a fixed design size whose title bar has only the close and
+    // minimise buttons; `kind` Qt::Window or Qt::Dialog.
+    void setFixedFrame(const QString& title, int w, int h, Qt::WindowType kind = Qt::Window);
     // One control: name, kind, container ("" for the window), rectangle in
     // window coordinates, caption, flags separated by '|': hidden disabled
     // default cancel readonly bold italic left centred right multiline

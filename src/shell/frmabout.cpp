@@ -14,11 +14,7 @@ frmAbout* frmAbout::display() { return showWindow<frmAbout>(); }
 void frmAbout::Layout()
 {
     setBackdrop(Pictures::White());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("About Quillfen Veltrane Version 5.0 -  For Apple"));
-    setDesignSize(777, 576);
-    setFixedSize(size());
+    setFixedFrame(QStringLiteral("About Quillfen Veltrane Version 5.0 -  For Apple"), 777, 576, Qt::Dialog);
 
     add("Canvas1", Kind::Canvas, "", 214, 0, 348, 258);
     c<Canvas>("Canvas1")->setBackdrop(Pictures::AboutQVR5());

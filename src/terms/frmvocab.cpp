@@ -23,12 +23,8 @@ frmVocab::~frmVocab() = default;
 
 void frmVocab::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Create Vocabulary Test"));
     setBackdrop(Pictures::White());
-    setDesignSize(703, 511);
-    setFixedSize(size());
+    setFixedFrame(QStringLiteral("Create Vocabulary Test"), 703, 511);
 
     add("GroupBox1", Kind::GroupBox, "", 40, 40, 623, 434);
     add("Canvas1", Kind::Canvas, "GroupBox1", 271, 48, 173, 54);
