@@ -437,6 +437,39 @@ private slots:
         QCOMPARE(fileHash(bank_->bankFile()), hash);
     }
 
+    // A bank another program keeps locked past the busy timeout: asked to try
+    // again and answered No, the launch tells "Cannot open the database"
+    // with no table of contents on the screen, also when the splash's timer
+    // comes due while the question stands.
+    void aLockedBankAtLaunchShowsNoContents()
+    {
+        Database::setBusyTimeout(20);
+        auto locker = bank_->open();
+        QVERIFY(locker->SQLExecute("BEGIN EXCLUSIVE"));
+        frmSplash* s = frmSplash::instance();
+        QVERIFY(s->QVR5 && !s->QVR5->isConnected());
+        QVERIFY(Ui::recorder().messages.isEmpty());
+
+        QList<bool> contentsShown;  // at each box
+        Ui::recorder().whileShown = [&contentsShown] {
+            // The clock runs on while a box stands: a timer still set comes due.
+            if (Timer* t = frmSplash::exists() ? frmSplash::existing()->timer("Timer1") : nullptr)
+                if (t->mode() != Timer::Off) t->fire();
+            contentsShown << (frmContents::exists() && frmContents::existing()->isVisible());
+        };
+        Ui::recorder().answers = {false};
+        s->push("cmdLaunch");
+        Ui::recorder().whileShown = nullptr;
+        Database::setBusyTimeout(5000);
+
+        QCOMPARE(Ui::recorder().questions, QStringList{"The question bank is in use by another program. Try again?"});
+        QCOMPARE(Ui::recorder().messages, QStringList{"Cannot open the database.  Aborting."});
+        QCOMPARE(contentsShown, (QList<bool>{false, false}));
+        QVERIFY(!frmContents::exists() || !frmContents::existing()->isVisible());
+        QVERIFY(Ui::quitRequested());
+        locker->SQLExecute("ROLLBACK");
+    }
+
     void splashExitQuits()
     {
         frmSplash::instance()->push("cmdExit");

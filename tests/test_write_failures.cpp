@@ -55,7 +55,9 @@ private:
 #endif
 };
 
-enum class Refusal { ReadOnlyFile, ReadOnlyFolder, LongLock };
+// LongLock lets readers in (another program writing); ExclusiveLock keeps
+// them out too.
+enum class Refusal { ReadOnlyFile, ReadOnlyFolder, LongLock, ExclusiveLock };
 
 // Makes the test bank unwritable in one way until lift() (or the end).
 class Unwritable {
@@ -66,8 +68,9 @@ public:
         case Refusal::ReadOnlyFile: QFile::setPermissions(bank.bankFile(), QFile::ReadOwner); break;
         case Refusal::ReadOnlyFolder: QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner); break;
         case Refusal::LongLock:
+        case Refusal::ExclusiveLock:
             locker_ = bank.open();
-            locker_->SQLExecute("BEGIN IMMEDIATE");
+            locker_->SQLExecute(how == Refusal::LongLock ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE");
             break;
         }
     }
@@ -203,6 +206,39 @@ private slots:
 
         refused.lift();
         QCOMPARE(storedMemories(), stored);
+        QCOMPARE(rows_->mark(1), QString());
+    }
+
+    // A lock that keeps even readers out: the answer step waits out the busy
+    // timeout once, then tells the failure; nothing after the refused write
+    // waits on the lock again.
+    void anAnswerUnderAnExclusiveLockWaitsOnce_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("step");
+        for (const char* mode : {"Bypass Answer Button", "Use Answer Button", "Turbo-Answer", "Don't Tell Me How I'm Doing"})
+            QTest::newRow(qPrintable(QString(mode) + ", choice")) << QString(mode) << "choice";
+        QTest::newRow("answer button") << "Use Answer Button" << "cmdAnswer2";
+        QTest::newRow("copy panel answer") << "Use Answer Button" << "cmdAnswer";
+    }
+    void anAnswerUnderAnExclusiveLockWaitsOnce()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, step);
+        const QStringList stored = storedMemories();
+        storeMode(*rows_, mode);
+        open();
+        if (step == "cmdAnswer2") choose("A");  // stored before the lock comes
+        const QStringList before = counts();
+        Unwritable locked(*bank_, Refusal::ExclusiveLock);
+        const int waits = Database::lockWaitsLost();
+        if (step == "choice") choose("A");
+        else w_->push(step);
+        QCOMPARE(Database::lockWaitsLost() - waits, 1);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(counts(), step == "cmdAnswer2" ? (QStringList{"0", "0", "0", ""}) : before);
+        locked.lift();
+        if (step == "choice") QCOMPARE(storedMemories(), stored);
         QCOMPARE(rows_->mark(1), QString());
     }
 

@@ -17,7 +17,7 @@
 frmMain* frmContents::showMain()
 {
     frmMain* m = showWindow<frmMain>();
-    return m->isClosing() ? nullptr : m;
+    return m && !m->isClosing() ? m : nullptr;
 }
 
 void frmContents::handKey(frmMain* m)

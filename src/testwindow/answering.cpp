@@ -127,7 +127,7 @@ void frmMain::answerNotStored()
 {
     // The memory fields show the row as the bank holds it, and the choice is
     // free to be made again, before the message is read.
-    UpdateDisplay();
+    showHeldPosition();
     ClearChoice(false);
     reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
                        *QVR5);

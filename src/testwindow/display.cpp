@@ -52,16 +52,20 @@ void frmMain::showSession()
     setText("txtSet", QString::number(session_.position));
 }
 
-void frmMain::UpdateDisplay()
+void frmMain::showHeldPosition()
 {
     for (const FieldColumn& fc : kDisplay) setText(fc.field, rs ? rs->field(fc.column) : QString());
     setText("txtCount", QString::number(SetCount()));
-    // The stored question font, which the print centre may have changed.
-    CallFonts();
-
     session_.answeredHere = !marks_.mark().isEmpty();
     setText("txtKey", marks_.id());
     showSession();
+}
+
+void frmMain::UpdateDisplay()
+{
+    showHeldPosition();
+    // The stored question font, which the print centre may have changed.
+    CallFonts();
     emit questionShown();
 }
 

@@ -123,6 +123,9 @@ public:
 
     // Display (display.cpp).
     void UpdateDisplay();
+    // The shown position as this window holds it (the row's fields, the
+    // session and its mark), reading nothing from the bank.
+    void showHeldPosition();
     // After the question set was replaced: position 1 with the set's first
     // question, the Mark cursor on row 1, the counts and progress bar in step.
     void StartSetAtFirst();
@@ -464,7 +467,8 @@ private:
     // shown position, the verdict as the mode shows it, moving on.
     void choose(int i);
     // Tells that the shown question's answer was not stored and shows the
-    // row as the bank holds it, with no choice made.
+    // row as the bank holds it, with no choice made. Nothing more is read
+    // from the bank: a lock that refused the write would be waited for again.
     void answerNotStored();
     void countAndScore();
     void revealByMode();
