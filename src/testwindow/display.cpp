@@ -64,7 +64,8 @@ void frmMain::showHeldPosition()
 void frmMain::UpdateDisplay()
 {
     showHeldPosition();
-    // The stored question font, which the print centre may have changed.
+    // The question in the stored font: typing in the font panel that was not
+    // confirmed gives way to it.
     CallFonts();
     emit questionShown();
 }
