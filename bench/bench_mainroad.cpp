@@ -16,6 +16,7 @@
 #include "testsupport.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/questioncounts.h"
 #include "bank/chapters.h"
 #include "bank/chapterstats.h"
 #include "bank/questions.h"
@@ -256,6 +257,7 @@ bool prepare(Bank& b)
     auto db = connection(b.file());
     // As after the program's first opening of the bank.
     if (!bank::ensureChapterIndex(*db)) std::fprintf(stderr, "%s: no chapter index\n", qPrintable(b.label));
+    if (!bank::ensureQuestionCounts(*db)) std::fprintf(stderr, "%s: no kept counts\n", qPrintable(b.label));
     b.questions = int(db->scalar("select count(*) from Questions"));
     // The chapter of the last session is the one the contents window opens on.
     RecordSetPtr s = db->SQLSelect("select Chapter from Settings1");

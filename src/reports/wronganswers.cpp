@@ -25,7 +25,7 @@ void printWrongAnswers(frmMain& main)
     // contents shows for the key.
     Database& db = *main.bankConnection();
     const std::optional<bank::Settings> settings = bank::Settings::load(db);
-    const bank::ChapterStats stats = bank::ChapterStats::gather(db, key);
+    const bank::ChapterStats stats = bank::ChapterStats::gather(db, key, false);
     if (!settings || !stats.readable) {
         Ui::message(modes::kNoRecordSet);
         return;
