@@ -255,7 +255,7 @@ private slots:
         QVERIFY2(plan(*db, "SELECT Question FROM Questions WHERE " + schema::kWrongMarks + " ORDER BY rowid")
                      .contains("USING INDEX QuestionsWrong"),
                  "wrong");
-        QVERIFY(plan(*db, "SELECT 1 FROM Mark WHERE XX<>''").contains("MarkCounted"));
+        QVERIFY(plan(*db, "UPDATE Mark SET XX = '' WHERE XX IS NOT ''").contains("MarkCounted"));
         QVERIFY(plan(*db, "SELECT CAST(Call AS INTEGER) FROM Questions ORDER BY CAST(Call AS INTEGER) DESC LIMIT 1")
                     .contains("QuestionsCall"));
     }
@@ -323,7 +323,11 @@ private slots:
         QCOMPARE(tb.value("SELECT count(*) || '/' || max(ID) FROM Mark"), QString("39/39"));
         QVERIFY(db->SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID IN (2, 17)"));
         QVERIFY(SessionMarks::clear(*db));
-        QCOMPARE(tb.value("SELECT count(*) FROM Mark WHERE XX <> ''"), QString("0"));
+        QCOMPARE(tb.value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), QString("0"));
+        QVERIFY(db->SQLExecute("UPDATE Mark SET XX = NULL WHERE ID = 3"));
+        QVERIFY(db->SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID = 4"));
+        QVERIFY(SessionMarks::clear(*db, true));
+        QCOMPARE(tb.value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), QString("0"));
     }
 
     // "Load All Chapters" steps behind the main window with the counts of

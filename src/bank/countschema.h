@@ -76,7 +76,7 @@ inline QStringList statements()
         // The wrongly answered questions, found by their mark (and chapter).
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsWrong\" ON \"Questions\" (\"X\", \"Chapter\")"),
         // The session's counted positions, the few rows a new set empties.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX <> ''"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX IS NOT ''"),
         // The largest bank-wide number, which a new question's follows.
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsCall\" ON \"Questions\" (CAST(\"Call\" AS INTEGER))"),
     };

@@ -26,13 +26,15 @@ bool SessionMarks::prepare(Database& db, qint64 questions)
 
 bool SessionMarks::clear(Database& db, bool all)
 {
-    if (all) return db.SQLExecute(QStringLiteral("update Mark set XX=''"));
+    // Every row ends empty; only the rows not empty yet are written (found
+    // through the index of the counted ones where the bank has it).
+    if (all) return db.SQLExecute(QStringLiteral("update Mark set XX='' where XX IS NOT ''"));
     // With no mark to empty nothing is written, so a bank that cannot be
     // written (or is locked for a while) can still be studied. The marked
     // rows are found through the index of the counted ones where the bank has it.
     bool read = false;
-    const qint64 marked = db.scalar(QStringLiteral("select exists (select 1 from Mark where XX<>'')"), {}, &read);
-    return (read && marked == 0) || db.SQLExecute(QStringLiteral("update Mark set XX='' where XX<>''"));
+    const qint64 marked = db.scalar(QStringLiteral("select exists (select 1 from Mark where XX IS NOT '')"), {}, &read);
+    return (read && marked == 0) || db.SQLExecute(QStringLiteral("update Mark set XX='' where XX IS NOT ''"));
 }
 
 // The cursor's row is read when the cursor gets there: a bank of a million
