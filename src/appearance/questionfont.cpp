@@ -8,7 +8,7 @@
 
 #include <QFontDatabase>
 #include <QRegularExpression>
-#include <cmath>
+#include <algorithm>
 
 namespace appearance {
 
@@ -104,14 +104,14 @@ void QuestionFont::apply()
     v_.applyToQuestion(family, sizeFrom(v_.sizeText()), v_.swatch());
 }
 
-int QuestionFont::sizeFrom(const QString& text)
+qreal QuestionFont::sizeFrom(const QString& text)
 {
     static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
     const QRegularExpressionMatch m = leading.match(text);
     if (!m.hasMatch()) return 0;
     const double size = m.captured(1).toDouble();
     if (!(size > 0)) return 0;
-    return int(std::lround(std::min(size, double(kLargestSize))));
+    return std::min(size, double(kLargestSize));
 }
 
 void QuestionFont::store(const std::function<void(bank::Settings&)>& change)

@@ -18,12 +18,13 @@ const Column kColumns[] = {
 };
 }  // namespace
 
-std::optional<Settings> Settings::load(Database& db)
+std::optional<Settings> Settings::load(Database& db, bool* read)
 {
     QString sql = QStringLiteral("select ID");
     for (const Column& c : kColumns) sql += QStringLiteral(", ") + QLatin1String(c.name);
     sql += QStringLiteral(" from Settings1 order by ID limit 1");
     RecordSetPtr rs = db.SQLSelect(sql);
+    if (read) *read = rs != nullptr;
     if (!rs || rs->eof()) return std::nullopt;
     Settings s;
     s.id = rs->field(QStringLiteral("ID")).toLongLong();

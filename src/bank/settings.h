@@ -33,9 +33,10 @@ struct Settings {
     QString user;          // User
     QString first;         // First
 
-    // The bank's settings row; nothing when it cannot be read or there is none
-    // (the connection's ErrorMessage() tells which).
-    static std::optional<Settings> load(Database& db);
+    // The bank's settings row; nothing when it cannot be read or there is none.
+    // `read` tells which: false when the table could not be read (a lock that
+    // blocks readers, a damaged bank), true when it was read, row or not.
+    static std::optional<Settings> load(Database& db, bool* read = nullptr);
     // Writes the columns that differ from `before`, by the row's ID. True when
     // the row now holds this value (also when nothing differed).
     bool saveChanges(Database& db, const Settings& before) const;
