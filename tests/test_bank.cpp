@@ -83,6 +83,7 @@ private slots:
         s.correct = 2;
         s.unanswered = 4;
         for (int i = 0; i < wrong; ++i) s.wrong << QString("q%1").arg(i);
+        s.wrongCount = wrong;
         const QStringList lines = s.text("Alpha").split(kLineBreak);
         for (const QString& line : expected) QVERIFY2(lines.contains(line), qPrintable(line));
         QVERIFY(lines.contains("67%  From All Questions Answered"));
@@ -269,10 +270,11 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("qnum");
         QTest::addColumn<QStringList>("call");
-        QTest::newRow("remove") << "remove" << QStringList{"1", "2", "3", "4"} << QStringList{"1", "2", "3", "4"};
+        // Call stays as it was: unique, with a gap where the deleted question was.
+        QTest::newRow("remove") << "remove" << QStringList{"1", "2", "3", "4"} << QStringList{"5", "3", "2", "1"};
         // Numbered already: the rows behind the deleted one move down together.
         QTest::newRow("remove, numbered") << "remove numbered" << QStringList{"1", "2", "3", "4"}
-                                          << QStringList{"1", "2", "3", "4"};
+                                          << QStringList{"1", "3", "4", "5"};
         QTest::newRow("chapter") << "chapter" << QStringList{"1", "2", "3", "4", "5"} << QStringList{"5", "4", "3", "2", "1"};
         QTest::newRow("bank") << "bank" << QStringList{"3", "2", "1", "4", "5"} << QStringList{"1", "2", "3", "4", "5"};
         QTest::newRow("failing remove") << "remove broken" << QStringList{"3", "2", "1", "4", "5"}

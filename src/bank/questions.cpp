@@ -1,6 +1,7 @@
 #include "bank/questions.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/questioncounts.h"
 #include "bank/sessionmarks.h"
 #include "bank/transaction.h"
 #include "bank/words.h"
@@ -105,11 +106,30 @@ RecordSetPtr Questions::flagged(const QString& marker)
     return select(QStringLiteral("SELECT * FROM Questions WHERE Memo Like ?"), {QLatin1Char('%') + marker + QLatin1Char('%')});
 }
 
-qint64 Questions::count(bool* ok) { return db_.tableCount(QStringLiteral("Questions"), ok); }
+qint64 Questions::count(bool* ok)
+{
+    if (const std::optional<QuestionTotals> kept = keptTotals(db_)) {
+        if (ok) *ok = true;
+        return kept->questions;
+    }
+    return db_.tableCount(QStringLiteral("Questions"), ok);
+}
 
 qint64 Questions::countInChapter(const QString& name, bool* ok)
 {
+    if (const std::optional<QuestionTotals> kept = keptTotals(db_, &name)) {
+        if (ok) *ok = true;
+        return kept->questions;
+    }
     return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_), {name}, ok);
+}
+
+qint64 Questions::nextCall(bool* ok)
+{
+    // Through the index on the number where the bank has it.
+    return db_.scalar(QStringLiteral("SELECT coalesce((SELECT CAST(Call AS INTEGER) FROM Questions "
+                                     "ORDER BY CAST(Call AS INTEGER) DESC LIMIT 1), 0) + 1"),
+                      {}, ok);
 }
 
 bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
@@ -123,11 +143,11 @@ std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
 {
     Transaction t(db_);
     if (!t.began()) return std::nullopt;
-    bool inChapter = false, inBank = false;
+    bool inChapter = false, numbered = false;
     AddedQuestion added;
     added.qnum = countInChapter(q.chapter, &inChapter) + 1;
-    added.call = count(&inBank) + 1;
-    if (!inChapter || !inBank) return std::nullopt;
+    added.call = nextCall(&numbered);
+    if (!inChapter || !numbered) return std::nullopt;
 
     DatabaseRecord row;
     row.Column(QStringLiteral("Question"), q.question);
@@ -146,7 +166,9 @@ std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
     if (!db_.InsertRecord(QStringLiteral("Questions"), row)) return std::nullopt;
     bool ok = false;
     added.id = db_.scalar(QStringLiteral("select last_insert_rowid()"), {}, &ok);
-    if (!ok || !SessionMarks::topUp(db_, added.call) || !t.commit()) return std::nullopt;
+    bool counted = false;
+    const qint64 questions = count(&counted);
+    if (!ok || !counted || !SessionMarks::topUp(db_, questions) || !t.commit()) return std::nullopt;
     return added;
 }
 
@@ -192,9 +214,10 @@ bool Questions::remove(qint64 id)
     if (!t.began()) return false;
     RecordSetPtr row = select(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = ?"), {id});
     if (!row || row->eof()) return false;
+    // The bank-wide numbers keep their order and stay unique; the gap stays
+    // (closing it would write every later row of the bank).
     return db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id}) &&
-           number(kQnum, Scope::ofChapter(row->field(QStringLiteral("Chapter")))) && number(kCall, Scope::bank()) &&
-           t.commit();
+           number(kQnum, Scope::ofChapter(row->field(QStringLiteral("Chapter")))) && t.commit();
 }
 
 bool Questions::renumberChapter(const QString& name)

@@ -61,9 +61,12 @@ public:
     // The questions whose notes carry `marker`.
     RecordSetPtr flagged(const QString& marker);
 
-    // The bank's question count (see Database::tableCount).
+    // The bank's question count and a chapter's: from the bank's kept counts,
+    // or else counted (see Database::tableCount).
     qint64 count(bool* ok = nullptr);
     qint64 countInChapter(const QString& name, bool* ok = nullptr);
+    // The bank-wide number Call a new question gets: the largest one + 1.
+    qint64 nextCall(bool* ok = nullptr);
 
     // Writes the edits of the set's current row; false when the write failed.
     bool storeRow(RecordSet& set);
@@ -73,13 +76,14 @@ public:
     bool storeEditedRow(RecordSet& set);
 
     // Adds `question` as the last of its chapter: QNUM is the chapter's count
-    // + 1 and Call the bank's count + 1, both counted in the same transaction,
+    // + 1 and Call the largest Call + 1, both read in the same transaction,
     // and the session's Mark rows are topped up to the bank's new size.
     // Nothing when any step failed (the bank is then as it was).
     std::optional<AddedQuestion> add(const NewQuestion& question);
-    // Deletes question `id`, then numbers again in table order: QNUM 1..n over
-    // the deleted question's chapter and Call 1..n over the bank. One
-    // transaction; false (nothing changed) when the row is gone or a step failed.
+    // Deletes question `id`, then numbers QNUM 1..n again over the deleted
+    // question's chapter in table order; Call is left as it is (still unique
+    // and in table order, with a gap). One transaction; false (nothing
+    // changed) when the row is gone or a step failed.
     bool remove(qint64 id);
     // QNUM 1..n over the questions of chapter `name` in table order.
     bool renumberChapter(const QString& name);

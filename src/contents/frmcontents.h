@@ -12,6 +12,7 @@
 #include <optional>
 
 class frmMain;
+class QShowEvent;
 namespace appearance {
 class ContentsSkin;
 }
@@ -135,6 +136,7 @@ public:
 protected:
     // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Opens the window's connection (quitting when the bank cannot be opened).
@@ -151,8 +153,13 @@ private:
     void handOff(void (frmMain::*operation)(), bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
-    // Makes the whole bank the chapter key and shows its statistics.
-    void chooseWholeBank();
+    // Makes the whole bank the chapter key and shows its statistics; without
+    // `withList`, the list of wrongly answered questions is left for later.
+    void chooseWholeBank(bool withList = true);
+    // The statistics of the chapter key; without `withList` the list of
+    // wrongly answered questions stays empty until the window shows again
+    // (where the bank keeps its counts, the rest costs nothing of the bank's size).
+    void showStatistics(bool withList);
 
     // The chapter table over this window's connection.
     bank::Chapters chapters() const { return bank::Chapters(*QVR5); }
@@ -177,6 +184,7 @@ private:
     void setModeItems(const QString& mode);
 
     qint64 bankCount_ = 0;
+    bool listPending_ = false;  // the list of wrongly answered questions is to be read when the window shows
 
     // The skin (frmcontents_skin.cpp), made at the opening.
     appearance::ContentsSkin& skin();

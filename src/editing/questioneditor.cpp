@@ -59,10 +59,11 @@ void QuestionEditor::newQuestion()
         form_.set(Field::Chapter, chapter);
     }
     bank::Questions questions(*db);
-    bool inChapter = false, inBank = false;
+    bool inChapter = false, inBank = false, numbered = false;
     const qint64 chapterCount = questions.countInChapter(chapter, &inChapter);
     const qint64 bankCount = questions.count(&inBank);
-    if (!inChapter || !inBank) {
+    const qint64 call = questions.nextCall(&numbered);
+    if (!inChapter || !inBank || !numbered) {
         Ui::message(texts::failed(QStringLiteral("The questions could not be counted."), db->ErrorMessage()));
         return;
     }
@@ -83,7 +84,7 @@ void QuestionEditor::newQuestion()
     form_.set(Field::Notes, form_.get(Field::LastNotes));
     form_.setShown(Button::AnswerField, true);
     form_.set(Field::BankCount, QString::number(bankCount));
-    form_.set(Field::BankNumber, QString::number(bankCount + 1));
+    form_.set(Field::BankNumber, QString::number(call));
     form_.focus(Field::Question);
     if (form_.isShown(Button::Copy)) form_.setEnabled(Button::Copy, false);
 }
