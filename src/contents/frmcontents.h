@@ -75,6 +75,9 @@ public:
     void CallBlack();
     void CallGray();
     void CallMixColors();
+    // Without a skin no picture lies under the labels: those still in a
+    // layout colour meant for one (white) take the platform's text colour.
+    void CallPlain();
 
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------
