@@ -1,6 +1,7 @@
 #include "bank/questions.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/columns.h"
 #include "bank/questioncounts.h"
 #include "bank/sessionmarks.h"
 #include "bank/transaction.h"
@@ -132,11 +133,56 @@ qint64 Questions::nextCall(bool* ok)
                       {}, ok);
 }
 
-bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
+bool Questions::storeAnswer(RecordSet& set, Choice letter, Verdict verdict)
+{
+    if (set.eof() || set.bof()) return false;
+    set.Edit();
+    set.setField(columns::kRemember, marks::kAnswered);
+    if (letter != Choice::None) {
+        set.setField(columns::kSnoop, letterOf(letter));
+        if (verdict == Verdict::Right) {
+            set.setField(columns::kWrong, QString());
+        } else {
+            for (const QString& memory : {columns::kWrong, columns::kElephant, columns::kE})
+                set.setField(memory, marks::kSet);
+        }
+    }
+    return set.Update() && db_.Commit();
+}
 
 bool Questions::storeEditedRow(RecordSet& set)
 {
     return set.Update() && db_.scalar(QStringLiteral("select changes()")) == 1;
+}
+
+bool Questions::storeEdit(RecordSet& set, const Question& q, Edit edit)
+{
+    if (set.eof() || set.bof()) return false;
+    using F = QString Question::*;
+    static const F kCard[] = {&Question::question, &Question::answer, &Question::qnum, &Question::call,
+                              &Question::a,        &Question::b,      &Question::c,    &Question::d,
+                              &Question::chapter,  &Question::notes};
+    static const F kUpdate[] = {&Question::teach, &Question::answeredMark, &Question::picture, &Question::level};
+    static const F kHidden[] = {&Question::remember};
+    const auto put = [&](F field) {
+        for (const QuestionColumn& c : kQuestionColumns)
+            if (c.field == field) set.setField(c.name, q.*field);
+    };
+    set.Edit();
+    for (F field : kCard) put(field);
+    if (edit == Edit::Hidden)
+        for (F field : kHidden) put(field);
+    else
+        for (F field : kUpdate) put(field);
+    return storeEditedRow(set);
+}
+
+bool Questions::storeAttachment(RecordSet& set, Attachment kind, const QString& name)
+{
+    if (set.eof() || set.bof()) return false;
+    set.Edit();
+    set.setField(kind == Attachment::Picture ? columns::kPicture : columns::kVideo, name);
+    return storeEditedRow(set);
 }
 
 std::optional<AddedQuestion> Questions::add(const NewQuestion& q)

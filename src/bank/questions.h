@@ -3,6 +3,7 @@
 // the memories. Every value is bound; the conditions are fixed texts.
 #pragma once
 
+#include "bank/question.h"
 #include "platform/database.h"
 
 #include <optional>
@@ -68,12 +69,25 @@ public:
     // The bank-wide number Call a new question gets: the largest one + 1.
     qint64 nextCall(bool* ok = nullptr);
 
-    // Writes the edits of the set's current row; false when the write failed.
-    bool storeRow(RecordSet& set);
-    // Writes the edited fields of the set's current row into the table the
-    // set was read from, by that row's ID; false unless exactly that row was
-    // written (a row deleted meanwhile is not written).
-    bool storeEditedRow(RecordSet& set);
+    // Writes an answer into the set's current row, in one statement into the
+    // table the set was read from: the answered flag, and with a chosen
+    // letter the letter and the memories of its verdict (a wrong answer
+    // marks X, Elephant and E, a right one clears X). False when the write
+    // failed; the row is then as it was.
+    bool storeAnswer(RecordSet& set, Choice letter, Verdict verdict);
+
+    // What an edit of the question card writes: always its texts, answer,
+    // numbers, chapter and notes; then with Update its teaching text,
+    // answered mark, picture and level, or with the hidden Update its
+    // answered flag.
+    enum class Edit { Update, Hidden };
+    // Writes `question`'s edited columns into the set's current row, by that
+    // row's ID, into the table the set was read from; false unless exactly
+    // that row was written (a row deleted meanwhile is not written).
+    bool storeEdit(RecordSet& set, const Question& question, Edit edit);
+    // Writes the name of the current row's picture or video the same way.
+    enum class Attachment { Picture, Video };
+    bool storeAttachment(RecordSet& set, Attachment kind, const QString& name);
 
     // Adds `question` as the last of its chapter: QNUM is the chapter's count
     // + 1 and Call the largest Call + 1, both read in the same transaction,
@@ -103,6 +117,8 @@ private:
     // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
     // table order where it differs; inside the caller's transaction.
     bool number(const QString& column, const Scope& scope);
+    // Writes the set's current row's edits by ID; exactly that row.
+    bool storeEditedRow(RecordSet& set);
     Database& db_;
 };
 

@@ -62,7 +62,8 @@ void frmMain::cmdFindFast_Action()
 {
     if (!rs) return;
     const QString wanted = contents()->questionToFind();
-    while (!rs->eof() && !bank::same(rs->field("Question"), wanted)) rs->MoveNext();
+    const int found = bank::indexOfText(*rs, wanted);
+    rs->moveTo(found < 0 ? rs->RecordCount() : found);
     if (HasQuestion()) {
         // The found question becomes the position, with its Mark row.
         const int position = rs->position() + 1;

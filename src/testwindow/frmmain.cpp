@@ -145,13 +145,13 @@ void frmMain::loadChapterSet()
 
     rs = SelectChapterSet(chapterKey());
     StartSetAtFirst();
-    setShown("cmdPicture", !text("txtImage").isEmpty());
+    setShown("cmdPicture", !question_.picture.isEmpty());
     setShown("mov1", false);
-    setShown("cmdVideo", !text("txtVideo").isEmpty());
+    setShown("cmdVideo", !question_.video.isEmpty());
 
     SetMenuItem("QuestionsLockQuestions", false, false);
     setShown("cmdSave2", false);
-    setShown("cmdTeach2", !text("txtTeach").isEmpty());
+    setShown("cmdTeach2", !question_.teach.isEmpty());
 
     session_.resetCounts();
     showSession();
@@ -173,7 +173,7 @@ void frmMain::restoreFontsAndMode()
 // whole bank, when it is empty, has no chapter to write into).
 void frmMain::promptForEmptyChapter()
 {
-    if (!text("txtChapter").isEmpty()) return;
+    if (!question_.chapter.isEmpty()) return;
     if (!bank::isAllChapters(chapterKey())) {
         setText("txtChapter", chapterKey());
         startFirstQuestion();

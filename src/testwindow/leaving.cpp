@@ -43,7 +43,7 @@ QStringList frmMain::storeLastSession()
     last.date = text("lblDate").trimmed();
     last.time = text("lblTime").trimmed();
     // The whole bank's questions are known by their Call number, a chapter's by QNUM.
-    last.total = (bank::isAllChapters(chapterKey().trimmed()) ? text("txtCall") : text("txtQNUM")).trimmed();
+    last.total = (bank::isAllChapters(chapterKey().trimmed()) ? question_.call : question_.qnum).trimmed();
     last.chapter = text("txtChapterLook").trimmed();
     switch (bank::settings().store(*db, [&](bank::Settings& s) { s.last = last; })) {
     case bank::SettingsService::Outcome::Done: return {};

@@ -17,7 +17,7 @@ void frmMain::cmdPicture_Action()
     }
     auto* canvas = c<Canvas>("Canvas4");
     if (!canvas) return;
-    const QString file = Paths::childFile(Paths::pictures(), text("txtImage"));
+    const QString file = Paths::childFile(Paths::pictures(), question_.picture);
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
     // A picture larger than the window shows whole, scaled down to it.
     const QImage image = Media::readPicture(file, designSize());
@@ -51,7 +51,7 @@ void frmMain::cmdVideo_Action()
         if (QWidget* button = c("cmdVideo")) button->setFocus();
         return;
     }
-    const QString file = Paths::childFile(Paths::video(), text("txtVideo"));
+    const QString file = Paths::childFile(Paths::video(), question_.video);
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
 
     player->setMovie(file);

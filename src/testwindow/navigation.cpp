@@ -59,10 +59,10 @@ void frmMain::cmdLast_Action() { runMove(Move::Last); }
 
 void frmMain::RefreshQuestionControls()
 {
-    setShown("cmdTeach2", !text("txtTeach").isEmpty());
+    setShown("cmdTeach2", !question_.teach.isEmpty());
     setShown("Canvas4", false);
-    setShown("cmdPicture", !text("txtImage").isEmpty());
+    setShown("cmdPicture", !question_.picture.isEmpty());
     setShown("mov1", false);
-    setShown("cmdVideo", !text("txtVideo").isEmpty());
+    setShown("cmdVideo", !question_.video.isEmpty());
     showChoices();
 }

@@ -33,7 +33,7 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     cmdFirst_Action();
     if (Timer* t = timer("Timer5")) t->setMode(Timer::Single);
 
-    if (text("txtQuestion").isEmpty()) {
+    if (question_.question.isEmpty()) {
         rs = SelectChapterSet(chapterKey());
         StartSetAtFirst();
     }

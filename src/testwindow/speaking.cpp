@@ -16,7 +16,7 @@ void frmMain::cmdStop_Action() { reports::ReadAloud::stop(); }
 void frmMain::cmdTeach2_Action()
 {
     push("cmdStop");
-    reports::ReadAloud::teaching(text("txtTeach"));
+    reports::ReadAloud::teaching(question_.teach);
 }
 
 bool frmMain::lblSpeak_MouseDown(int, int)
@@ -25,6 +25,6 @@ bool frmMain::lblSpeak_MouseDown(int, int)
     return false;
 }
 
-QStringList frmMain::VerdictLines() const { return reports::ReadAloud::verdict(text("txtSA"), shownQuestion()); }
+QStringList frmMain::VerdictLines() const { return reports::ReadAloud::verdict(session_.verdict, question_); }
 
 void frmMain::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
