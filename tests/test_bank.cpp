@@ -3,6 +3,7 @@
 // the selections' scopes, the session marks and the saved sessions.
 #include "bank/chapters.h"
 #include "bank/chapterstats.h"
+#include "bank/question.h"
 #include "bank/questions.h"
 #include "bank/savedsessions.h"
 #include "bank/sessionmarks.h"
@@ -309,20 +310,19 @@ private slots:
     }
 
     // A row another connection deleted is not written, and says so.
-    void storeEditedRowNeedsItsRow()
+    void anEditNeedsItsRow()
     {
         const bankmaker::Bank data = testing::smallBank();
         TestBank tb(&data);
         auto db = tb.open();
         RecordSetPtr set = Questions(*db).chapter("Alpha");
-        set->Edit();
-        set->setField("Question", "changed");
-        QVERIFY(Questions(*db).storeEditedRow(*set));
+        bank::Question q = bank::Question::fromRow(*set);
+        q.question = "changed";
+        QVERIFY(Questions(*db).storeEdit(*set, q, Questions::Edit::Update));
         QCOMPARE(tb.value("select Question from Questions where ID=1"), QString("changed"));
         QVERIFY(tb.open()->SQLExecute("delete from Questions where ID=1"));
-        set->Edit();
-        set->setField("Question", "again");
-        QVERIFY(!Questions(*db).storeEditedRow(*set));
+        q.question = "again";
+        QVERIFY(!Questions(*db).storeEdit(*set, q, Questions::Edit::Update));
     }
 };
 

@@ -207,9 +207,7 @@ private slots:
         RecordSetPtr set = q.chapter("biology");
         QVERIFY(set && set->RecordCount() > 2);
         set->MoveFirst();
-        set->setField("Remember", "X");
-        set->setField("X", "X");
-        QVERIFY(q.storeRow(*set));
+        QVERIFY(q.storeAnswer(*set, bank::Choice::A, bank::Verdict::Wrong));
         sameAsFullCount(*db);
         NewQuestion n;
         n.question = "new";

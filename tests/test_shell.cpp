@@ -753,22 +753,26 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("total");
         for (const char* how : {"cmdExit", "FileExit"}) {
-            QTest::newRow(qPrintable(QString(how) + ", a chapter")) << how << "Alpha" << "2";
-            QTest::newRow(qPrintable(QString(how) + ", All")) << how << "All" << "7";
-            QTest::newRow(qPrintable(QString(how) + ", ALL")) << how << "ALL" << "7";
+            QTest::newRow(qPrintable(QString(how) + ", a chapter")) << how << "Alpha" << "QNUM";
+            QTest::newRow(qPrintable(QString(how) + ", All")) << how << "All" << "Call";
+            QTest::newRow(qPrintable(QString(how) + ", ALL")) << how << "ALL" << "Call";
         }
     }
     void exitStoresSession()
     {
         QFETCH(QString, how);
         QFETCH(QString, key);
-        QFETCH(QString, total);
+        QFETCH(QString, total);  // the column whose number of the question shown is kept
         const QString fontBefore = bank_->value("select fontmain from Settings1");
         frmMain* w = openSession(key, key);
         QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));  // answered positions
+        w->push("cmdNext");  // the second question of the set is shown
+        const QString number = bank_->value("select " + total + " from Questions where Question = '"
+                                            + w->text("txtQuestion").replace("'", "''") + "'");
+        QVERIFY(!number.isEmpty());
         testing::setCounts(*w, 3, 1, 75, 4);
-        const QStringList fields = {"txtTimer2", "lblDate", "lblTime", "txtQNUM", "txtCall"};
-        const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
+        const QStringList fields = {"txtTimer2", "lblDate", "lblTime"};
+        const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00"};
         for (int i = 0; i < fields.size(); ++i) w->setText(fields[i], values[i]);
         Speech::recorded().clear();
 
@@ -776,7 +780,7 @@ private slots:
         else QCOMPARE(w->menu(how), false);
 
         const QStringList columns = {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"};
-        const QStringList expected = {"3", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", total, key};
+        const QStringList expected = {"3", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", number, key};
         for (int i = 0; i < columns.size(); ++i)
             QCOMPARE(bank_->value("select " + columns[i] + " from Settings1"), expected[i]);
         QCOMPARE(bank_->value("select fontmain from Settings1"), fontBefore);
