@@ -9,13 +9,14 @@
   string control look-ups    calls of the window's by-name accessors with a
                              literal control name, outside *_layout.cpp
 
-Run from the repository root: scripts/measure-structure.py [-v]
+Usage: scripts/measure-structure.py [-v] [repository root]
 """
 import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+args = [a for a in sys.argv[1:] if not a.startswith("-")]
+ROOT = pathlib.Path(args[0]).resolve() if args else pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 verbose = "-v" in sys.argv
 
@@ -73,8 +74,7 @@ def defining_files():
     files = {}
     for p in sorted(SRC.rglob("*.cpp")):
         for line in p.read_text().splitlines():
-            if re.match(r"^[A-Za-z].*\bfrmMain::~?\w+\s*\(", line) and not line.rstrip().endswith(";") \
-                    and not re.match(r"^\s*(return|if|for|while)\b", line):
+            if re.match(r"^[A-Za-z][^=(]*\bfrmMain::~?\w+\s*\(", line) and not line.rstrip().endswith(";"):
                 files.setdefault(str(p.relative_to(ROOT)), 0)
                 files[str(p.relative_to(ROOT))] += 1
     return files

@@ -231,7 +231,7 @@ private slots:
     {
         open("Alpha");
         QMenu menu;
-        QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(&menu, 0, 0));
+        QVERIFY(w_->contextMenu("txtNotes", &menu, 0, 0));
         QStringList items;
         for (QAction* a : menu.actions()) items << a->text();
         QCOMPARE(items, (QStringList{"&Copy", "&Paste", "Cu&t"}));

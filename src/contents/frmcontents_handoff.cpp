@@ -37,7 +37,7 @@ void frmContents::cmdLoadChapter_Action()
         Ui::message("There is no chapter selected. Please create or select a chapter first.");
         return;
     }
-    handOff(nullptr, true);
+    handOff(QString(), true);
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -49,14 +49,14 @@ void frmContents::cmdLoadAll_Action()
             "added questions.");
         return;
     }
-    handOff(nullptr, true);
+    handOff(QString(), true);
 }
 
-void frmContents::handOff(void (frmMain::*operation)(), bool hide)
+void frmContents::handOff(const QString& button, bool hide)
 {
     frmMain* m = showMain();
     handKey(m);
-    if (m && operation) (m->*operation)();
+    if (m && !button.isEmpty()) m->push(button);
     if (hide) hideBehindMain();
 }
 
@@ -66,17 +66,17 @@ void frmContents::PushButton1_Action()
         Ui::message("There are no unanswered questions for " + chapterKey() + " .");
         return;
     }
-    handOff(&frmMain::cmdUnanswered_Action, true);
+    handOff("cmdUnanswered", true);
 }
 
 void frmContents::PushButton2_Action()
 {
-    handOff(&frmMain::cmdElephant_Action, true);
+    handOff("cmdElephant", true);
 }
 
 void frmContents::cmdReLoad_Action()
 {
-    handOff(&frmMain::cmdResume2_Action, false);
+    handOff("cmdResume2", false);
 }
 
 void frmContents::cmdPrint_Action()
@@ -84,7 +84,7 @@ void frmContents::cmdPrint_Action()
     // Without a counted wrong answer there are no questions to print.
     if (text("txtN").isEmpty() || text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
     setText("txtK", text("txtChapterLook"));
-    handOff(&frmMain::cmdReport_Action, false);
+    handOff("cmdReport", false);
 }
 
 void frmContents::cmdReport2_Action()
@@ -96,22 +96,22 @@ void frmContents::cmdReport2_Action()
     if (!frmMain::exists()) return;
     if (created) m->show();
     handKey(m);
-    m->cmdReport2_Action();
+    m->push("cmdReport2");
 }
 
-void frmContents::List1_DoubleClick() { handOff(nullptr, true); }
+void frmContents::List1_DoubleClick() { handOff(QString(), true); }
 
 void frmContents::List2_DoubleClick()
 {
     const QString question = c<ListBox>("List2")->text();
     if (question.isEmpty()) return;
     setText("txtQuestion", question);
-    handOff(&frmMain::cmdFindFast_Action, false);
+    handOff("cmdFindFast", false);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    handOff(&frmMain::cmdResume3_Action, false);
+    handOff("cmdResume3", false);
 }
 
 void frmContents::cmdFindNew_Action()

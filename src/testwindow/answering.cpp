@@ -237,7 +237,7 @@ void frmMain::cmdAnswer_Action()
     showSession();
     const QString answered = rs->field("ID");
     // Stored, and still the question on screen (not one the reload fell back to).
-    if (!storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) {
+    if (!editing_->storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) {
         takeBack();  // the store has told why
         return;
     }

@@ -62,7 +62,10 @@ void frmMain::SetMenuItem(const QString& name, bool visible, bool enabled)
 
 void frmMain::Event_Open()
 {
-    editing();
+    looks();  // the skin and the question font, which bind the font panel
+    editing_ = editing::makeQuestionEditing(*this);
+    studyModes_ = modes::makeStudyModes(*this);
+    reportHooks_ = reports::makeMainWindowHooks(*this);
     openWindowState();
     if (!openConnectionAndMarks()) return;
     setShown("cmdTransfer", true);
@@ -176,7 +179,7 @@ void frmMain::promptForEmptyChapter()
     if (!text("txtChapter").isEmpty()) return;
     if (!bank::isAllChapters(chapterKey())) {
         setText("txtChapter", chapterKey());
-        startFirstQuestion();
+        editing_->startFirstQuestion();
     }
     if (Timer* t = timer("Timer8")) t->setMode(Timer::Single);
 }

@@ -8,6 +8,7 @@
 #include "platform/database.h"
 #include "platform/window.h"
 #include "testwindow/editinghost.h"
+#include "testwindow/parts.h"
 
 #include <QMenu>
 
@@ -16,9 +17,6 @@
 namespace bank {
 class Questions;
 struct Settings;
-}
-namespace editing {
-class QuestionEditor;
 }
 
 class MenuBar;
@@ -218,161 +216,27 @@ public:
     void CallSpeak(const QStringList& verdict);
     QStringList VerdictLines() const;
 
-    // --- study modes and saved sessions (src/modes/*.cpp) -------------------
-    // Each handler forwards to the study subsystem that does the work; the
-    // window owns them, made on first use (src/modes/studymodes.cpp).
-    // question-set selections (modes::Selections)
-    Q_INVOKABLE void cmdResume3_Action();
-    Q_INVOKABLE void cmdUnanswered_Action();
-    Q_INVOKABLE void cmdElephant_Action();
-    Q_INVOKABLE bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
-    Q_INVOKABLE bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
-    Q_INVOKABLE bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
-    Q_INVOKABLE bool _QuestionsAllElephant_Action();
-    Q_INVOKABLE bool _QuestionsDisplayLevel1QuestionsOnly_Action();
-    Q_INVOKABLE bool _QuestionsDisplayLevel2QuestionsOnly_Action();
-    Q_INVOKABLE bool _QuestionsResetToDisplayBothLevels_Action();
-    Q_INVOKABLE bool _QuestionsOrderQuestions_Action();
-    Q_INVOKABLE bool _QuestionsRamdomizeQuestions_Action();
-    Q_INVOKABLE void cmdReview1_Action();
-    Q_INVOKABLE void cmdReview_Action();
-    Q_INVOKABLE bool _OptionsReviewMode_Action();
-    // clearing the memories (modes::Memories)
-    Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
-    Q_INVOKABLE bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
-    Q_INVOKABLE void cmdClearMemory_Action();
-    Q_INVOKABLE bool _ClearElephantChapter_Action();
-    Q_INVOKABLE bool _ClearAllElephantMemory_Action();
-    Q_INVOKABLE void cmdClearElephant_Action();
-    Q_INVOKABLE void cmdClearSnoop_Action();
-    Q_INVOKABLE bool _ClearMarkers_Action();
-    // random tests with the number dialog frmInput (modes::RandomTests)
-    Q_INVOKABLE bool _RandomFromCurrent_Action();
-    Q_INVOKABLE bool _RandomAll_Action();
-    // the multi-chapter random-test panel canChapters (modes::MultiChapterTest)
-    Q_INVOKABLE bool _RandomMultiple_Action();
-    Q_INVOKABLE void cmdLoadList_Action();
-    Q_INVOKABLE void cmdClear_Action();
-    Q_INVOKABLE void List11_Change();
-    Q_INVOKABLE void List12_Change();
-    Q_INVOKABLE void List11_DoubleClick();
-    Q_INVOKABLE void List12_DoubleClick();
-    Q_INVOKABLE void List11_MouseEnter();
-    Q_INVOKABLE void List12_MouseEnter();
-    Q_INVOKABLE void List12_Open();
-    Q_INVOKABLE void List12_DropObject();
-    Q_INVOKABLE void cmdHelp_Action();
-    Q_INVOKABLE bool txtNum_KeyDown(const QString& key);
-    Q_INVOKABLE void cmdCreate_Action();
-    Q_INVOKABLE void cmdCancel1_Action();
-    // saving sessions and the saved-session panel CanRecall (modes::SavedSessionsPanel)
-    Q_INVOKABLE void cmdClone_Action();
-    Q_INVOKABLE void cmdRecall_Action();
-    Q_INVOKABLE void List2_Change();
-    Q_INVOKABLE void List2_DoubleClick();
-    Q_INVOKABLE void List2_MouseEnter();
-    Q_INVOKABLE void CanRecall_MouseEnter();
-    Q_INVOKABLE void cmdLoad_Action();
-    Q_INVOKABLE void cmdDelete2_Action();
-    Q_INVOKABLE void cmdDeleteAll_Action();
-    Q_INVOKABLE void cmdCancel2_Action();
-    // resuming the last test (modes::ResumeTest)
-    Q_INVOKABLE void cmdResume2_Action();
-
 private:
-    // The study subsystems (src/modes/studymodes.cpp).
-    struct StudyModes;
-    struct StudyModesDeleter {
-        void operator()(StudyModes* modes) const;
-    };
-    StudyModes& studyModes();
-    std::unique_ptr<StudyModes, StudyModesDeleter> studyModes_;
+    // The study modes, random tests and saved sessions (src/modes/), made at
+    // the opening; they bind their own controls and menu items.
+    std::unique_ptr<WindowPart> studyModes_;
+    std::unique_ptr<WindowPart> reportHooks_;  // src/reports/mainwindowhooks.cpp
 
 public:
 
-    // --- question editing (src/editing/*.cpp) -------------------------------
-    // Each handler forwards to the editing subsystem the window owns, made
-    // at its opening (src/editing/editing.cpp).
-    // the edit lock (editing::EditLock)
-    Q_INVOKABLE bool lblState_MouseDown(int x, int y);
-    Q_INVOKABLE bool _QuestionsUnlockQuestions_Action();
-    Q_INVOKABLE bool _QuestionsLockQuestions_Action();
-    Q_INVOKABLE bool txtQuestion_MagicSpellerTA_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtA_MagicSpellerTA_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtB_MagicSpellerTA_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtC_MagicSpellerTA_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtD_MagicSpellerTA_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtNotes_MagicSpellerTA_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtAnswer_KeyDown(const QString& key);
-    Q_INVOKABLE bool txtLevel_KeyDown(const QString& key);
-    void LockStuff();
-    void UnlockStuff();
-    // the level field, spelling
-    Q_INVOKABLE void txtLevel_KeyUp(const QString& key);
-    Q_INVOKABLE void cmdSpell_Action();
-    Q_INVOKABLE bool _SpellCheck_Action();
-    Q_INVOKABLE void txtQuestion_GotFocus();
-    Q_INVOKABLE void txtA_GotFocus();
-    Q_INVOKABLE void txtB_GotFocus();
-    Q_INVOKABLE void txtC_GotFocus();
-    Q_INVOKABLE void txtD_GotFocus();
-    Q_INVOKABLE bool txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int x, int y);
-    // new, save, update, delete, renumbering (editing::QuestionEditor)
-    Q_INVOKABLE void cmdNew_Action();
-    Q_INVOKABLE void cmdSave_Action();
-    Q_INVOKABLE void cmdSave2_Action();
-    Q_INVOKABLE void cmdUpdateDatabase_Action();
-    Q_INVOKABLE void cmdUpdate_Action();
-    Q_INVOKABLE void cmdDelete_Action();
-    Q_INVOKABLE bool _RenumberQuestions_Action();
-    Q_INVOKABLE bool _RenumberDatabase_Action();
-    // the copy panel grpVeltrane (editing::CopyPanel)
-    Q_INVOKABLE void cmdTransfer_Action();
-    Q_INVOKABLE void List1_Change();
-    Q_INVOKABLE void cmdAdd_Action();
-    Q_INVOKABLE void cmdCancel_Action();
-    Q_INVOKABLE void Timer2_Action();
-    // the notes panel (editing::NotesPanel)
-    Q_INVOKABLE void cmdNotes_Action();
-    Q_INVOKABLE void cmdCopy_Action();
-    // the teaching-text and attachment windows
-    Q_INVOKABLE void cmdTeach_Action();
-    Q_INVOKABLE void cmdImage_Action();
-    // The editing of the shown question, as the teaching-text and attachment
-    // windows use it.
-    editing::QuestionEditor& questionEditor();
-    // The card holds a new question that was not saved yet ("New").
-    bool writingNewQuestion() const;
-    // The opening of a chapter without questions: unlocked, and "New".
-    void startFirstQuestion();
-    // The copy panel's "Answer" stores the shown question first; false when
-    // that failed.
-    bool storeAnsweredQuestion();
-    struct Editing;
+    // The editing of the shown question (src/editing/), made at the opening;
+    // it binds its own controls and menu items.
+    bool writingNewQuestion() const { return editing_ && editing_->writingNewQuestion(); }
 
 private:
-    struct EditingDeleter {
-        void operator()(Editing* editing) const;
-    };
-    Editing& editing();
-    std::unique_ptr<Editing, EditingDeleter> editing_;
+    std::unique_ptr<EditingPart> editing_;
 
 public:
 
-    // --- reports (reports_hooks.cpp) ----------------------------------------
-    // The hidden Report buttons: the table of contents hands its printing over to them.
-    Q_INVOKABLE void cmdReport_Action();
-    Q_INVOKABLE void cmdReport2_Action();
-
-    // --- reports, review, speech (src/reports/*.cpp) ------------------------
-    // The handlers forward to the reports subsystem: speech (speaking.cpp),
-    // the hidden print buttons (reports_hooks.cpp).
-    Q_INVOKABLE void cmdStop_Action();
-    Q_INVOKABLE void cmdTeach2_Action();
+    // --- reports, review, speech ------------------------------------------------
+    // The printouts' and reading's buttons are bound by src/reports/ (its part
+    // made at the opening); speaking the question is speaking.cpp's.
     Q_INVOKABLE bool lblSpeak_MouseDown(int x, int y);
-    Q_INVOKABLE void cmdPrint2_Action();
-    Q_INVOKABLE void PushButton2_Action();
-    Q_INVOKABLE void cmdPrint_Action();
     // Whether Voice Assist (chkSpeak) is on.
     bool voiceAssist() const;
     // What printing and reviewing walk the question set with (host.cpp).
@@ -406,15 +270,6 @@ public:
     void CallFonts();
     // The panel's typeface, size and colour onto the question; nothing stored.
     void ApplyFonts();
-    Q_INVOKABLE bool lblFont_MouseDown(int x, int y);
-    Q_INVOKABLE bool _ChangeType_Action();
-    Q_INVOKABLE void cmb2_Open();
-    Q_INVOKABLE void cmb2_Change();
-    Q_INVOKABLE bool txtFontSize_KeyDown(const QString& key);
-    Q_INVOKABLE bool recTextColor_MouseDown(int x, int y);
-    Q_INVOKABLE void cmdColor_Action();
-    Q_INVOKABLE void cmdOk_Action();
-    Q_INVOKABLE void cmdDefaults_Action();
 
 private:
     struct Looks;  // the skin and the question font (appearance.cpp)

@@ -1,5 +1,5 @@
-// Reading aloud: Read, Stop, "T", the "Use Voice Assist" label and the spoken
-// verdict of an answer. The reports subsystem says what is spoken.
+// Reading aloud: Read, the "Use Voice Assist" label and the spoken verdict of
+// an answer (Stop and "T" are the reports subsystem's own). The reports subsystem says what is spoken.
 #include "frmmain.h"
 
 #include "reports/readaloud.h"
@@ -9,14 +9,6 @@
 void frmMain::cmdRead_Action()
 {
     reports::ReadAloud::question(shownQuestion(), session_.mode == bank::AnswerMode::ShowOnlyCorrect);
-}
-
-void frmMain::cmdStop_Action() { reports::ReadAloud::stop(); }
-
-void frmMain::cmdTeach2_Action()
-{
-    push("cmdStop");
-    reports::ReadAloud::teaching(text("txtTeach"));
 }
 
 bool frmMain::lblSpeak_MouseDown(int, int)
