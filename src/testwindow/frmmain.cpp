@@ -196,7 +196,7 @@ void frmMain::finishOpening()
     SetMenuItem("bar3", review, review);
     SetMenuItem("OptionsReviewMode", review, review);
 
-    cmdOk_Action();
+    looks().font.ok();
 
     // A test starts on Next: no text to select or write has the keyboard, so
     // the menu's keys (Ctrl+A among them) reach the menu. A chapter without
