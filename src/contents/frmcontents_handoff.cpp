@@ -116,12 +116,12 @@ void frmContents::cmdMistakes_Action()
 
 void frmContents::cmdFindNew_Action()
 {
-    if (frmMain* m = showMain()) m->FindNew();
+    if (frmMain* m = showMain()) m->findFlagged(bank::marks::kNewQuestion);
 }
 
 void frmContents::cmdChange_Action()
 {
-    if (frmMain* m = showMain()) m->FindChange();
+    if (frmMain* m = showMain()) m->findFlagged(bank::marks::kChangedQuestion);
 }
 
 void frmContents::cmdTerms_Action() { showWindow<frmTerms>(); }

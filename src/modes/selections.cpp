@@ -35,7 +35,6 @@ Selections::Selections(StudyHost& host, Window& w) : host_(host)
     w.bindMenu("QuestionsOrderQuestions", this, &S::_QuestionsOrderQuestions_Action);
     w.bindMenu("QuestionsRamdomizeQuestions", this, &S::_QuestionsRamdomizeQuestions_Action);
     w.bindAction("cmdReview1", this, &S::cmdReview1_Action);
-    w.bindAction("cmdReview", this, &S::cmdReview_Action);
     w.bindMenu("OptionsReviewMode", this, &S::_OptionsReviewMode_Action);
 }
 

@@ -29,7 +29,6 @@ public:
     void _QuestionsOrderQuestions_Action() { inOrder(bank::Questions::Order::Stored); }
     void _QuestionsRamdomizeQuestions_Action() { inOrder(bank::Questions::Order::Random); }
     void cmdReview1_Action() { review(); }
-    void cmdReview_Action() { review(); }
     void _OptionsReviewMode_Action() { openReview(); }
 
 

@@ -586,8 +586,7 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
         const bool text = args.size() == 1 && args.at(0).typeId() != QMetaType::Int;
         if (args.isEmpty() && b->run) {
             if (ran) *ran = true;
-            b->run();
-            return false;
+            return b->run();
         }
         if (ints && b->press) {
             if (ran) *ran = true;
@@ -658,7 +657,10 @@ void Window::checkBinding(const QString& name, bool item) const
 void Window::bindRun(const QString& control, const char* event, Run run)
 {
     checkBinding(control, false);
-    bound_[control + '_' + QLatin1String(event)].run = std::move(run);
+    bound_[control + '_' + QLatin1String(event)].run = [run = std::move(run)] {
+        run();
+        return false;
+    };
 }
 
 void Window::bindOpen(const QString& control, Run run)
@@ -699,6 +701,14 @@ void Window::bindContextMenu(const QString& area, ContextMenu run)
 
 void Window::bindMenu(const QString& item, Run run)
 {
+    bindMenuResult(item, [run = std::move(run)] {
+        run();
+        return false;
+    });
+}
+
+void Window::bindMenuResult(const QString& item, std::function<bool()> run)
+{
     checkBinding(item, true);
     bound_['_' + item + "_Action"].run = std::move(run);
 }
@@ -723,6 +733,14 @@ bool Window::menu(const QString& item)
     const bool result = call("_" + item + "_Action", {}, &ran);
     if (!ran && !menuItem(item)) qWarning("%s: no handler named %s", metaObject()->className(), qPrintable(item));
     return result;
+}
+
+void Window::setMenuItem(const QString& name, bool visible, bool enabled)
+{
+    QAction* item = menuItem(name);
+    if (!item) return;
+    item->setVisible(visible);
+    item->setEnabled(enabled);
 }
 
 QAction* Window::menuItem(const QString& name) const { return bar_ ? bar_->item(name) : nullptr; }

@@ -101,8 +101,10 @@ public:
     void bindKeyUp(const QString& control, std::function<void(const QString& key)> run);
     // A spelling text area's contextual menu (`MagicSpeller_ConstructContextualMenu`).
     void bindContextMenu(const QString& area, ContextMenu run);
-    // A menu item of the window's bar.
+    // A menu item of the window's bar; a handler that returns a bool gives
+    // menu() its result.
     void bindMenu(const QString& item, Run run);
+    void bindMenuResult(const QString& item, std::function<bool()> run);
     // The same, for a member function of the owning object.
     template <class C>
     void bindAction(const QString& control, C* o, void (C::*m)()) { bindAction(control, [o, m] { (o->*m)(); }); }
@@ -124,6 +126,8 @@ public:
     }
     template <class C>
     void bindMenu(const QString& item, C* o, void (C::*m)()) { bindMenu(item, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindMenu(const QString& item, C* o, bool (C::*m)()) { bindMenuResult(item, [o, m] { return (o->*m)(); }); }
     // Whether the window runs a handler of this name (`cmdNext_Action`,
     // `_FileExit_Action`): a registered one or one found by name.
     bool handles(const QString& handler) const;
@@ -132,6 +136,8 @@ public:
     bool contextMenu(const QString& area, QMenu* menu, int x, int y);
 
     MenuBar* menuBarObject() const { return bar_; }
+    // Shows or hides, and enables or disables, an item of the window's bar.
+    void setMenuItem(const QString& name, bool visible, bool enabled);
     QAction* menuItem(const QString& name) const;
     void setMenuBarObject(MenuBar* bar);
 
@@ -195,7 +201,7 @@ private:
     };
     // A registered handler: one of the callables, by the event's arguments.
     struct Bound {
-        Run run;
+        std::function<bool()> run;
         Press press;
         Key key;
         ContextMenu contextMenu;

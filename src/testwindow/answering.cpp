@@ -2,7 +2,7 @@
 // radio buttons that hold the choice), the memory columns a choice writes,
 // the answer step that counts a position once per session, the score panel
 // and the Cheat button.
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "appearance/pictures.h"
 #include "bank/questions.h"
@@ -51,27 +51,6 @@ static bool pressLetter(frmMain* w, int i)
     return false;
 }
 
-bool frmMain::radA_MouseDown(int, int) { return pressMark(this, 0); }
-bool frmMain::radB_MouseDown(int, int) { return pressMark(this, 1); }
-bool frmMain::radC_MouseDown(int, int) { return pressMark(this, 2); }
-bool frmMain::radD_MouseDown(int, int) { return pressMark(this, 3); }
-bool frmMain::lblA_MouseDown(int, int) { return pressLetter(this, 0); }
-bool frmMain::lblB1_MouseDown(int, int) { return pressLetter(this, 1); }
-bool frmMain::lblC_MouseDown(int, int) { return pressLetter(this, 2); }
-bool frmMain::lblD_MouseDown(int, int) { return pressLetter(this, 3); }
-bool frmMain::lblB1_KeyDown(const QString&) { return pressLetter(this, 1); }
-bool frmMain::lblC_KeyDown(const QString&) { return pressLetter(this, 2); }
-bool frmMain::lblD_KeyDown(const QString&) { return pressLetter(this, 3); }
-
-void frmMain::Timer3_Action()
-{
-    for (int i = 0; i < 4; ++i)
-        if (markOn(this, i)) {
-            if (auto* option = c<QRadioButton>(kOptions[i])) option->setChecked(true);
-            return;
-        }
-}
-
 void frmMain::ClearChoice(bool keepVerdict)
 {
     for (const char* name : kOptions)
@@ -86,8 +65,6 @@ void frmMain::ClearChoice(bool keepVerdict)
     if (!keepVerdict) setShown("txtSA", false);
     setMarks(this, -1);
 }
-
-void frmMain::Timer4_Action() { ClearChoice(false); }
 
 // ---------------------------------------------------------------- judging
 
@@ -154,13 +131,8 @@ void frmMain::choose(int i)
         ++(right ? uncountedRight_ : uncountedWrong_);
         showSession();
     }
-    if (session_.mode != bank::AnswerMode::UseAnswerButton) cmdAnswer2_Action();
+    if (session_.mode != bank::AnswerMode::UseAnswerButton) answerStep();
 }
-
-void frmMain::optA_Action() { choose(0); }
-void frmMain::optB_Action() { choose(1); }
-void frmMain::optC_Action() { choose(2); }
-void frmMain::optD_Action() { choose(3); }
 
 // ---------------------------------------------------------------- the answer step
 
@@ -183,10 +155,10 @@ void frmMain::finishAnswer()
     const bool turbo = session_.mode == bank::AnswerMode::Turbo;
     const bool movesOn = turbo || session_.mode == bank::AnswerMode::DontTell;
     // Taken before moving on, which shows the next question.
-    const QStringList verdict = VerdictLines();
+    const QStringList verdict = parts_->speaking.VerdictLines();
     if (turbo) setShown("txtSA", true);
-    if (movesOn) cmdNext_Action();
-    if (voiceAssist()) CallSpeak(verdict);
+    if (movesOn) runMove(Move::Next);
+    if (voiceAssist()) parts_->speaking.CallSpeak(verdict);
 }
 
 void frmMain::revealByMode()
@@ -197,7 +169,9 @@ void frmMain::revealByMode()
     }
 }
 
-void frmMain::cmdAnswer2_Action()
+// The answer step (Answer, or the choice itself in the modes without it):
+// the position counted once, the verdict shown as the mode asks.
+void frmMain::answerStep()
 {
     if (!HasQuestion()) return;
     Speech::speak(" ", true);
@@ -218,7 +192,9 @@ void frmMain::cmdAnswer2_Action()
     finishAnswer();
 }
 
-void frmMain::cmdAnswer_Action()
+// The hidden Answer button of the copy panel: the shown question stored
+// first, then answered with the choice made.
+void frmMain::answerWithStore()
 {
     // A new question being written is no stored question to answer.
     if (!HasQuestion() || !QVR5 || writingNewQuestion()) return;
@@ -270,20 +246,81 @@ void frmMain::cmdAnswer_Action()
     finishAnswer();
 }
 
-void frmMain::cmdCheat_Action()
+// ---------------------------------------------------------------- handlers
+
+namespace testwindow {
+
+AnswerControls::AnswerControls(frmMain& w) : w_(w)
+{
+    using A = AnswerControls;
+    w.bindMouseDown("radA", this, &A::radA_MouseDown);
+    w.bindMouseDown("radB", this, &A::radB_MouseDown);
+    w.bindMouseDown("radC", this, &A::radC_MouseDown);
+    w.bindMouseDown("radD", this, &A::radD_MouseDown);
+    w.bindMouseDown("lblA", this, &A::lblA_MouseDown);
+    w.bindMouseDown("lblB1", this, &A::lblB1_MouseDown);
+    w.bindMouseDown("lblC", this, &A::lblC_MouseDown);
+    w.bindMouseDown("lblD", this, &A::lblD_MouseDown);
+    w.bindKeyDown("lblB1", this, &A::lblB1_KeyDown);
+    w.bindKeyDown("lblC", this, &A::lblC_KeyDown);
+    w.bindKeyDown("lblD", this, &A::lblD_KeyDown);
+    w.bindAction("optA", this, &A::optA_Action);
+    w.bindAction("optB", this, &A::optB_Action);
+    w.bindAction("optC", this, &A::optC_Action);
+    w.bindAction("optD", this, &A::optD_Action);
+    w.bindAction("Timer3", this, &A::Timer3_Action);
+    w.bindAction("Timer4", this, &A::Timer4_Action);
+    w.bindAction("cmdAnswer2", this, &A::cmdAnswer2_Action);
+    w.bindAction("cmdAnswer", this, &A::cmdAnswer_Action);
+    w.bindAction("cmdCheat", this, &A::cmdCheat_Action);
+}
+
+bool AnswerControls::radA_MouseDown(int, int) { return pressMark(&w_, 0); }
+bool AnswerControls::radB_MouseDown(int, int) { return pressMark(&w_, 1); }
+bool AnswerControls::radC_MouseDown(int, int) { return pressMark(&w_, 2); }
+bool AnswerControls::radD_MouseDown(int, int) { return pressMark(&w_, 3); }
+bool AnswerControls::lblA_MouseDown(int, int) { return pressLetter(&w_, 0); }
+bool AnswerControls::lblB1_MouseDown(int, int) { return pressLetter(&w_, 1); }
+bool AnswerControls::lblC_MouseDown(int, int) { return pressLetter(&w_, 2); }
+bool AnswerControls::lblD_MouseDown(int, int) { return pressLetter(&w_, 3); }
+bool AnswerControls::lblB1_KeyDown(const QString&) { return pressLetter(&w_, 1); }
+bool AnswerControls::lblC_KeyDown(const QString&) { return pressLetter(&w_, 2); }
+bool AnswerControls::lblD_KeyDown(const QString&) { return pressLetter(&w_, 3); }
+void AnswerControls::optA_Action() { w_.choose(0); }
+void AnswerControls::optB_Action() { w_.choose(1); }
+void AnswerControls::optC_Action() { w_.choose(2); }
+void AnswerControls::optD_Action() { w_.choose(3); }
+
+void AnswerControls::Timer3_Action()
+{
+    for (int i = 0; i < 4; ++i)
+        if (markOn(&w_, i)) {
+            if (auto* option = w_.c<QRadioButton>(kOptions[i])) option->setChecked(true);
+            return;
+        }
+}
+
+
+void AnswerControls::Timer4_Action() { w_.ClearChoice(false); }
+void AnswerControls::cmdAnswer2_Action() { w_.answerStep(); }
+void AnswerControls::cmdAnswer_Action() { w_.answerWithStore(); }
+
+void AnswerControls::cmdCheat_Action()
 {
     // The button's caption tells whether the score panel is shown.
-    if (bank::same(text("cmdCheat"), "Hide score?")) {
-        setShown("grp1", false);
-        setText("cmdCheat", "Cheat");
+    if (bank::same(w_.text("cmdCheat"), "Hide score?")) {
+        w_.setShown("grp1", false);
+        w_.setText("cmdCheat", "Cheat");
         return;
     }
     if (Ui::confirm("Its builds character to face the unknown. Do you really want to see how you are doing on this "
                     "test? ")) {
         Ui::message("I am disappointed");
-        setShown("grp1", true);
-        setText("cmdCheat", "Hide score?");
+        w_.setShown("grp1", true);
+        w_.setText("cmdCheat", "Hide score?");
     } else {
         Ui::message("You are truly bold?");
     }
 }
+
+}  // namespace testwindow

@@ -16,8 +16,6 @@ const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "tx
 
 void frmMain::CallFonts() { looks().font.callFonts(); }
 
-void frmMain::ApplyFonts() { looks().font.apply(); }
-
 // ---------------------------------------------------------------- the panel
 
 Database* MainFontPanel::bankConnection() const { return w_.QVR5.get(); }

@@ -1,6 +1,10 @@
 // The main test window: the question card, the answer marks, the score panel,
-// the stopwatch and the side panels. Its handlers live in several files by
-// concern; each section below names its file.
+// the stopwatch and the side panels. The class keeps the display and the
+// session; the handlers of its controls and menu items are registered by the
+// classes that own them (Window::bindAction...): the window's own by concern
+// (ownhandlers.h: navigation, answering, answer modes, search, media,
+// stopwatch, commands, speaking), and those of the subsystems by their parts
+// (parts.h: editing, study modes, printouts), all made at the opening.
 #pragma once
 
 #include "bank/sessionmarks.h"
@@ -9,8 +13,6 @@
 #include "platform/window.h"
 #include "testwindow/editinghost.h"
 #include "testwindow/parts.h"
-
-#include <QMenu>
 
 #include <memory>
 
@@ -21,6 +23,17 @@ struct Settings;
 
 class MenuBar;
 class frmContents;
+namespace testwindow {
+class Navigation;
+class AnswerControls;
+class AnswerModeItems;
+class Search;
+class QuestionMedia;
+class Stopwatch;
+class WindowCommands;
+class Speaking;
+class Opening;
+}  // namespace testwindow
 
 class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost {
     Q_OBJECT
@@ -35,7 +48,6 @@ public:
     RecordSetPtr questionSet() const override { return rs; }
     void useQuestionSet(RecordSetPtr set) override;
     void showPosition(int index) override;
-    void clearChoice() override { ClearChoice(false); }
     TestSession session() const override;
     void setSession(const TestSession& session) override;
     void leaveToContents() override;
@@ -46,11 +58,11 @@ public:
     ShownQuestion shownQuestion() const;
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
-    void moveToFirst() override { cmdFirst_Action(); }
-    void moveToLast() override { cmdLast_Action(); }
-    void togglePicture() override { cmdPicture_Action(); }
-    void toggleVideo() override { cmdVideo_Action(); }
-    void refreshQuestionControls() override;
+    void moveToFirst() override { runMove(Move::First); }
+    void moveToLast() override { runMove(Move::Last); }
+    void togglePicture() override;
+    void toggleVideo() override;
+    void refreshQuestionButtons() override;
     void applyQuestionFonts() override { CallFonts(); }
     void countBankAndTarget() override { GetDataBaseNumber(); }
     void closeWithoutStoring() override;
@@ -76,26 +88,13 @@ public:
 protected:
     // --- layout (frmmain_layout.cpp) ----------------------------------------
     void Layout() override;
-    void _CreateControls0();
-    void _CreateControls1();
-    void _CreateControls2();
-    void _CreateControls3();
-    void _CreateControls4();
-    void _CreateControls5();
-    void _CreateControls6();
-    void _CreateControls7();
 
 public:
-    // --- menu bar and its binding (menuitems.cpp) ---------------------------
+    // --- menu bar (menuitems.cpp) ---------------------------------------------
     // Gives the window a bar of its own (a fresh MenuBar2) when it has none
-    // yet; items then run this window's `_<item>_Action` handlers by name.
+    // yet; its items run the handlers bound to them.
     // Runs while the window is constructed, before its Layout and opening.
     void AddMenuHandlers();
-    Q_INVOKABLE bool _EditSelectAll_Action();
-    Q_INVOKABLE bool _HelpAboutZarvel102_Action();
-    Q_INVOKABLE bool _HelpQuillfenWebsite_Action();
-    Q_INVOKABLE bool _HelpDownloadQuillfenUserGuide_Action();
-    Q_INVOKABLE bool _Help_Videos_Action();
 
 private:
     struct MenuSetUp {
@@ -103,21 +102,10 @@ private:
     } menuSetUp_{this};
 
 public:
-    // --- leaving the window, Terminology and Print (leaving.cpp) -------------
-    Q_INVOKABLE void cmdExit_Action();
-    Q_INVOKABLE void cmdTerms_Action();
-    Q_INVOKABLE void cmdBuild_Action();
-    Q_INVOKABLE bool _FileExit_Action();
-
-    // --- opening, display, navigation, answering, score, search, media,
-    //     stopwatch (src/testwindow/*.cpp) ----------------------------------
-    // Opening (frmmain.cpp).
-    Q_INVOKABLE void Timer8_Action();
+    // --- display, navigation, answering, score (src/testwindow/*.cpp) --------
     // The question set of a chapter key ("All" in any case: the whole bank);
     // null without a connection or when the select failed.
     RecordSetPtr SelectChapterSet(const QString& key);
-    // Shows or hides, and enables or disables, an item of the menu bar.
-    void SetMenuItem(const QString& name, bool visible, bool enabled);
 
     // Display (display.cpp).
     void UpdateDisplay();
@@ -129,36 +117,15 @@ public:
     // Whole-number reading of a counter text (leading number, "" gives 0).
     static int Val(const QString& text);
 
-    // Navigation (navigation.cpp).
-    Q_INVOKABLE void cmdFirst_Action();
-    Q_INVOKABLE void cmdPrevious_Action();
-    Q_INVOKABLE void cmdNext_Action();
-    Q_INVOKABLE void cmdLast_Action();
+    // A handler without a button of its own (the hidden "Try New Review
+    // Feature" is the table of contents'): the review, as Review opens it.
+    Q_INVOKABLE void cmdReview_Action() { push("cmdReview1"); }
+
     // Brings the controls of one question in line with the shown question:
     // P, V and T buttons, picture and movie hidden, choice areas by the mode.
     void RefreshQuestionControls();
 
     // Choosing an answer, the answer step and the score panel (answering.cpp).
-    Q_INVOKABLE bool radA_MouseDown(int x, int y);
-    Q_INVOKABLE bool radB_MouseDown(int x, int y);
-    Q_INVOKABLE bool radC_MouseDown(int x, int y);
-    Q_INVOKABLE bool radD_MouseDown(int x, int y);
-    Q_INVOKABLE bool lblA_MouseDown(int x, int y);
-    Q_INVOKABLE bool lblB1_MouseDown(int x, int y);
-    Q_INVOKABLE bool lblC_MouseDown(int x, int y);
-    Q_INVOKABLE bool lblD_MouseDown(int x, int y);
-    Q_INVOKABLE bool lblB1_KeyDown(const QString& key);
-    Q_INVOKABLE bool lblC_KeyDown(const QString& key);
-    Q_INVOKABLE bool lblD_KeyDown(const QString& key);
-    Q_INVOKABLE void optA_Action();
-    Q_INVOKABLE void optB_Action();
-    Q_INVOKABLE void optC_Action();
-    Q_INVOKABLE void optD_Action();
-    Q_INVOKABLE void Timer3_Action();
-    Q_INVOKABLE void Timer4_Action();
-    Q_INVOKABLE void cmdAnswer2_Action();
-    Q_INVOKABLE void cmdAnswer_Action();
-    Q_INVOKABLE void cmdCheat_Action();
     // Clears the choice: radio buttons off, marks off, answer letter hidden
     // (and the verdict too unless keepVerdict).
     void ClearChoice(bool keepVerdict);
@@ -166,43 +133,14 @@ public:
     static QString ScoreText(int correct, int incorrect);
 
     // Chapter popup, reloading, jumping to questions (chapters.cpp).
-    Q_INVOKABLE void cmb1_Change();
     void ReloadChapter();
     void ReloadDatabase();
     void GetDataBaseNumber();
-    Q_INVOKABLE void cmdFindFast_Action();
-    Q_INVOKABLE void FindNew();
-    Q_INVOKABLE void FindChange();
-
-    // Search (search.cpp).
-    Q_INVOKABLE void cmdSearch_Action();
-    Q_INVOKABLE bool txtInput_KeyDown(const QString& key);
-    Q_INVOKABLE void txtInput_LostFocus();
-    Q_INVOKABLE void Timer5_Action();
-
-    // Picture and video (media.cpp).
-    Q_INVOKABLE void cmdPicture_Action();
-    Q_INVOKABLE bool Canvas4_MouseDown(int x, int y);
-    Q_INVOKABLE void cmdVideo_Action();
-
-    // Stopwatch (stopwatch.cpp).
-    void StartStopWatch();
-    void StopStopWatch();
-    void UpdateStopWatch();
-    Q_INVOKABLE void Timer1_Action();
-    Q_INVOKABLE bool PopupArrow1_MouseDown(int x, int y);
-    Q_INVOKABLE bool PopupArrow2_MouseDown(int x, int y);
-    Q_INVOKABLE void cmdReset_Action();
-    Q_INVOKABLE bool _OptionsStartStopwatch_Action();
-    Q_INVOKABLE bool _OptionsStopStopwatch_Action();
-    Q_INVOKABLE bool _OptionsResetStopwatch_Action();
+    // The questions flagged in their notes with `marker` (new or updated
+    // questions) become the set, as the table of contents asks.
+    void findFlagged(const QString& marker);
 
     // Answer modes (answermodes.cpp).
-    Q_INVOKABLE bool _mnuUserAnswerButton_Action();
-    Q_INVOKABLE bool _mnuBipassAnswerButton_Action();
-    Q_INVOKABLE bool _OptionsTurboAnswer_Action();
-    Q_INVOKABLE bool _OptionsDontTell_Action();
-    Q_INVOKABLE bool _OptionShowCorrect_Action();
     // Shows only the correct choice (all four when it is D, "All the above").
     void CallAnswerShow();
     // Session position marks (marks.cpp): counts the shown position as
@@ -210,33 +148,21 @@ public:
     // could not be written.
     bool UpDateMark();
 
-    // Reading aloud (speaking.cpp), as far as the test window needs it.
-    Q_INVOKABLE void cmdRead_Action();
-    // Speaks an answer's verdict, the lines of VerdictLines().
-    void CallSpeak(const QStringList& verdict);
-    QStringList VerdictLines() const;
-
 private:
     // The study modes, random tests and saved sessions (src/modes/), made at
     // the opening; they bind their own controls and menu items.
     std::unique_ptr<WindowPart> studyModes_;
     std::unique_ptr<WindowPart> reportHooks_;  // src/reports/mainwindowhooks.cpp
 
-public:
-
     // The editing of the shown question (src/editing/), made at the opening;
     // it binds its own controls and menu items.
-    bool writingNewQuestion() const { return editing_ && editing_->writingNewQuestion(); }
-
-private:
     std::unique_ptr<EditingPart> editing_;
 
 public:
+    // The card holds a new question that was not saved yet ("New").
+    bool writingNewQuestion() const { return editing_ && editing_->writingNewQuestion(); }
 
     // --- reports, review, speech ------------------------------------------------
-    // The printouts' and reading's buttons are bound by src/reports/ (its part
-    // made at the opening); speaking the question is speaking.cpp's.
-    Q_INVOKABLE bool lblSpeak_MouseDown(int x, int y);
     // Whether Voice Assist (chkSpeak) is on.
     bool voiceAssist() const;
     // What printing and reviewing walk the question set with (host.cpp).
@@ -268,8 +194,6 @@ public:
     void DrawMyCanvas();
     // The question font and its panel canFont (fonts.cpp).
     void CallFonts();
-    // The panel's typeface, size and colour onto the question; nothing stored.
-    void ApplyFonts();
 
 private:
     struct Looks;  // the skin and the question font (appearance.cpp)
@@ -295,21 +219,6 @@ private:
     // Empties the session's position marks for a new run and reads them
     // afresh (the connection must be open); a failed write is told.
     void clearSessionMarks();
-    frmContents* contents() const;
-
-    // Opening stages (frmmain.cpp), in their order.
-    void openWindowState();
-    bool openConnectionAndMarks();
-    void fillChapterPopup();
-    void startStopwatch();
-    void showSessionStart();
-    void loadChapterSet();
-    void restoreFontsAndMode();
-    void promptForEmptyChapter();
-    void finishOpening();
-
-    // The questions whose notes carry `marker` become the set (chapters.cpp).
-    void FindFlagged(const QString& marker);
 
     // Navigation (navigation.cpp).
     enum class Move { First, Back, Next, Last };
@@ -322,6 +231,9 @@ private:
     // row as the bank holds it, with no choice made.
     void answerNotStored();
     void countAndScore();
+    // Answer (cmdAnswer2) and the copy panel's hidden Answer (cmdAnswer).
+    void answerStep();
+    void answerWithStore();
     void revealByMode();
     void finishAnswer();
 
@@ -333,12 +245,6 @@ private:
     // Every choice shown, or in "Show Only Correct Answer" only the correct one.
     void showChoices();
 
-    // Leaving (leaving.cpp).
-    void leaveSession(bool withHighScore);
-    QStringList storeLastSession();
-    // What could not be stored, for the student.
-    QStringList recordHighScore();
-
     TestSession session_;
     bank::SessionMarks marks_;  // the Mark rows, their cursor in step with rs
     // The verdicts the choices counted on the shown position while it is not
@@ -346,9 +252,21 @@ private:
     int uncountedRight_ = 0;
     int uncountedWrong_ = 0;
     void forgetUncounted() { uncountedRight_ = uncountedWrong_ = 0; }
-    // The stopwatch: seconds counted, the clock reading it counts from, paused by its arrow.
-    qint32 elapsed_ = 0;
-    qint32 started_ = 0;
-    bool stopwatchPaused_ = false;
+    // The window's own handlers, by concern (ownhandlers.h), made at the
+    // opening, and its opening stages (frmmain.cpp).
+    struct Parts;
+    friend class testwindow::Navigation;
+    friend class testwindow::AnswerControls;
+    friend class testwindow::AnswerModeItems;
+    friend class testwindow::Search;
+    friend class testwindow::QuestionMedia;
+    friend class testwindow::Stopwatch;
+    friend class testwindow::WindowCommands;
+    friend class testwindow::Speaking;
+    friend class testwindow::Opening;
+    struct PartsDeleter {
+        void operator()(Parts* parts) const;
+    };
+    std::unique_ptr<Parts, PartsDeleter> parts_;
     bool lastPressContextual_ = false;
 };

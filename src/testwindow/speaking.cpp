@@ -1,22 +1,36 @@
 // Reading aloud: Read, the "Use Voice Assist" label and the spoken verdict of
-// an answer (Stop and "T" are the reports subsystem's own). The reports subsystem says what is spoken.
-#include "frmmain.h"
+// an answer (Stop and "T" are the reports subsystem's own, which also says
+// what is spoken).
+#include "testwindow/ownhandlers.h"
 
 #include "reports/readaloud.h"
 
 #include <QCheckBox>
 
-void frmMain::cmdRead_Action()
+namespace testwindow {
+
+Speaking::Speaking(frmMain& w) : w_(w)
 {
-    reports::ReadAloud::question(shownQuestion(), session_.mode == bank::AnswerMode::ShowOnlyCorrect);
+    w.bindAction("cmdRead", this, &Speaking::cmdRead_Action);
+    w.bindMouseDown("lblSpeak", this, &Speaking::lblSpeak_MouseDown);
 }
 
-bool frmMain::lblSpeak_MouseDown(int, int)
+void Speaking::cmdRead_Action()
 {
-    if (auto* speak = c<QCheckBox>("chkSpeak")) speak->setChecked(!speak->isChecked());
+    reports::ReadAloud::question(w_.shownQuestion(), w_.session_.mode == bank::AnswerMode::ShowOnlyCorrect);
+}
+
+QStringList Speaking::VerdictLines() const
+{
+    return reports::ReadAloud::verdict(w_.text("txtSA"), w_.shownQuestion());
+}
+
+void Speaking::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
+
+bool Speaking::lblSpeak_MouseDown(int, int)
+{
+    if (auto* speak = w_.c<QCheckBox>("chkSpeak")) speak->setChecked(!speak->isChecked());
     return false;
 }
 
-QStringList frmMain::VerdictLines() const { return reports::ReadAloud::verdict(text("txtSA"), shownQuestion()); }
-
-void frmMain::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
+}  // namespace testwindow
