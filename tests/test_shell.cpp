@@ -589,7 +589,7 @@ private slots:
         for (const QString& n : QString::fromLatin1(kBound2).split(' ', Qt::SkipEmptyParts)) {
             if (!w->handles("_" + n + "_Action")) missing << n;
         }
-        if (!missing.isEmpty()) QSKIP(qPrintable("handlers still to come: " + missing.join(' ')));
+        QVERIFY2(missing.isEmpty(), qPrintable("bound items without a handler: " + missing.join(' ')));
     }
 
     void ctrlAStartsTheRandomTestButSelectsInAField()
