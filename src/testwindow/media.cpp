@@ -29,7 +29,7 @@ void QuestionMedia::cmdPicture_Action()
     const QString file = Paths::childFile(Paths::pictures(), w_.text("txtImage"));
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
     // A picture larger than the window shows whole, scaled down to it.
-    const QImage image = Media::readPicture(file, designSize());
+    const QImage image = Media::readPicture(file, w_.designSize());
     if (image.isNull()) return;
     auto picture = std::make_shared<const QPixmap>(QPixmap::fromImage(image));
 
