@@ -291,6 +291,81 @@ private slots:
         QVERIFY(messages().isEmpty() || how == "spelling");
     }
 
+    // A paste or a drop that brings no text (a clipboard whose owner has gone
+    // hands out data without any format) changes nothing and starts no
+    // pending edit, by every road into a field; one with text goes in.
+    void aPasteWithoutTextChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("clip");  // the clipboard's text; "-" for data without any format, "*" for text
+        const struct {
+            const char* how;
+            const char* field;
+        } roads[] = {{"Ctrl+V", "txtA"},        {"Shift+Insert", "txtQuestion"}, {"Ctrl+V", "txtLevel"},
+                     {"Edit menu", "txtB"},     {"Edit menu", "txtAnswer"},      {"context menu", "txtC"},
+                     {"context menu", "txtNotes"}, {"drop", "txtD"},           {"paste", "txtQuestion"}};
+        for (const auto& r : roads)
+            for (const char* clip : {"-", "", "*"})
+                QTest::addRow("%s into %s, %s", r.how, r.field, *clip == '-' ? "no format" : *clip ? "text" : "empty text")
+                    << r.how << r.field << clip;
+    }
+    void aPasteWithoutTextChangesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, field);
+        QFETCH(QString, clip);
+        // A text that fits the field (the answer and the level take one character).
+        if (clip == "*") clip = field == "txtLevel" ? "2" : field == "txtAnswer" ? "B" : "pasted";
+        openUnlocked("Alpha");
+        if (how == "context menu" || field == "txtNotes") w_->push("cmdNotes");
+        auto data = [&clip] {
+            auto* d = new QMimeData;
+            if (clip != "-") d->setText(clip);
+            return d;
+        };
+        QApplication::clipboard()->setMimeData(data());
+        if (w_->text(field).isEmpty()) w_->setText(field, "Kept");  // not an edit
+        QWidget* target = w_->c(field);
+        target->setFocus();
+        if (auto* area = qobject_cast<QTextEdit*>(target)) area->selectAll();
+        else qobject_cast<QLineEdit*>(target)->selectAll();
+        const QString before = w_->text(field);
+
+        if (how == "Ctrl+V" || how == "Shift+Insert") {
+            testing::typePasteKey(target, how);
+        } else if (how == "Edit menu") {
+            w_->menuItem("EditPaste")->trigger();
+        } else if (how == "context menu") {
+            std::unique_ptr<QMenu> menu(w_->c<SpellTextArea>(field)->buildContextMenu(QPoint(2, 2)));
+            if (field == "txtNotes") QVERIFY(w_->contextMenu("txtNotes", menu.get(), 2, 2));
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith("&Paste")) paste = a;
+            QVERIFY(paste);
+            // The area's own Paste is offered only with text; the notes' is the Edit menu's.
+            if (field != "txtNotes") QCOMPARE(paste->isEnabled(), !clip.isEmpty() && clip != "-");
+            paste->trigger();
+        } else if (how == "drop") {
+            std::unique_ptr<QMimeData> dropped(data());
+            auto* area = w_->c<QTextEdit>(field);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area->viewport(), &enter);
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area->viewport(), &drop);
+        } else {
+            w_->c<QTextEdit>(field)->paste();
+        }
+
+        if (!clip.isEmpty() && clip != "-") {
+            QVERIFY2(w_->text(field).contains(clip), qPrintable(w_->text(field)));
+            QVERIFY(w_->shown("cmdSave2") && !moving());
+        } else {
+            QCOMPARE(w_->text(field), before);
+            QVERIFY(!w_->shown("cmdSave2") && moving());
+        }
+    }
+
     void whileLockedTheSpellingDialogOnlyChecks()
     {
         open("Alpha");
@@ -780,6 +855,23 @@ private slots:
         w_->push("cmdExit");
         testing::settle();
         QVERIFY(!frmTeach::exists());
+    }
+
+    // The teaching window's Paste with a clipboard that holds no text
+    // changes nothing; with text it inserts the text.
+    void theTeachingPasteTakesOnlyText()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdTeach");
+        frmTeach* t = frmTeach::existing();
+        t->setText("txtTeach", "Kept");
+        t->c<QTextEdit>("txtTeach")->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        t->push("cmdPaste");
+        QCOMPARE(t->text("txtTeach"), QString("Kept"));
+        QApplication::clipboard()->setText(" and pasted");
+        t->push("cmdPaste");
+        QCOMPARE(t->text("txtTeach"), QString("Kept and pasted"));
     }
 
     void teachingSaveRefusesAnotherQuestion()

@@ -80,6 +80,27 @@ QString keyText(QKeyEvent* k)
     }
 }
 
+// A key that only holds a modifier (Shift, Control...): it types nothing, and
+// the controls' key handlers do not hear of it.
+bool isModifierOnly(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
+    }
+}
+
 struct Flags {
     QHash<QString, QString> values;
     bool has(const char* k) const { return values.contains(QString::fromUtf8(k)); }
@@ -543,12 +564,29 @@ bool Window::eventFilter(QObject* o, QEvent* e)
         return call(n + "_MouseDown", {int(m->position().x()), int(m->position().y())});
     }
     case QEvent::KeyPress: {
-        const QString key = keyText(static_cast<QKeyEvent*>(e));
+        auto* k = static_cast<QKeyEvent*>(e);
+        // A paste key with nothing to paste is dropped with its release: no
+        // key handler hears of it, so it starts no edit.
+        if (pasting::bringsNothing(o, k)) {
+            droppedPaste_ = k->key();
+            return true;
+        }
+        droppedPaste_ = 0;
+        if (isModifierOnly(k)) return false;
+        const QString key = keyText(k);
         bool ran = false;
         const bool consumed = h.spell ? call(n + "_MagicSpellerTA_KeyDown", {key}, &ran) : false;
         return ran ? consumed : call(n + "_KeyDown", {key});
     }
-    case QEvent::KeyRelease: call(n + "_KeyUp", {keyText(static_cast<QKeyEvent*>(e))}); return false;
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (droppedPaste_ && k->key() == droppedPaste_) {
+            droppedPaste_ = 0;
+            return true;
+        }
+        if (!isModifierOnly(k)) call(n + "_KeyUp", {keyText(k)});
+        return false;
+    }
     case QEvent::FocusIn: call(n + "_GotFocus", {}); return false;
     case QEvent::FocusOut: call(n + "_LostFocus", {}); return false;
     case QEvent::Enter: call(n + "_MouseEnter", {}); return false;
