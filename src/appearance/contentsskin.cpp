@@ -4,7 +4,6 @@
 #include "appearance/listpainting.h"
 #include "appearance/settingsstore.h"
 #include "contents/frmcontents.h"
-#include "testwindow/frmmain.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -32,7 +31,6 @@ void ContentsSkin::choose(const QString& popupText)
                   QStringLiteral("The skin could not be stored."));
     redrawLists();
     w_.area()->update();
-    if (frmMain* main = frmMain::existing()) main->takeSkin(popupText);
 }
 
 void ContentsSkin::paint(QPainter& g)

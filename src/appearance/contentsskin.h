@@ -22,7 +22,7 @@ public:
     // skin's picture and label scheme; a name that is no skin changes nothing.
     void applyStored();
     // A row picked in the skin popup: the skin's picture and scheme, the
-    // lists, the stored skin, and the main test window when it is open. The
+    // lists and the stored skin (which an open main test window follows). The
     // heading, or any text that is no skin, changes nothing.
     void choose(const QString& popupText);
     // Paints the current skin's picture over the whole of `g`.

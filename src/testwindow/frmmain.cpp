@@ -213,9 +213,9 @@ void Opening::loadChapterSet()
 // keeps its menu and buttons as laid out.
 void Opening::restoreFontsAndMode()
 {
+    const bool read = bank::settings().load(*w_.QVR5) == bank::SettingsService::Outcome::Done;
     w_.CallFonts();
-    const std::optional<bank::Settings> settings = bank::Settings::load(*w_.QVR5);
-    w_.session_.mode = settings ? bank::answerModeFrom(settings->answerMode) : bank::AnswerMode::None;
+    w_.session_.mode = read ? bank::settings().value().answerMode : bank::AnswerMode::None;
     w_.showSession();
     if (w_.session_.mode != bank::AnswerMode::None && w_.session_.mode != bank::AnswerMode::ShowOnlyCorrect)
         w_.showAnswerMode();
@@ -246,6 +246,7 @@ void Opening::finishOpening()
     w_.setMenuItem("OptionsReviewMode", review, review);
 
     w_.looks().font.ok();
+    w_.followSettings();
 
     // A test starts on Next: no text to select or write has the keyboard, so
     // the menu's keys (Ctrl+A among them) reach the menu. A chapter without

@@ -36,21 +36,23 @@ QStringList WindowCommands::storeLastSession()
 {
     Database* db = w_.QVR5.get();
     if (!db || !db->isConnected()) return {QStringLiteral("the session's results (the database is not open)")};
-    const std::optional<bank::Settings> before = bank::Settings::load(*db);
-    if (!before) return {QStringLiteral("the session's results (no settings row)")};
-    bank::Settings last = *before;
+    bank::LastSession last;
     last.correct = QString::number(w_.session_.correct);
     last.incorrect = QString::number(w_.session_.incorrect);
     last.score = QString::number(w_.session_.score);
-    last.count = QString::number(w_.session_.answered);
-    last.sessionTime = w_.text("txtTimer2").trimmed();
+    last.answered = QString::number(w_.session_.answered);
+    last.duration = w_.text("txtTimer2").trimmed();
     last.date = w_.text("lblDate").trimmed();
     last.time = w_.text("lblTime").trimmed();
     // The whole bank's questions are known by their Call number, a chapter's by QNUM.
     last.total = (bank::isAllChapters(w_.chapterKey().trimmed()) ? w_.text("txtCall") : w_.text("txtQNUM")).trimmed();
     last.chapter = w_.text("txtChapterLook").trimmed();
-    if (!last.saveChanges(*db, *before)) return {QStringLiteral("the session's results (%1)").arg(db->ErrorMessage())};
-    return {};
+    switch (bank::settings().store(*db, [&](bank::Settings& s) { s.last = last; })) {
+    case bank::SettingsService::Outcome::Done: return {};
+    case bank::SettingsService::Outcome::NoRow: return {QStringLiteral("the session's results (no settings row)")};
+    case bank::SettingsService::Outcome::Failed: break;
+    }
+    return {QStringLiteral("the session's results (%1)").arg(db->ErrorMessage())};
 }
 
 // The steps both exits share; `withHighScore` for the window's Exit button.
