@@ -19,7 +19,9 @@ public:
     explicit ContentsSkin(frmContents& window);
 
     // The window's opening, with the stored skin in its skin field: that
-    // skin's picture and label scheme; a name that is no skin changes nothing.
+    // skin's picture and label scheme; with a name that is no skin there is
+    // no picture, and the labels take the platform's text colour where the
+    // layout gave them one meant for a picture.
     void applyStored();
     // A row picked in the skin popup: the skin's picture and scheme, the
     // lists and the stored skin (which an open main test window follows). The

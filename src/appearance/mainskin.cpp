@@ -24,7 +24,12 @@ QString currentSkin()
 void MainSkin::takeOpeningLook()
 {
     const Skins::MainLook* look = Skins::mainOpening(w_.skinName());
-    if (!look) return;
+    if (!look) {
+        // No skin, no picture: the labels' layout colours, drawn for the
+        // skins' pictures, are read on the plain window.
+        w_.setBackdrop(nullptr);
+        return;
+    }
     // A picture that cannot be loaded leaves its backdrop as it is.
     if (const Picture p = Skins::picture(look->backdrop)) w_.setBackdrop(p);
     if (const Picture p = Skins::picture(look->card))

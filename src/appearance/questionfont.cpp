@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 
 #include <QFontDatabase>
-#include <cmath>
+#include <algorithm>
 
 namespace appearance {
 
@@ -117,11 +117,11 @@ void QuestionFont::apply()
     v_.applyToQuestion(family, sizeFrom(v_.sizeText()), v_.swatch());
 }
 
-int QuestionFont::sizeFrom(const QString& text)
+qreal QuestionFont::sizeFrom(const QString& text)
 {
     const double size = bank::SizeText::from(text).size;
     if (!(size > 0)) return 0;
-    return int(std::lround(std::min(size, double(kLargestSize))));
+    return std::min(size, double(kLargestSize));
 }
 
 void QuestionFont::store(const std::function<void(bank::Settings&)>& change)

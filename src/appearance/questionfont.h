@@ -42,8 +42,9 @@ public:
     virtual QColor swatch() const = 0;
     virtual void setSwatch(const QColor& colour) = 0;
     // Gives the question, the four choices and the notes a typeface ("" for
-    // the interface's), a size in pixels (0 for the standard size) and a colour.
-    virtual void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) = 0;
+    // the interface's), a size in the layout's units, fractions kept (0 for
+    // the standard size) and a colour.
+    virtual void applyToQuestion(const QString& family, qreal size, const QColor& colour) = 0;
 };
 
 class QuestionFont {
@@ -85,9 +86,9 @@ public:
     // The panel's typeface, size and colour onto the question; nothing stored.
     void apply();
 
-    // The size shown for a size text: its leading number, rounded to whole
-    // pixels; 0 (the standard size) for none, for 0 or less; at most kLargestSize.
-    static int sizeFrom(const QString& text);
+    // The size shown for a size text: its leading number, fraction kept; 0
+    // (the standard size) for none, for 0 or less; at most kLargestSize.
+    static qreal sizeFrom(const QString& text);
 
     // The handlers.
     bool lblFont_MouseDown(int, int)

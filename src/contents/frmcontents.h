@@ -12,6 +12,7 @@
 #include <optional>
 
 class frmMain;
+class QShowEvent;
 namespace appearance {
 class ContentsSkin;
 }
@@ -74,6 +75,9 @@ public:
     void CallBlack();
     void CallGray();
     void CallMixColors();
+    // Without a skin no picture lies under the labels: those still in a
+    // layout colour meant for one (white) take the platform's text colour.
+    void CallPlain();
 
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------
@@ -132,6 +136,7 @@ public:
 protected:
     // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Opens the window's connection (quitting when the bank cannot be opened).
@@ -148,8 +153,13 @@ private:
     void handOff(const QString& button, bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
-    // Makes the whole bank the chapter key and shows its statistics.
-    void chooseWholeBank();
+    // Makes the whole bank the chapter key and shows its statistics; without
+    // `withList`, the list of wrongly answered questions is left for later.
+    void chooseWholeBank(bool withList = true);
+    // The statistics of the chapter key; without `withList` the list of
+    // wrongly answered questions stays empty until the window shows again
+    // (where the bank keeps its counts, the rest costs nothing of the bank's size).
+    void showStatistics(bool withList);
 
     // The chapter table over this window's connection.
     bank::Chapters chapters() const { return bank::Chapters(*QVR5); }
@@ -174,6 +184,7 @@ private:
     void setModeItems(const QString& mode);
 
     qint64 bankCount_ = 0;
+    bool listPending_ = false;  // the list of wrongly answered questions is to be read when the window shows
 
     // The skin (frmcontents_skin.cpp), made at the opening.
     appearance::ContentsSkin& skin();

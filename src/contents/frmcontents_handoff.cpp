@@ -17,7 +17,7 @@
 frmMain* frmContents::showMain()
 {
     frmMain* m = showWindow<frmMain>();
-    return m->isClosing() ? nullptr : m;
+    return m && !m->isClosing() ? m : nullptr;
 }
 
 void frmContents::handKey(frmMain* m)
@@ -42,14 +42,18 @@ void frmContents::cmdLoadChapter_Action()
 
 void frmContents::cmdLoadAll_Action()
 {
-    chooseWholeBank();
+    // The window steps behind the main one: the list of the wrongly answered
+    // questions of the whole bank is read when it shows again.
+    chooseWholeBank(false);
     if (bankCount() == 0) {
+        cmdGet_Action();
         Ui::message(
             "Does not appear to be any questions available.  Please make sure you have created a chapter and have "
             "added questions.");
         return;
     }
     handOff(QString(), true);
+    if (isVisible()) cmdGet_Action();
 }
 
 void frmContents::handOff(const QString& button, bool hide)

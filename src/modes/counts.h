@@ -16,4 +16,9 @@ inline const char* const kConfirmKey = "\r";
 // LIMIT would mean no limit at all).
 bool parseCount(const QString& text, int* count);
 
+// Reads a count that must be a whole number of at least 1 (the random
+// terminology tests): digits, blanks around them allowed. A fraction ("2.5"),
+// 0 and everything parseCount refuses are refused.
+bool parseWholeCount(const QString& text, int* count);
+
 }  // namespace modes

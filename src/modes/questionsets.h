@@ -24,10 +24,6 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
                  const QString& emptyMessage = QString(),
                  bank::Questions::Order order = bank::Questions::Order::Stored);
 
-// The 0-based row whose `column` equals `value`, -1 when none; the set's
-// position is kept.
-int rowWhere(RecordSet& set, const QString& column, const QString& value, Qt::CaseSensitivity cs);
-
 // A count as a saved session or the last test stored it: its leading whole
 // number ("" gives 0), as the window reads its counters.
 int storedCount(const QString& text);

@@ -52,7 +52,7 @@ void ResumeTest::resume()
     host_.setChapterKey(wholeBank ? bank::kAllChapters : chapter);
     host_.useQuestionSet(set);
     // The saved number is compared as text: "017" is not "17".
-    host_.showPosition(qMax(0, rowWhere(*set, wholeBank ? "Call" : "QNUM", last.total, Qt::CaseSensitive)));
+    host_.showPosition(qMax(0, bank::indexOfNumber(*set, wholeBank, last.total, Qt::CaseSensitive)));
 }
 
 }  // namespace modes

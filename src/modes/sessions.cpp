@@ -1,6 +1,7 @@
 #include "modes/sessions.h"
 #include "platform/window.h"
 
+#include "bank/question.h"
 #include "bank/savedsessions.h"
 #include "modes/questionsets.h"
 #include "modes/texts.h"
@@ -8,14 +9,6 @@
 #include "testwindow/studyhost.h"
 
 namespace modes {
-
-namespace {
-// The field of the row a set stands on ("" when it stands on none).
-QString shownField(const RecordSet& set, const QString& column)
-{
-    return set.eof() || set.bof() ? QString() : set.field(column);
-}
-}  // namespace
 
 // --- saving ("CL") -------------------------------------------------------------
 
@@ -45,7 +38,7 @@ void SavedSessionsPanel::save()
     bool saved = false;
     {
         Ui::WaitCursor wait;
-        fields_.setSavedCall(shownField(*set, "Call"));
+        fields_.setSavedCall(bank::Question::fromRow(*set).call);
         bank::SavedSessions sessions(*db);
         fields_.setSavedNumber(QString::number(sessions.nextNumber()));
         const TestSession session = host_.session();
@@ -114,24 +107,21 @@ void SavedSessionsPanel::load()
     }
     // The counts and the question shown at the save are kept with every row.
     session->MoveFirst();
-    const QString right = session->field("Right");
-    const QString wrong = session->field("Wrong");
-    const QString score = session->field("Score");
-    const QString lastCall = session->field("MarkLast");
+    const bank::SessionHeader saved = bank::SavedSessions::headerOf(*session);
     host_.useQuestionSet(session);
     TestSession counts = host_.session();
-    counts.correct = storedCount(right);
-    counts.incorrect = storedCount(wrong);
-    counts.score = storedCount(score);
+    counts.correct = storedCount(saved.right);
+    counts.incorrect = storedCount(saved.wrong);
+    counts.score = storedCount(saved.score);
     host_.setSession(counts);
-    fields_.setSavedCall(lastCall);
+    fields_.setSavedCall(saved.lastCall);
 
     // On at the question shown when the session was saved (the first one when
     // that question is not in the session).
-    host_.showPosition(qMax(0, rowWhere(*session, "Call", lastCall, Qt::CaseInsensitive)));
+    host_.showPosition(qMax(0, bank::indexOfNumber(*session, true, saved.lastCall, Qt::CaseInsensitive)));
 
     close();
-    host_.setChapterKey(shownField(*session, "Chapter"));
+    host_.setChapterKey(bank::Question::fromRow(*session).chapter);
 }
 
 void SavedSessionsPanel::remove()

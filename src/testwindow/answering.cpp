@@ -1,7 +1,8 @@
 // Choosing an answer (the drawn marks, the letter labels and the hidden
-// radio buttons that hold the choice), the memory columns a choice writes,
-// the answer step that counts a position once per session, the score panel
-// and the Cheat button.
+// radio buttons that show the choice), the answer a choice writes, the answer
+// step that counts a position once per session, the score panel and the
+// Cheat button. The choice is the session's (TestSession::chosen) and the
+// verdict bank::judge's; the controls only show them.
 #include "testwindow/ownhandlers.h"
 
 #include "appearance/pictures.h"
@@ -13,90 +14,85 @@
 #include <QRadioButton>
 
 namespace {
-const char* const kLetters[] = {"A", "B", "C", "D"};
 const char* const kMarks[] = {"radA", "radB", "radC", "radD"};
 const char* const kOptions[] = {"optA", "optB", "optC", "optD"};
+
+QString verdictText(const std::optional<bank::Verdict>& verdict)
+{
+    if (!verdict) return QString();
+    return *verdict == bank::Verdict::Right ? QStringLiteral("Correct") : QStringLiteral("Incorrect");
+}
 }  // namespace
 
-// ---------------------------------------------------------------- the marks
+// ---------------------------------------------------------------- the choice
 
-static bool markOn(frmMain* w, int i)
+void frmMain::showChoice()
 {
-    auto* mark = w->c<Canvas>(kMarks[i]);
-    return mark && mark->backdrop() == Pictures::radOn();
+    // A mark pressed and not yet taken shows before the choice it replaces.
+    const int marked = bank::indexOf(pressed_ != bank::Choice::None ? pressed_ : session_.chosen);
+    const int chosen = bank::indexOf(session_.chosen);
+    for (int i = 0; i < 4; ++i) {
+        if (auto* mark = c<Canvas>(kMarks[i])) mark->setBackdrop(i == marked ? Pictures::radOn() : Pictures::radOff());
+        if (auto* option = c<QRadioButton>(kOptions[i])) {
+            // Shown, not chosen again; a checked button of an exclusive group
+            // cannot be unchecked directly.
+            const QSignalBlocker quiet(option);
+            const bool exclusive = option->autoExclusive();
+            option->setAutoExclusive(false);
+            option->setChecked(i == chosen);
+            option->setAutoExclusive(exclusive);
+        }
+    }
+    setText("txtSA", verdictText(session_.verdict));
 }
 
-static void setMarks(frmMain* w, int chosen)
+void frmMain::pick(bank::Choice letter, bool byMark)
 {
-    for (int i = 0; i < 4; ++i)
-        if (auto* mark = w->c<Canvas>(kMarks[i])) mark->setBackdrop(i == chosen ? Pictures::radOn() : Pictures::radOff());
+    if (!HasQuestion()) return;
+    if (letter == session_.chosen) {
+        // Chosen already: nothing is taken again.
+        pressed_ = bank::Choice::None;
+        showChoice();
+        return;
+    }
+    if (!byMark) {
+        choose(letter);
+        return;
+    }
+    // The mark goes on at once; the timer takes the choice once the press
+    // has been handled.
+    pressed_ = letter;
+    showChoice();
+    if (Timer* t = timer("Timer3")) t->setMode(Timer::Single);
 }
 
-// A press on a drawn mark: the mark goes on, and the timer selects its radio
-// button once the press has been handled.
+// A press on a drawn mark, or on a letter label.
 static bool pressMark(frmMain* w, int i)
 {
-    if (!w->HasQuestion()) return false;
-    if (!markOn(w, i)) setMarks(w, i);
-    if (Timer* t = w->timer("Timer3")) t->setMode(Timer::Single);
+    w->pick(bank::choiceAt(i), true);
     return false;
 }
 
-// A press on a letter label chooses its letter at once.
 static bool pressLetter(frmMain* w, int i)
 {
-    if (!w->HasQuestion()) return false;
-    setMarks(w, i);
-    if (auto* option = w->c<QRadioButton>(kOptions[i])) option->setChecked(true);
+    w->pick(bank::choiceAt(i), false);
     return false;
 }
 
 void frmMain::ClearChoice(bool keepVerdict)
 {
-    for (const char* name : kOptions)
-        if (auto* option = c<QRadioButton>(name)) {
-            // A checked button of an exclusive group cannot be unchecked directly.
-            const bool exclusive = option->autoExclusive();
-            option->setAutoExclusive(false);
-            option->setChecked(false);
-            option->setAutoExclusive(exclusive);
-        }
+    session_.chosen = pressed_ = bank::Choice::None;
+    showChoice();
     setShown("txtAnswer", false);
     if (!keepVerdict) setShown("txtSA", false);
-    setMarks(this, -1);
 }
 
 // ---------------------------------------------------------------- judging
 
-// Puts memory fields into the current row's edit: each value goes into its
-// field first, and the field's trimmed text into the column.
-static void putMemory(frmMain* w, std::initializer_list<std::pair<const char*, const char*>> fieldColumns)
-{
-    w->rs->Edit();
-    for (const auto& fc : fieldColumns) w->rs->setField(fc.second, w->text(fc.first).trimmed());
-}
-
-// Judges letter `i` against the correct letter and puts the memory columns
-// of the verdict into the row's edit. Returns whether the letter was right.
-static bool judge(frmMain* w, int i)
-{
-    const QString letter = QLatin1String(kLetters[i]);
-    if (bank::same(w->text("txtAnswer"), letter)) {
-        w->setText("txtSA", "Correct");
-        w->setText("txtX", "");
-        putMemory(w, {{"txtX", "X"}});
-        return true;
-    }
-    w->setText("txtSA", "Incorrect");
-    for (const char* memory : {"txtX", "txtElephant", "txtE"}) w->setText(memory, bank::marks::kSet);
-    putMemory(w, {{"txtX", "X"}, {"txtElephant", "Elephant"}, {"txtE", "E"}});
-    return false;
-}
-
 // Counts a verdict as a right or a wrong answer.
-static void countVerdict(TestSession& s, bool right)
+static void countVerdict(TestSession& s, bank::Verdict verdict)
 {
-    if (right) ++s.correct;
+    if (verdict == bank::Verdict::Right) ++s.correct;
     else ++s.incorrect;
 }
 
@@ -104,31 +100,35 @@ void frmMain::answerNotStored()
 {
     // The memory fields show the row as the bank holds it, and the choice is
     // free to be made again, before the message is read.
-    UpdateDisplay();
+    showHeldPosition();
     ClearChoice(false);
     reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
                        *QVR5);
 }
 
-void frmMain::choose(int i)
+void frmMain::choose(bank::Choice letter)
 {
+    pressed_ = bank::Choice::None;
     if (!HasQuestion() || !QVR5) return;
-    // The verdict's memory columns, the chosen letter and the answered flag
-    // go into the row in one write; an answer the bank did not take is not
-    // counted.
-    const QString verdictBefore = text("txtSA");
-    const bool right = judge(this, i);
-    setText("txtSnoop", QLatin1String(kLetters[i]));
-    setText("txtRemember", bank::marks::kAnswered);
-    putMemory(this, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
-    if (!questions().storeRow(*rs)) {
-        setText("txtSA", verdictBefore);
+    // The letter, its verdict's memory columns and the answered flag go into
+    // the row in one write; an answer the bank did not take is not counted.
+    const std::optional<bank::Verdict> verdictBefore = session_.verdict;
+    const bank::Verdict verdict = bank::judge(question_, letter);
+    session_.chosen = letter;
+    session_.verdict = verdict;
+    showChoice();
+    if (!questions().storeAnswer(*rs, letter, verdict)) {
+        session_.verdict = verdictBefore;
         answerNotStored();
         return;
     }
+    // The memories as the row now holds them; the card keeps what it shows
+    // beside them.
+    question_ = bank::Question::fromRow(*rs);
+    showQuestion(true);
     if (!session_.answeredHere) {
-        countVerdict(session_, right);
-        ++(right ? uncountedRight_ : uncountedWrong_);
+        countVerdict(session_, verdict);
+        ++(verdict == bank::Verdict::Right ? uncountedRight_ : uncountedWrong_);
         showSession();
     }
     if (session_.mode != bank::AnswerMode::UseAnswerButton) answerStep();
@@ -206,14 +206,15 @@ void frmMain::answerWithStore()
         session_.correct = before.correct;
         session_.incorrect = before.incorrect;
         session_.answeredHere = before.answeredHere;
+        session_.verdict = before.verdict;
         showSession();
     };
     // The shown question is stored with its answered mark ("X") first.
     session_.answeredHere = true;
     showSession();
-    const QString answered = rs->field("ID");
+    const qint64 answered = question_.id;
     // Stored, and still the question on screen (not one the reload fell back to).
-    if (!editing_->storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) {
+    if (!editing_->storeAnsweredQuestion() || !HasQuestion() || question_.id != answered) {
         takeBack();  // the store has told why
         return;
     }
@@ -221,25 +222,22 @@ void frmMain::answerWithStore()
     showSession();
     setEnabledOf("cmdSave", false);
 
-    // The answered flag, the verdict's memory columns and the chosen letter
-    // go into the row in one write.
-    const QString verdictBefore = text("txtSA");
-    setText("txtRemember", bank::marks::kAnswered);
-    putMemory(this, {{"txtRemember", "Remember"}});
-    for (int i = 0; i < 4; ++i) {
-        auto* option = c<QRadioButton>(kOptions[i]);
-        if (!option || !option->isChecked()) continue;
-        countVerdict(session_, judge(this, i));
-        setText("txtSnoop", QLatin1String(kLetters[i]));
-        putMemory(this, {{"txtSnoop", "Snoop"}});
-        break;
+    // The answered flag, and with a choice its letter and its verdict's
+    // memory columns, go into the row in one write.
+    const bank::Choice letter = session_.chosen;
+    const bank::Verdict verdict = bank::judge(question_, letter);
+    if (letter != bank::Choice::None) {
+        countVerdict(session_, verdict);
+        session_.verdict = verdict;
     }
-    if (!questions().storeRow(*rs)) {
+    if (!questions().storeAnswer(*rs, letter, verdict)) {
         takeBack();
-        setText("txtSA", verdictBefore);
         answerNotStored();
         return;
     }
+    question_ = bank::Question::fromRow(*rs);
+    showQuestion(true);
+    showChoice();
     showSession();
     revealByMode();
     countAndScore();
@@ -286,20 +284,16 @@ bool AnswerControls::lblD_MouseDown(int, int) { return pressLetter(&w_, 3); }
 bool AnswerControls::lblB1_KeyDown(const QString&) { return pressLetter(&w_, 1); }
 bool AnswerControls::lblC_KeyDown(const QString&) { return pressLetter(&w_, 2); }
 bool AnswerControls::lblD_KeyDown(const QString&) { return pressLetter(&w_, 3); }
-void AnswerControls::optA_Action() { w_.choose(0); }
-void AnswerControls::optB_Action() { w_.choose(1); }
-void AnswerControls::optC_Action() { w_.choose(2); }
-void AnswerControls::optD_Action() { w_.choose(3); }
+void AnswerControls::optA_Action() { w_.choose(bank::Choice::A); }
+void AnswerControls::optB_Action() { w_.choose(bank::Choice::B); }
+void AnswerControls::optC_Action() { w_.choose(bank::Choice::C); }
+void AnswerControls::optD_Action() { w_.choose(bank::Choice::D); }
 
 void AnswerControls::Timer3_Action()
 {
-    for (int i = 0; i < 4; ++i)
-        if (markOn(&w_, i)) {
-            if (auto* option = w_.c<QRadioButton>(kOptions[i])) option->setChecked(true);
-            return;
-        }
+    const bank::Choice letter = w_.pressed_;
+    if (letter != bank::Choice::None) w_.pick(letter, false);
 }
-
 
 void AnswerControls::Timer4_Action() { w_.ClearChoice(false); }
 void AnswerControls::cmdAnswer2_Action() { w_.answerStep(); }

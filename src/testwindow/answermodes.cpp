@@ -57,18 +57,13 @@ void frmMain::showChoices()
 
 void frmMain::CallAnswerShow()
 {
-    // The correct letter and the text of choice D, as shown.
-    const QString answer = text("txtAnswer");
-    int only = -1;
-    if (bank::same(answer, "A")) only = 0;
-    else if (bank::same(answer, "B")) only = 1;
-    else if (bank::same(answer, "C")) only = 2;
-    else if (bank::same(answer, "D")) {
-        const QString d = text("txtD");
-        only = bank::same(d, "All the above.") || bank::same(d, "All of the above") ? 4 : 3;
-    } else {
-        return;
-    }
+    // The shown question's correct letter, and the text of its choice D.
+    const bank::Choice correct = question_.correct();
+    if (correct == bank::Choice::None) return;
+    int only = bank::indexOf(correct);
+    if (correct == bank::Choice::D &&
+        (bank::same(question_.d, "All the above.") || bank::same(question_.d, "All of the above")))
+        only = 4;
     const char* const areas[] = {"txtA", "txtB", "txtC", "txtD"};
     for (int i = 0; i < 4; ++i) setShown(areas[i], only == 4 || only == i);
 }

@@ -79,7 +79,8 @@ void Search::cmdFindFast_Action()
 {
     if (!w_.rs) return;
     const QString wanted = frmContents::instance()->questionToFind();
-    while (!w_.rs->eof() && !bank::same(w_.rs->field("Question"), wanted)) w_.rs->MoveNext();
+    const int found = bank::indexOfText(*w_.rs, wanted);
+    w_.rs->moveTo(found < 0 ? w_.rs->RecordCount() : found);
     if (w_.HasQuestion()) {
         // The found question becomes the position, with its Mark row.
         const int position = w_.rs->position() + 1;

@@ -63,16 +63,18 @@ void MainFontPanel::setSwatch(const QColor& colour)
     if (auto* swatch = w_.c<RectShape>("recTextColor")) swatch->setFillColor(colour);
 }
 
-void MainFontPanel::applyToQuestion(const QString& family, int pixelSize, const QColor& colour)
+void MainFontPanel::applyToQuestion(const QString& family, qreal size, const QColor& colour)
 {
-    // Sizes are in the layout's units (pixels); 0 is the interface font's size.
+    // Sizes are in the layout's units, one to a pixel at the design size, as
+    // the interface font's; 0 is the interface font's size. A size is given
+    // as a point size, which keeps its fraction (a pixel size is whole).
     const QFont standard = QApplication::font();
     for (const char* name : kQuestionAreas) {
         auto* area = w_.c<QTextEdit>(name);
         if (!area) continue;
         QFont f = area->font();
         f.setFamily(family.isEmpty() ? standard.family() : family);
-        if (pixelSize > 0) f.setPixelSize(pixelSize);
+        if (size > 0) f.setPointSizeF(size * 72.0 / area->logicalDpiY());
         else if (standard.pixelSize() > 0) f.setPixelSize(standard.pixelSize());
         else f.setPointSizeF(standard.pointSizeF());
         w_.applyFont(name, f);

@@ -197,13 +197,13 @@ void Opening::loadChapterSet()
 
     w_.rs = w_.SelectChapterSet(w_.chapterKey());
     w_.StartSetAtFirst();
-    w_.setShown("cmdPicture", !w_.text("txtImage").isEmpty());
+    w_.setShown("cmdPicture", !w_.question_.picture.isEmpty());
     w_.setShown("mov1", false);
-    w_.setShown("cmdVideo", !w_.text("txtVideo").isEmpty());
+    w_.setShown("cmdVideo", !w_.question_.video.isEmpty());
 
     w_.setMenuItem("QuestionsLockQuestions", false, false);
     w_.setShown("cmdSave2", false);
-    w_.setShown("cmdTeach2", !w_.text("txtTeach").isEmpty());
+    w_.setShown("cmdTeach2", !w_.question_.teach.isEmpty());
 
     w_.session_.resetCounts();
     w_.showSession();
@@ -225,7 +225,7 @@ void Opening::restoreFontsAndMode()
 // whole bank, when it is empty, has no chapter to write into).
 void Opening::promptForEmptyChapter()
 {
-    if (!w_.text("txtChapter").isEmpty()) return;
+    if (!w_.question_.chapter.isEmpty()) return;
     if (!bank::isAllChapters(w_.chapterKey())) {
         w_.setText("txtChapter", w_.chapterKey());
         w_.editing_->startFirstQuestion();

@@ -7,6 +7,7 @@
 // (parts.h: editing, study modes, printouts), all made at the opening.
 #pragma once
 
+#include "bank/question.h"
 #include "bank/sessionmarks.h"
 #include "bank/words.h"
 #include "platform/database.h"
@@ -51,11 +52,8 @@ public:
     TestSession session() const override;
     void setSession(const TestSession& session) override;
     void leaveToContents() override;
-    // The question on screen, as the display shows it.
-    struct ShownQuestion {
-        QString question, a, b, c, d, answer, teach, chapter;
-    };
-    ShownQuestion shownQuestion() const;
+    // The question on screen: the set's row as the display shows it.
+    const bank::Question& shownQuestion() const { return question_; }
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
     void moveToFirst() override { runMove(Move::First); }
@@ -109,6 +107,9 @@ public:
 
     // Display (display.cpp).
     void UpdateDisplay();
+    // The shown position as this window holds it (the row's fields, the
+    // session and its mark), reading nothing from the bank.
+    void showHeldPosition();
     // After the question set was replaced: position 1 with the set's first
     // question, the Mark cursor on row 1, the counts and progress bar in step.
     void StartSetAtFirst();
@@ -129,6 +130,9 @@ public:
     // Clears the choice: radio buttons off, marks off, answer letter hidden
     // (and the verdict too unless keepVerdict).
     void ClearChoice(bool keepVerdict);
+    // A press on a letter's mark (taken by the timer) or on its label (taken
+    // at once); a letter already chosen is not taken again.
+    void pick(bank::Choice letter, bool byMark);
     // The score in whole percent of right among right and wrong answers.
     static QString ScoreText(int correct, int incorrect);
 
@@ -222,11 +226,18 @@ private:
     enum class Move { First, Back, Next, Last };
     void runMove(Move move);
 
-    // Answering (answering.cpp): choosing letter i (0-3), counting the
-    // shown position, the verdict as the mode shows it, moving on.
-    void choose(int i);
+    // The shown question into the display fields (only the memories an
+    // answer writes, with memoriesOnly): the one place that writes them.
+    void showQuestion(bool memoriesOnly = false);
+    // Answering (answering.cpp): the chosen letter, a pressed mark and the
+    // verdict into the marks, the radio buttons and the verdict field;
+    // choosing a letter, counting the shown position, the verdict as the
+    // mode shows it, moving on.
+    void showChoice();
+    void choose(bank::Choice letter);
     // Tells that the shown question's answer was not stored and shows the
-    // row as the bank holds it, with no choice made.
+    // row as the bank holds it, with no choice made. Nothing more is read
+    // from the bank: a lock that refused the write would be waited for again.
     void answerNotStored();
     void countAndScore();
     // Answer (cmdAnswer2) and the copy panel's hidden Answer (cmdAnswer).
@@ -248,6 +259,8 @@ private:
     void followSettings();
 
     TestSession session_;
+    bank::Question question_;  // the question shown, as its row was read
+    bank::Choice pressed_ = bank::Choice::None;  // a mark pressed that the timer has not taken yet
     bank::SessionMarks marks_;  // the Mark rows, their cursor in step with rs
     // The verdicts the choices counted on the shown position while it is not
     // counted yet: taken back when its answer step cannot mark it.

@@ -19,6 +19,7 @@ void frmMain::setSession(const TestSession& s)
 {
     session_ = s;
     showSession();
+    showChoice();
 }
 
 void frmMain::useQuestionSet(RecordSetPtr set)
@@ -46,12 +47,6 @@ void frmMain::leaveToContents()
     closeWindow();
 }
 
-frmMain::ShownQuestion frmMain::shownQuestion() const
-{
-    return {text("txtQuestion"), text("txtA"),      text("txtB"),     text("txtC"),
-            text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
-}
-
 bool frmMain::voiceAssist() const
 {
     auto* speak = c<QCheckBox>("chkSpeak");
@@ -70,7 +65,7 @@ void frmMain::showNextOfSet()
     if (!rs) return;
     rs->MoveNext();
     UpdateDisplay();
-    setProgress(Val(text("txtQNUM")));
+    setProgress(Val(question_.qnum));
 }
 
 void frmMain::showPrintCounters(int item, int page)

@@ -22,7 +22,7 @@ public:
     void setSizeText(const QString& text) override;
     QColor swatch() const override;
     void setSwatch(const QColor& colour) override;
-    void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) override;
+    void applyToQuestion(const QString& family, qreal size, const QColor& colour) override;
 
 private:
     frmMain& w_;

@@ -26,7 +26,7 @@ void QuestionMedia::cmdPicture_Action()
     }
     auto* canvas = w_.c<Canvas>("Canvas4");
     if (!canvas) return;
-    const QString file = Paths::childFile(Paths::pictures(), w_.text("txtImage"));
+    const QString file = Paths::childFile(Paths::pictures(), w_.question_.picture);
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
     // A picture larger than the window shows whole, scaled down to it.
     const QImage image = Media::readPicture(file, w_.designSize());
@@ -60,7 +60,7 @@ void QuestionMedia::cmdVideo_Action()
         if (QWidget* button = w_.c("cmdVideo")) button->setFocus();
         return;
     }
-    const QString file = Paths::childFile(Paths::video(), w_.text("txtVideo"));
+    const QString file = Paths::childFile(Paths::video(), w_.question_.video);
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
 
     player->setMovie(file);

@@ -73,10 +73,10 @@ void Navigation::cmdLast_Action() { w_.runMove(frmMain::Move::Last); }
 
 void frmMain::RefreshQuestionControls()
 {
-    setShown("cmdTeach2", !text("txtTeach").isEmpty());
+    setShown("cmdTeach2", !question_.teach.isEmpty());
     setShown("Canvas4", false);
-    setShown("cmdPicture", !text("txtImage").isEmpty());
+    setShown("cmdPicture", !question_.picture.isEmpty());
     setShown("mov1", false);
-    setShown("cmdVideo", !text("txtVideo").isEmpty());
+    setShown("cmdVideo", !question_.video.isEmpty());
     showChoices();
 }

@@ -44,7 +44,7 @@ bool Search::txtInput_KeyDown(const QString& key)
     w_.runMove(frmMain::Move::First);
     if (Timer* t = w_.timer("Timer5")) t->setMode(Timer::Single);
 
-    if (w_.text("txtQuestion").isEmpty()) {
+    if (w_.question_.question.isEmpty()) {
         w_.rs = w_.SelectChapterSet(w_.chapterKey());
         w_.StartSetAtFirst();
     }

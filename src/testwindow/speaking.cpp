@@ -22,7 +22,7 @@ void Speaking::cmdRead_Action()
 
 QStringList Speaking::VerdictLines() const
 {
-    return reports::ReadAloud::verdict(w_.text("txtSA"), w_.shownQuestion());
+    return reports::ReadAloud::verdict(w_.session_.verdict, w_.question_);
 }
 
 void Speaking::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
