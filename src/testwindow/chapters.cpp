@@ -31,7 +31,20 @@ void frmMain::GetDataBaseNumber()
 
 // ---------------------------------------------------------------- jumps
 
-void frmMain::findFlagged(const QString& marker) { parts_->search.FindFlagged(marker); }
+void frmMain::takeHandoff(Handoff handoff)
+{
+    switch (handoff) {
+    case Handoff::Unanswered: push("cmdUnanswered"); return;
+    case Handoff::Elephants: push("cmdElephant"); return;
+    case Handoff::LastSession: push("cmdResume2"); return;
+    case Handoff::Mistakes: push("cmdResume3"); return;
+    case Handoff::Report: push("cmdReport"); return;
+    case Handoff::ChapterReport: push("cmdReport2"); return;
+    case Handoff::FindQuestion: push("cmdFindFast"); return;
+    case Handoff::NewQuestions: parts_->search.FindFlagged(bank::marks::kNewQuestion); return;
+    case Handoff::ChangedQuestions: parts_->search.FindFlagged(bank::marks::kChangedQuestion); return;
+    }
+}
 
 // ---------------------------------------------------------------- handlers
 

@@ -140,9 +140,21 @@ public:
     void ReloadChapter();
     void ReloadDatabase();
     void GetDataBaseNumber();
-    // The questions flagged in their notes with `marker` (new or updated
-    // questions) become the set, as the table of contents asks.
-    void findFlagged(const QString& marker);
+    // What the table of contents hands over to the window: the commands of
+    // the window's hidden buttons, run as if they were pushed, and the
+    // questions flagged in their notes as new or updated becoming the set.
+    enum class Handoff {
+        Unanswered,        // cmdUnanswered
+        Elephants,         // cmdElephant
+        LastSession,       // cmdResume2
+        Mistakes,          // cmdResume3
+        Report,            // cmdReport
+        ChapterReport,     // cmdReport2
+        FindQuestion,      // cmdFindFast
+        NewQuestions,
+        ChangedQuestions,
+    };
+    void takeHandoff(Handoff handoff);
 
     // Answer modes (answermodes.cpp).
     // Shows only the correct choice (all four when it is D, "All the above").
@@ -230,21 +242,9 @@ private:
     // answer writes, with memoriesOnly): the one place that writes them.
     void showQuestion(bool memoriesOnly = false);
     // Answering (answering.cpp): the chosen letter, a pressed mark and the
-    // verdict into the marks, the radio buttons and the verdict field;
-    // choosing a letter, counting the shown position, the verdict as the
-    // mode shows it, moving on.
+    // verdict into the marks, the radio buttons and the verdict field. The
+    // choice itself and the answer step are AnswerControls'.
     void showChoice();
-    void choose(bank::Choice letter);
-    // Tells that the shown question's answer was not stored and shows the
-    // row as the bank holds it, with no choice made. Nothing more is read
-    // from the bank: a lock that refused the write would be waited for again.
-    void answerNotStored();
-    void countAndScore();
-    // Answer (cmdAnswer2) and the copy panel's hidden Answer (cmdAnswer).
-    void answerStep();
-    void answerWithStore();
-    void revealByMode();
-    void finishAnswer();
 
     // Answer modes (answermodes.cpp).
     // Makes `mode` the answer mode, stores it and shows it.

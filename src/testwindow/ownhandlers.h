@@ -50,7 +50,23 @@ public:
     void cmdAnswer_Action();
     void cmdCheat_Action();
 
+    // Choosing a letter: judged, stored in one write with its memories,
+    // counted once per position, then the answer step unless the mode waits
+    // for Answer.
+    void choose(bank::Choice letter);
+
 private:
+    // Tells that the shown question's answer was not stored and shows the
+    // row as the bank holds it, with no choice made. Nothing more is read
+    // from the bank: a lock that refused the write would be waited for again.
+    void answerNotStored();
+    void countAndScore();
+    // Answer (cmdAnswer2) and the copy panel's hidden Answer (cmdAnswer).
+    void answerStep();
+    void answerWithStore();
+    void revealByMode();
+    void finishAnswer();
+
     frmMain& w_;
 };
 
