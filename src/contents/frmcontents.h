@@ -7,11 +7,11 @@
 #include "bank/chapters.h"
 #include "platform/database.h"
 #include "platform/window.h"
+#include "testwindow/frmmain.h"
 
 #include <memory>
 #include <optional>
 
-class frmMain;
 class QShowEvent;
 namespace appearance {
 class ContentsSkin;
@@ -151,9 +151,9 @@ private:
     void handKey(frmMain* m);
     // Hides this window unless the main window gave up and closed.
     void hideBehindMain();
-    // Shows the main window with this window's key, runs one of its
-    // operations there (none: it studies the key), and (hide) steps behind it.
-    void handOff(void (frmMain::*operation)(), bool hide);
+    // Shows the main window with this window's key, pushes one of its
+    // (hidden) buttons there (none: it studies the key), and (hide) steps behind it.
+    void handOff(std::optional<frmMain::Handoff> handoff, bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
     // Makes the whole bank the chapter key and shows its statistics; without
