@@ -338,7 +338,7 @@ private slots:
             w_->menuItem("EditPaste")->trigger();
         } else if (how == "context menu") {
             std::unique_ptr<QMenu> menu(w_->c<SpellTextArea>(field)->buildContextMenu(QPoint(2, 2)));
-            if (field == "txtNotes") QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(menu.get(), 2, 2));
+            if (field == "txtNotes") QVERIFY(w_->contextMenu("txtNotes", menu.get(), 2, 2));
             QAction* paste = nullptr;
             for (QAction* a : menu->actions())
                 if (a->text().startsWith("&Paste")) paste = a;
@@ -386,7 +386,7 @@ private slots:
     {
         open("Alpha");
         QMenu menu;
-        QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(&menu, 0, 0));
+        QVERIFY(w_->contextMenu("txtNotes", &menu, 0, 0));
         QStringList items;
         for (QAction* a : menu.actions()) items << a->text();
         QCOMPARE(items, (QStringList{"&Copy", "&Paste", "Cu&t"}));

@@ -620,10 +620,7 @@ private slots:
         frmMain* w = mainWindowWithBar();
         QStringList missing;
         for (const QString& n : QString::fromLatin1(kBound2).split(' ', Qt::SkipEmptyParts)) {
-            const QByteArray sig = QMetaObject::normalizedSignature(qPrintable("_" + n + "_Action()"));
-            const int i = w->metaObject()->indexOfMethod(sig);
-            if (i < 0) missing << n;
-            else QCOMPARE(w->metaObject()->method(i).returnMetaType().id(), int(QMetaType::Bool));
+            if (!w->handles("_" + n + "_Action")) missing << n;
         }
         QVERIFY2(missing.isEmpty(), qPrintable("bound items without a handler: " + missing.join(' ')));
     }

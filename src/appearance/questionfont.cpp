@@ -3,12 +3,27 @@
 #include "appearance/settingsstore.h"
 #include "bank/settings.h"
 #include "bank/words.h"
+#include "platform/window.h"
 #include "platform/ui.h"
 
 #include <QFontDatabase>
 #include <algorithm>
 
 namespace appearance {
+
+QuestionFont::QuestionFont(FontPanelView& view, Window& w) : v_(view)
+{
+    using F = QuestionFont;
+    w.bindMouseDown("lblFont", this, &F::lblFont_MouseDown);
+    w.bindMenu("ChangeType", this, &F::_ChangeType_Action);
+    w.bindOpen("cmb2", [this] { cmb2_Open(); });
+    w.bindChange("cmb2", this, &F::cmb2_Change);
+    w.bindKeyDown("txtFontSize", this, &F::txtFontSize_KeyDown);
+    w.bindMouseDown("recTextColor", this, &F::recTextColor_MouseDown);
+    w.bindAction("cmdColor", this, &F::cmdColor_Action);
+    w.bindAction("cmdOk", this, &F::cmdOk_Action);
+    w.bindAction("cmdDefaults", this, &F::cmdDefaults_Action);
+}
 
 const QString QuestionFont::kPrompt = QStringLiteral("Select A New Type Face");
 

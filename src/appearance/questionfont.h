@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+class Window;
+
 namespace bank {
 struct Settings;
 }
@@ -47,7 +49,8 @@ public:
 
 class QuestionFont {
 public:
-    explicit QuestionFont(FontPanelView& view) : v_(view) {}
+    // Binds the panel's controls and the Change Type item on `window`.
+    QuestionFont(FontPanelView& view, Window& window);
 
     // The typeface list's prompt when the panel opens.
     static const QString kPrompt;
@@ -86,6 +89,29 @@ public:
     // The size shown for a size text: its leading number, fraction kept; 0
     // (the standard size) for none, for 0 or less; at most kLargestSize.
     static qreal sizeFrom(const QString& text);
+
+    // The handlers.
+    bool lblFont_MouseDown(int, int)
+    {
+        openPanel();
+        return false;
+    }
+    void _ChangeType_Action() { openPanel(); }
+    void cmb2_Open() { listTypefaces(); }
+    void cmb2_Change() { typefacePicked(); }
+    bool txtFontSize_KeyDown(const QString& key)
+    {
+        if (confirms(key)) ok();
+        return false;
+    }
+    bool recTextColor_MouseDown(int, int)
+    {
+        chooseColour();
+        return false;
+    }
+    void cmdColor_Action() { chooseColour(); }
+    void cmdOk_Action() { ok(); }
+    void cmdDefaults_Action() { defaults(); }
 
 private:
     void store(const std::function<void(bank::Settings&)>& change);

@@ -7,11 +7,11 @@
 #include "bank/chapters.h"
 #include "platform/database.h"
 #include "platform/window.h"
+#include "testwindow/frmmain.h"
 
 #include <memory>
 #include <optional>
 
-class frmMain;
 class QShowEvent;
 namespace appearance {
 class ContentsSkin;
@@ -133,6 +133,9 @@ public:
     QString CheckList();
     void CallCopy();
 
+    // The wrongly answered questions the list of the statistics reads at a time.
+    static constexpr int kWrongPage = 100;
+
 protected:
     // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
@@ -148,9 +151,9 @@ private:
     void handKey(frmMain* m);
     // Hides this window unless the main window gave up and closed.
     void hideBehindMain();
-    // Shows the main window with this window's key, runs one of its
-    // operations there (none: it studies the key), and (hide) steps behind it.
-    void handOff(void (frmMain::*operation)(), bool hide);
+    // Shows the main window with this window's key, pushes one of its
+    // (hidden) buttons there (none: it studies the key), and (hide) steps behind it.
+    void handOff(std::optional<frmMain::Handoff> handoff, bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
     // Makes the whole bank the chapter key and shows its statistics; without
@@ -159,6 +162,7 @@ private:
     // The statistics of the chapter key; without `withList` the list of
     // wrongly answered questions stays empty until the window shows again
     // (where the bank keeps its counts, the rest costs nothing of the bank's size).
+    // The list is read a page (kWrongPage questions) at a time as it is scrolled.
     void showStatistics(bool withList);
 
     // The chapter table over this window's connection.

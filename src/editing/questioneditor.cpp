@@ -146,7 +146,7 @@ bool QuestionEditor::update(Store kind)
         } else {
             // A saved session's row was written: the session stays on screen.
             host_.showSetAt(set, set->position());
-            host_.refreshQuestionControls();
+            host_.refreshQuestionButtons();
         }
     }
     lock_.unlockStuff();
@@ -167,7 +167,7 @@ void QuestionEditor::showChapterAgain(qint64 id, int fallback)
     int index = indexOfId(set, id);
     if (index < 0) index = qBound(0, fallback, qMax(0, set->RecordCount() - 1));
     host_.showSetAt(set, index);
-    host_.refreshQuestionControls();
+    host_.refreshQuestionButtons();
 }
 
 // --- Delete and renumbering -----------------------------------------------------

@@ -6,9 +6,15 @@
 #include "modes/questionsets.h"
 #include "modes/texts.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "testwindow/studyhost.h"
 
 namespace modes {
+
+ResumeTest::ResumeTest(StudyHost& host, Window& w, SessionFieldsView fields) : host_(host), fields_(fields)
+{
+    w.bindAction("cmdResume2", this, &ResumeTest::cmdResume2_Action);
+}
 
 void ResumeTest::resume()
 {

@@ -1,4 +1,5 @@
 #include "modes/sessions.h"
+#include "platform/window.h"
 
 #include "bank/question.h"
 #include "bank/savedsessions.h"
@@ -10,6 +11,21 @@
 namespace modes {
 
 // --- saving ("CL") -------------------------------------------------------------
+
+SavedSessionsPanel::SavedSessionsPanel(StudyHost& host, Window& w, RecallView panel, SessionFieldsView fields)
+    : host_(host), panel_(panel), fields_(fields)
+{
+    using S = SavedSessionsPanel;
+    w.bindAction("cmdClone", this, &S::cmdClone_Action);
+    w.bindChange("List2", this, &S::List2_Change);
+    w.bindDoubleClick("List2", this, &S::List2_DoubleClick);
+    w.bindMouseEnter("List2", this, &S::List2_MouseEnter);
+    w.bindMouseEnter("CanRecall", this, &S::CanRecall_MouseEnter);
+    w.bindAction("cmdLoad", this, &S::cmdLoad_Action);
+    w.bindAction("cmdDelete2", this, &S::cmdDelete2_Action);
+    w.bindAction("cmdDeleteAll", this, &S::cmdDeleteAll_Action);
+    w.bindAction("cmdCancel2", this, &S::cmdCancel2_Action);
+}
 
 void SavedSessionsPanel::save()
 {

@@ -1,5 +1,6 @@
-// The question font's handlers and the font panel as the question font sees
-// it (MainFontPanel); the work is appearance::QuestionFont's.
+// The question font on the card, and the font panel as the question font sees
+// it (MainFontPanel); the work, and the panel's handlers, are
+// appearance::QuestionFont's.
 #include "frmmain.h"
 
 #include "testwindow/looks.h"
@@ -14,42 +15,6 @@ const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "tx
 // ---------------------------------------------------------------- handlers
 
 void frmMain::CallFonts() { looks().font.callFonts(); }
-
-void frmMain::ApplyFonts() { looks().font.apply(); }
-
-bool frmMain::lblFont_MouseDown(int, int)
-{
-    looks().font.openPanel();
-    return false;
-}
-
-bool frmMain::_ChangeType_Action()
-{
-    looks().font.openPanel();
-    return false;
-}
-
-void frmMain::cmb2_Open() { looks().font.listTypefaces(); }
-
-void frmMain::cmb2_Change() { looks().font.typefacePicked(); }
-
-bool frmMain::txtFontSize_KeyDown(const QString& key)
-{
-    if (appearance::QuestionFont::confirms(key)) push("cmdOk");
-    return false;
-}
-
-bool frmMain::recTextColor_MouseDown(int, int)
-{
-    push("cmdColor");
-    return false;
-}
-
-void frmMain::cmdColor_Action() { looks().font.chooseColour(); }
-
-void frmMain::cmdOk_Action() { looks().font.ok(); }
-
-void frmMain::cmdDefaults_Action() { looks().font.defaults(); }
 
 // ---------------------------------------------------------------- the panel
 

@@ -1,5 +1,5 @@
 // The main test window as other windows and the study subsystems see it.
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "bank/sessionmarks.h"
 #include "bank/settings.h"
@@ -83,12 +83,16 @@ void frmMain::showSetAt(RecordSetPtr set, int index)
     alignSetAt(count > 0 ? qBound(0, index, count - 1) + 1 : 1);
 }
 
-void frmMain::refreshQuestionControls()
+void frmMain::refreshQuestionButtons()
 {
     // A playing video stops before its player goes.
-    if (shown("mov1")) cmdVideo_Action();
+    if (shown("mov1")) parts_->media.cmdVideo_Action();
     RefreshQuestionControls();
 }
+
+void frmMain::togglePicture() { parts_->media.cmdPicture_Action(); }
+
+void frmMain::toggleVideo() { parts_->media.cmdVideo_Action(); }
 
 void frmMain::closeWithoutStoring()
 {

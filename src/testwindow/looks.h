@@ -29,7 +29,7 @@ private:
 };
 
 struct frmMain::Looks {
-    explicit Looks(frmMain& w) : skin(w), panel(w), font(panel) {}
+    explicit Looks(frmMain& w) : skin(w), panel(w), font(panel, w) {}
     appearance::MainSkin skin;
     MainFontPanel panel;
     appearance::QuestionFont font;
