@@ -42,20 +42,48 @@ bool SessionMarks::clear(Database& db, bool all)
 bool SessionMarks::load(Database& db)
 {
     db_ = &db;
+    readAt_ = -1;
     rows_ = db.SQLSelect(QStringLiteral("select ID, Key, XX from Mark order by rowid limit 1"));
     return rows_ != nullptr;
 }
+
+bool SessionMarks::stretchCurrent() const { return rows_ && db_ && readAt_ >= 0 && db_->changesMade() == readAt_; }
 
 void SessionMarks::moveTo(int position)
 {
     if (!rows_ || !db_) return;
     // Mark rows carry the IDs 1, 2, 3 ... in row order: the row of a
-    // position is the row of that ID.
+    // position is the row of that ID. A stretch of rows around the position
+    // is read at once and kept while this connection writes nothing, so
+    // that stepping through the set reads the table once every few dozen
+    // steps.
+    const int index = position - first_;
+    if (stretchCurrent() && index >= 0 && index < rows_->RecordCount()) {
+        rows_->moveTo(index);
+        if (rows_->field(QStringLiteral("ID")) == QString::number(position)) return;
+    }
+    constexpr int kBefore = 16, kAfter = 48;
+    const int from = qMax(1, position - kBefore);
+    readAt_ = -1;
+    RecordSetPtr stretch = db_->SQLSelect(QStringLiteral("select ID, Key, XX from Mark where ID >= ? and ID < ? order by ID"),
+                                          {from, qint64(position) + kAfter});
+    if (!stretch) {
+        rows_->moveTo(rows_->RecordCount());  // unreadable: on no row
+        return;
+    }
+    rows_ = stretch;
+    first_ = from;
+    rows_->moveTo(position - from);
+    if (rows_->field(QStringLiteral("ID")) == QString::number(position)) {
+        readAt_ = db_->changesMade();
+        return;
+    }
+    // IDs with gaps (a table made elsewhere): the position's own row.
     if (RecordSetPtr row = db_->SQLSelect(QStringLiteral("select ID, Key, XX from Mark where ID = ?"), {position})) {
         rows_ = row;
         rows_->MoveFirst();
     } else {
-        rows_->moveTo(rows_->RecordCount());  // unreadable: on no row
+        rows_->moveTo(rows_->RecordCount());
     }
 }
 
@@ -69,9 +97,13 @@ bool SessionMarks::markCounted()
 {
     if (!onRow() || !db_) return false;
     if (!mark().isEmpty()) return true;  // counted already (as the display reads it): nothing to write
+    // The stretch stays current: the one row written is written in it too.
+    const bool current = stretchCurrent();
     rows_->Edit();
     rows_->setField(QStringLiteral("XX"), marks::kSet);
-    return rows_->Update() && db_->Commit();
+    if (!rows_->Update() || !db_->Commit()) return false;
+    if (current) readAt_ = db_->changesMade();
+    return true;
 }
 
 }  // namespace bank

@@ -36,8 +36,14 @@ public:
     bool markCounted();
 
 private:
+    // Whether rows_ holds a stretch of rows read since which this connection
+    // (through which the session's marks are written) wrote nothing.
+    bool stretchCurrent() const;
+
     Database* db_ = nullptr;
     RecordSetPtr rows_;
+    int first_ = 0;            // the position of rows_'s first row in a stretch
+    qint64 readAt_ = -1;       // the connection's changes when the stretch was read; -1: no stretch
 };
 
 }  // namespace bank

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace pasting {
 
@@ -81,6 +83,31 @@ void Canvas::paintEvent(QPaintEvent*)
         else g.drawPixmap(0, 0, *backdrop_);
     }
     if (painter) painter(g);
+}
+
+void GroupBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    QByteArray look;
+    {
+        QDataStream d(&look, QIODevice::WriteOnly);
+        d << option.rect << int(option.state) << int(option.direction) << option.palette.cacheKey() << option.text
+          << int(option.textAlignment) << option.textColor << int(option.features) << int(option.subControls)
+          << int(option.activeSubControls) << option.lineWidth << option.midLineWidth << quintptr(style()) << ratio;
+    }
+    if (look != look_ || font() != font_ || picture_.isNull()) {
+        picture_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter p(&picture_);
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+        look_ = look;
+        font_ = font();
+    }
+    QPainter g(this);
+    g.drawPixmap(0, 0, picture_);
 }
 
 void RectShape::paintEvent(QPaintEvent*)

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -91,6 +93,24 @@ protected:
 private:
     Picture backdrop_;
     bool scaled_ = false;
+};
+
+// A group box that paints from a picture of itself, drawn by the style and
+// kept while its look stays the same: a control changing inside it repaints
+// only its own patch of the box, and the style draws the whole frame again
+// only when the box changes (size, title, state, palette, font, style).
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap picture_;
+    QByteArray look_;  // what the picture was drawn from, with its font
+    QFont font_;
 };
 
 // A filled rectangle, used as a colour swatch.

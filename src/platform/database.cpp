@@ -725,6 +725,8 @@ Database::ChangeMark Database::changeMark()
     return m;
 }
 
+qint64 Database::changesMade() const { return db_ ? qint64(sqlite3_total_changes(db_)) : -1; }
+
 void Database::rememberCount(const QString& table, qint64 rows, const ChangeMark& since)
 {
     if (!db_ || !since.valid() || !isIdentifier(table)) return;

@@ -155,6 +155,10 @@ public:
         bool valid() const { return dataVersion >= 0; }
     };
     ChangeMark changeMark();
+    // The rows this connection has written (inserted, updated, deleted) since
+    // it opened: a reader that sees it unchanged knows this connection
+    // changed nothing in between. -1 when closed.
+    qint64 changesMade() const;
     // Tells the store the row count of a table that a select of the caller's
     // found (with `since` taken before that select), for tableCount to reuse.
     void rememberCount(const QString& table, qint64 rows, const ChangeMark& since);

@@ -29,7 +29,9 @@ namespace {
 
 // The window's client area: paints the backdrop stretched over it, then the
 // window's own painting. The stretched backdrop is kept for its picture and
-// size, so a paint at an unchanged size scales nothing.
+// size, so a paint at an unchanged size scales nothing. An opaque backdrop
+// covers the area whole: the window's background under it is then not
+// painted first.
 class Area : public QWidget {
 public:
     explicit Area(Window* w) : QWidget(w), win_(w) { setAutoFillBackground(false); }
@@ -39,6 +41,12 @@ protected:
     {
         QPainter g(this);
         const Picture p = win_->backdrop();
+        const bool covered = p && !p->isNull() && !p->hasAlphaChannel();
+        // Taken for opaque at the last paint, and no longer: the background
+        // Qt left out is painted here.
+        if (!covered && testAttribute(Qt::WA_OpaquePaintEvent))
+            g.fillRect(rect(), win_->palette().brush(QPalette::Window));
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
         if (p && !p->isNull()) {
             if (p != source_ || size() != scaled_.size()) {
                 source_ = p;
@@ -381,7 +389,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         w = t;
         break;
     }
-    case Kind::GroupBox: w = new QGroupBox(caption, parent); break;
+    case Kind::GroupBox: w = new GroupBox(caption, parent); break;
     case Kind::Canvas:
     case Kind::ImageWell: w = new Canvas(parent); break;
     case Kind::Line: {
