@@ -112,7 +112,7 @@ qint64 Questions::countInChapter(const QString& name, bool* ok)
     return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_), {name}, ok);
 }
 
-bool Questions::storeRow(RecordSet& set) { return set.Update() && db_.Commit(); }
+bool Questions::storeRow(RecordSet& set) { return set.Update(); }
 
 bool Questions::storeEditedRow(RecordSet& set)
 {
