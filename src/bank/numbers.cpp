@@ -1,25 +1,54 @@
-#include "counts.h"
+#include "bank/numbers.h"
 
 #include <QRegularExpression>
 
-#include <limits>
+#include <climits>
 
-namespace modes {
+namespace bank {
+
+namespace {
+
+// The value of the ASCII digits from `i` on, up to the first other
+// character; `*overflow` when it goes beyond INT_MAX.
+qint64 digitsFrom(const QString& t, int i, bool* overflow)
+{
+    qint64 v = 0;
+    *overflow = false;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i) {
+        v = v * 10 + (t[i].unicode() - '0');
+        if (v > INT_MAX) {
+            *overflow = true;
+            break;
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+int leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+    bool overflow = false;
+    const qint64 v = digitsFrom(t, i, &overflow);
+    if (overflow) return negative ? INT_MIN : INT_MAX;
+    return int(negative ? -v : v);
+}
 
 bool parseCount(const QString& text, int* count)
 {
     // Digits with an optional fraction; only the whole part counts.
-    static const QRegularExpression number("^\\+?(\\d*)(?:\\.\\d*)?$");
+    static const QRegularExpression number("^\\+?\\d*(?:\\.\\d*)?$");
     const QString t = text.trimmed();
-    const auto m = number.match(t);
-    if (!m.hasMatch() || !t.contains(QRegularExpression("\\d"))) return false;
-    QString whole = m.captured(1);
-    while (whole.startsWith('0')) whole.remove(0, 1);
-    if (whole.size() > 10) return false;  // beyond any 32-bit count
-    const qlonglong n = whole.isEmpty() ? 0 : whole.toLongLong();
-    if (n > std::numeric_limits<qint32>::max()) return false;
+    if (!number.match(t).hasMatch() || !t.contains(QRegularExpression("\\d"))) return false;
+    bool overflow = false;
+    const qint64 n = digitsFrom(t, t.startsWith('+') ? 1 : 0, &overflow);
+    if (overflow) return false;  // beyond any 32-bit count
     *count = int(n);
     return true;
 }
 
-}  // namespace modes
+}  // namespace bank

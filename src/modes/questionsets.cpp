@@ -2,7 +2,6 @@
 
 #include "modes/texts.h"
 #include "platform/ui.h"
-#include "testwindow/frmmain.h"
 
 namespace modes {
 
@@ -55,7 +54,5 @@ int rowWhere(RecordSet& set, const QString& column, const QString& value, Qt::Ca
     set.moveTo(at);
     return found;
 }
-
-int storedCount(const QString& text) { return frmMain::Val(text); }
 
 }  // namespace modes

@@ -28,8 +28,4 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
 // position is kept.
 int rowWhere(RecordSet& set, const QString& column, const QString& value, Qt::CaseSensitivity cs);
 
-// A count as a saved session or the last test stored it: its leading whole
-// number ("" gives 0), as the window reads its counters.
-int storedCount(const QString& text);
-
 }  // namespace modes

@@ -1,5 +1,6 @@
 #include "modes/sessions.h"
 
+#include "bank/numbers.h"
 #include "bank/savedsessions.h"
 #include "modes/questionsets.h"
 #include "modes/texts.h"
@@ -104,9 +105,9 @@ void SavedSessionsPanel::load()
     const QString lastCall = session->field("MarkLast");
     host_.useQuestionSet(session);
     TestSession counts = host_.session();
-    counts.correct = storedCount(right);
-    counts.incorrect = storedCount(wrong);
-    counts.score = storedCount(score);
+    counts.correct = bank::leadingNumber(right);
+    counts.incorrect = bank::leadingNumber(wrong);
+    counts.score = bank::leadingNumber(score);
     host_.setSession(counts);
     fields_.setSavedCall(lastCall);
 

@@ -1,6 +1,7 @@
 // The print centre's opening, Exit, and what the printouts read of it.
 #include "frmbuild.h"
 
+#include "bank/numbers.h"
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "bank/words.h"
@@ -47,7 +48,7 @@ printcentre::PrintLook frmBuild::printLook() const
     look.titleColour = c<RectShape>("recTitleColor")->fillColor();
     look.textColour = c<RectShape>("recTextColor")->fillColor();
     look.typeface = text("txtFont");
-    look.printSize = frmMain::Val(text("txtPrintFont"));
+    look.printSize = bank::leadingNumber(text("txtPrintFont"));
     return look;
 }
 

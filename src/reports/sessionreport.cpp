@@ -1,5 +1,6 @@
 #include "reports/sessionreport.h"
 
+#include "bank/numbers.h"
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/words.h"
@@ -13,7 +14,7 @@
 namespace reports {
 
 namespace {
-int count(const QString& stored) { return qMax(0, frmMain::Val(stored)); }
+int count(const QString& stored) { return qMax(0, bank::leadingNumber(stored)); }
 }  // namespace
 
 SessionSummary SessionSummary::fromSettings(const bank::Settings& last)

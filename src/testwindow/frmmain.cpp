@@ -26,7 +26,7 @@
 
 // The stopwatch's timer runs from the window's creation: until the opening
 // restarts it, it counts from here.
-frmMain::frmMain() : started_(qint32(Clock::seconds())) {}
+frmMain::frmMain() : started_(qint32(Clock::seconds())) { AddMenuHandlers(); }
 frmMain::~frmMain() = default;
 
 // ---------------------------------------------------------------- helpers

@@ -91,18 +91,13 @@ public:
     // --- menu bar and its binding (menuitems.cpp) ---------------------------
     // Gives the window a bar of its own (a fresh MenuBar2) when it has none
     // yet; items then run this window's `_<item>_Action` handlers by name.
-    // Runs while the window is constructed, before its Layout and opening.
+    // The constructor runs it, before the window's Layout and opening.
     void AddMenuHandlers();
     Q_INVOKABLE bool _EditSelectAll_Action();
     Q_INVOKABLE bool _HelpAboutZarvel102_Action();
     Q_INVOKABLE bool _HelpQuillfenWebsite_Action();
     Q_INVOKABLE bool _HelpDownloadQuillfenUserGuide_Action();
     Q_INVOKABLE bool _Help_Videos_Action();
-
-private:
-    struct MenuSetUp {
-        explicit MenuSetUp(frmMain* w) { w->AddMenuHandlers(); }
-    } menuSetUp_{this};
 
 public:
     // --- leaving the window, Terminology and Print (leaving.cpp) -------------
@@ -128,8 +123,6 @@ public:
     void StartSetAtFirst();
     bool HasQuestion() const;  // the set has a current row
     int SetCount() const;      // rows in the question set
-    // Whole-number reading of a counter text (leading number, "" gives 0).
-    static int Val(const QString& text);
 
     // Navigation (navigation.cpp).
     Q_INVOKABLE void cmdFirst_Action();

@@ -1,6 +1,7 @@
 // The main test window as other windows and the study subsystems see it.
 #include "frmmain.h"
 
+#include "bank/numbers.h"
 #include "bank/sessionmarks.h"
 #include "bank/settings.h"
 #include "contents/frmcontents.h"
@@ -70,7 +71,7 @@ void frmMain::showNextOfSet()
     if (!rs) return;
     rs->MoveNext();
     UpdateDisplay();
-    setProgress(Val(text("txtQNUM")));
+    setProgress(bank::leadingNumber(text("txtQNUM")));
 }
 
 void frmMain::showPrintCounters(int item, int page)

@@ -3,6 +3,7 @@
 // "Print" open their windows over the test.
 #include "testwindow/frmmain.h"
 
+#include "bank/numbers.h"
 #include "bank/settings.h"
 #include "contents/frmcontents.h"
 #include "platform/speech.h"
@@ -22,7 +23,7 @@ QStringList frmMain::recordHighScore()
     frmContents* handedOver = frmContents::existing();
     const QString chosen = handedOver->chapterKey().trimmed();
     if (bank::isAllChapters(chosen) || !bank::same(chosen, chapterKey().trimmed())) return {};
-    if (session_.score <= Val(text("txtLastScore"))) return {};
+    if (session_.score <= bank::leadingNumber(text("txtLastScore"))) return {};
     QString failure;
     if (handedOver->offerHighScore(QString::number(session_.score), &failure) || failure.isEmpty()) return {};
     return {QStringLiteral("the new high score (%1)").arg(failure)};
