@@ -8,7 +8,7 @@
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "platform/window.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "testwindow/frmmain.h"
 
 #include <QApplication>

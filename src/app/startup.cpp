@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "shell/benchrun.h"
-#include "shell/frmsplash.h"
+#include "app/benchrun.h"
+#include "app/frmsplash.h"
 #include "shell/menubar1.h"
 
 #include <QApplication>
