@@ -18,6 +18,8 @@ class TestBankLayer : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
+
     void answerModesReadTheirOwnTexts()
     {
         for (AnswerMode m : {AnswerMode::UseAnswerButton, AnswerMode::BypassAnswerButton, AnswerMode::Turbo,

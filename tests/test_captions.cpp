@@ -261,6 +261,7 @@ private:
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::useRecorders();
         const bankmaker::Bank b = mainfixture::fixtureBank();
         bank_ = std::make_unique<TestBank>(&b);

@@ -1,6 +1,8 @@
 // Windows reach each other through typed calls: outside the layout files, a
 // control's name appears only in the sources of the window that owns it
 // (its own folder). Reads the program's sources beside this test.
+#include "testsupport.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,6 +32,8 @@ class ControlNamesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
+
     void namesStayWithTheirWindow()
     {
         const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../src");
@@ -72,6 +76,24 @@ private slots:
                 }
         }
         QVERIFY2(strays.isEmpty(), qPrintable(strays.join('\n')));
+    }
+
+    // Every test program fails on a control, timer or menu item name its
+    // window does not have: it (or a fixture it includes) calls
+    // failOnWrongNames before each test.
+    void everyTestProgramFailsOnWrongNames()
+    {
+        const QDir tests = QFileInfo(QStringLiteral(__FILE__)).dir();
+        const QRegularExpression fixture(R"re(#include\s+"(fixture_\w+\.h)")re");
+        const QStringList programs = files(tests.absolutePath(), {"test_*.cpp"});
+        QVERIFY2(programs.size() > 30, qPrintable(tests.absolutePath()));
+        QStringList careless;
+        for (const QString& f : programs) {
+            QString text = read(f);
+            for (auto m = fixture.globalMatch(text); m.hasNext();) text += read(tests.absoluteFilePath(m.next().captured(1)));
+            if (!text.contains("testing::failOnWrongNames();")) careless << QFileInfo(f).fileName();
+        }
+        QVERIFY2(careless.isEmpty(), qPrintable(careless.join(' ')));
     }
 };
 

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -179,6 +181,48 @@ private slots:
         // A read-only area is checked, not changed.
         QCOMPARE(q.text(), QString("Wich hosue is red?"));
         QCOMPARE(a.text(), QString("The big house"));
+        QCOMPARE(Ui::recorder().messages, QStringList({"Spell check complete."}));
+    }
+
+    // The spelling dialog itself on a real text area: the obvious correction
+    // is among the five suggestions, and Change (the first suggestion unless
+    // another is chosen) writes it. A capitalised word also gets its
+    // lower-case form's suggestions, capitalised; a name stays first.
+    void spellingDialogOffersTheObviousCorrection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("capitalised") << "Teh cat sat." << "The" << "The cat sat.";
+        QTest::newRow("lower case") << "and teh cat" << "the" << "and the cat";
+        QTest::newRow("all capitals") << "TEH CAT" << "THE" << "THE CAT";
+        QTest::newRow("capitalised, swapped letters") << "Thier cat" << "Their" << "Their cat";
+        QTest::newRow("a name") << "In Febuary" << "February" << "In February";
+    }
+    void spellingDialogOffersTheObviousCorrection()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, offered);
+        QFETCH(QString, changed);
+        SpellTextArea area;
+        area.setText(text);
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<SpellingDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            answer.stop();
+            auto* list = dialog->findChild<QListWidget*>();
+            for (int i = 0; list && i < list->count(); ++i) shown << list->item(i)->text();
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == "Change") b->click();
+        });
+        answer.start();
+        checkSpelling({&area});
+        QVERIFY2(shown.size() <= 5 && shown.contains(offered), qPrintable(shown.join(", ")));
+        QCOMPARE(shown.value(0), offered);
+        QCOMPARE(area.text(), changed);
         QCOMPARE(Ui::recorder().messages, QStringList({"Spell check complete."}));
     }
 

@@ -592,7 +592,7 @@ private slots:
             if (i < 0) missing << n;
             else QCOMPARE(w->metaObject()->method(i).returnMetaType().id(), int(QMetaType::Bool));
         }
-        if (!missing.isEmpty()) QSKIP(qPrintable("handlers still to come: " + missing.join(' ')));
+        QVERIFY2(missing.isEmpty(), qPrintable("bound items without a handler: " + missing.join(' ')));
     }
 
     void ctrlAStartsTheRandomTestButSelectsInAField()

@@ -116,6 +116,7 @@ class TestTerms : public QObject {
 private slots:
     void init()
     {
+        testing::failOnWrongNames();
         testing::closeAllWindows();
         bank_ = std::make_unique<TestBank>(&data_);
         testing::useRecorders();

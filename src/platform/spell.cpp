@@ -26,6 +26,8 @@
 
 #include <hunspell/hunspell.hxx>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t kTypographicApostrophe = 0x2019;
@@ -40,6 +42,34 @@ QString normalised(const QString& word)
     QString w = word;
     w.replace(QChar(char16_t(kTypographicApostrophe)), QLatin1Char('\''));
     return w;
+}
+
+// A first capital letter and the rest in lower case ("Teh", not "TEH" or "McDonald").
+bool isCapitalised(const QString& word)
+{
+    if (word.size() < 2 || !word.at(0).isUpper()) return false;
+    const QString rest = word.mid(1);
+    return rest == rest.toLower() && rest != rest.toUpper();
+}
+
+QString capitalised(const QString& word) { return word.left(1).toUpper() + word.mid(1); }
+
+// The number of letters to insert, delete, change or swap with their
+// neighbour to turn one word into the other, letter case aside.
+int editDistance(const QString& a, const QString& b)
+{
+    const QString s = a.toLower(), t = b.toLower();
+    const qsizetype n = s.size(), m = t.size();
+    QList<QList<int>> d(n + 1, QList<int>(m + 1, 0));
+    for (qsizetype i = 0; i <= n; ++i) d[i][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j) d[0][j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (s[i - 1] == t[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && s[i - 1] == t[j - 2] && s[i - 2] == t[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[n][m];
 }
 
 bool hasLetter(const QString& word)
@@ -147,17 +177,56 @@ bool Speller::check(const QString& word)
     return m_hunspell->spell(s);
 }
 
-QStringList Speller::suggest(const QString& word)
+QStringList Speller::dictionarySuggestions(const QString& word)
 {
     QStringList out;
-    if (!m_hunspell || m_limit <= 0 || word.isEmpty()) return out;
     std::string s;
     if (!toDict(word, s)) return out;
     for (const std::string& suggestion : m_hunspell->suggest(s)) {
         const QString q = fromDict(suggestion);
-        if (q.isEmpty() || out.contains(q)) continue;
-        out << q;
+        if (!q.isEmpty() && !out.contains(q)) out << q;
+    }
+    return out;
+}
+
+QStringList Speller::suggest(const QString& word)
+{
+    QStringList out;
+    if (!m_hunspell || m_limit <= 0 || word.isEmpty()) return out;
+    if (!isCapitalised(word)) {
+        out = dictionarySuggestions(word);
+        return out.mid(0, m_limit);
+    }
+    // A capitalised word is most often a common word that begins a sentence,
+    // while the dictionary's suggestions for it lean to names and
+    // abbreviations ("Teh": "Te", "Th"...). The suggestions of its lower-case
+    // form count too, capitalised; both lists are ranked together: nearest
+    // spelling first, then the better place in either list, the lower-case
+    // form's list first at an equal place.
+    struct Candidate {
+        QString text;
+        int distance;
+        int place;
+    };
+    QList<Candidate> candidates;
+    auto offer = [&](const QString& text, int place) {
+        if (text == word) return;
+        for (const Candidate& c : candidates)
+            if (c.text == text) return;
+        candidates.append({text, editDistance(text, word), place});
+    };
+    const QStringList lower = dictionarySuggestions(word.toLower());
+    const QStringList own = dictionarySuggestions(word);
+    for (qsizetype i = 0; i < qMax(lower.size(), own.size()); ++i) {
+        if (i < lower.size()) offer(capitalised(lower.at(i)), int(i));
+        if (i < own.size()) offer(own.at(i), int(i));
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.place < b.place;
+    });
+    for (const Candidate& c : candidates) {
         if (out.size() >= m_limit) break;
+        out << c.text;
     }
     return out;
 }

@@ -41,7 +41,9 @@ public:
     // True for a correct word, a word ignored for this session, anything that
     // is not a word (numbers, punctuation), and everything when unloaded.
     bool check(const QString& word);
-    // At most suggestionLimit() replacements, best first.
+    // At most suggestionLimit() replacements, best first. A capitalised word
+    // ("Teh") also gets the suggestions of its lower-case form, capitalised
+    // ("The"), ranked together with its own.
     QStringList suggest(const QString& word);
 
     // "Ignore All": the word counts as correct for the rest of the run.
@@ -67,6 +69,8 @@ private:
     Speller& operator=(const Speller&) = delete;
 
     bool toDict(const QString& word, std::string& out);
+    // The dictionary's own suggestions, in its order, without repeats.
+    QStringList dictionarySuggestions(const QString& word);
     QString fromDict(const std::string& s);
 
     std::unique_ptr<Hunspell> m_hunspell;
