@@ -7,24 +7,42 @@
 #include "appearance/skins.h"
 #include "appearance/stretch.h"
 
+#include <QList>
 #include <QString>
 
+class Database;
+class ListBox;
 class QPainter;
-class frmContents;
+class Window;
 
 namespace appearance {
 
+// What the skin needs of the table of contents, which implements it.
+class ContentsSkinView {
+public:
+    virtual ~ContentsSkinView() = default;
+    virtual Window& skinnedWindow() = 0;
+    // The lists painted in the skin's colours.
+    virtual QList<ListBox*> skinnedLists() const = 0;
+    // The skin field.
+    virtual QString skinName() const = 0;
+    virtual void setSkinName(const QString& name) = 0;
+    virtual Database* bankConnection() const = 0;
+    // The window's labels in a colour scheme.
+    virtual void applyScheme(Skins::Scheme scheme) = 0;
+};
+
 class ContentsSkin {
 public:
-    explicit ContentsSkin(frmContents& window);
+    explicit ContentsSkin(ContentsSkinView& window);
 
     // The window's opening, with the stored skin in its skin field: that
     // skin's picture and label scheme; a name that is no skin changes nothing.
     void applyStored();
     // A row picked in the skin popup: the skin's picture and scheme, the
-    // lists, the stored skin, and the main test window when it is open. The
-    // heading, or any text that is no skin, changes nothing.
-    void choose(const QString& popupText);
+    // lists and the stored skin; whether it was a skin. The heading, or any
+    // text that is no skin, changes nothing.
+    bool choose(const QString& popupText);
     // Paints the current skin's picture over the whole of `g`.
     void paint(QPainter& g);
 
@@ -32,7 +50,7 @@ private:
     void applyLook(const Skins::Look& look);
     void redrawLists();
 
-    frmContents& w_;
+    ContentsSkinView& w_;
     StretchedPicture painted_;
 };
 

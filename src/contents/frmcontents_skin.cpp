@@ -5,6 +5,7 @@
 
 #include "appearance/contentsskin.h"
 #include "appearance/labelscheme.h"
+#include "testwindow/frmmain.h"
 
 #include <QPainter>
 
@@ -14,9 +15,17 @@ appearance::ContentsSkin& frmContents::skin()
     return *skin_;
 }
 
-void frmContents::cmbSkin_Change() { skin().choose(text("cmbSkin")); }
+// A skin chosen here reaches an open main test window.
+void frmContents::cmbSkin_Change()
+{
+    const QString chosen = text("cmbSkin");
+    if (skin().choose(chosen))
+        if (frmMain* main = frmMain::existing()) main->takeSkin(chosen);
+}
 
 void frmContents::setSkinName(const QString& name) { setText("txtSkin", name); }
+
+void frmContents::applyScheme(Skins::Scheme scheme) { appearance::callScheme(*this, scheme); }
 
 QList<ListBox*> frmContents::skinnedLists() const { return {c<ListBox>("List1"), c<ListBox>("List2")}; }
 

@@ -5,11 +5,11 @@
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "bank/words.h"
-#include "contents/frmcontents.h"
 #include "platform/colours.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
 frmBuild::frmBuild() = default;
@@ -31,7 +31,8 @@ void frmBuild::Event_Open()
     const RecordSetPtr set = main ? main->questionSet() : nullptr;
     setText("txtCount", QString::number(set ? set->RecordCount() : 0));
 
-    const bool maximised = frmContents::exists() && frmContents::existing()->windowMode() == bank::windowmode::kMax;
+    const ContentsWindow* contents = windows::existingContents();
+    const bool maximised = contents && contents->windowMode() == bank::windowmode::kMax;
     setWindowState(maximised ? windowState() | Qt::WindowMaximized : windowState() & ~Qt::WindowMaximized);
 }
 

@@ -4,10 +4,10 @@
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/words.h"
-#include "contents/frmcontents.h"
 #include "modes/texts.h"
 #include "platform/ui.h"
 #include "reports/plainprintout.h"
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 #include "testwindow/panelviews.h"
 
@@ -102,7 +102,7 @@ void printSessionReport(frmMain& main)
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Test Results"));
     if (!page) return;
     PlainPrintout report(main, *page, [](const SetQuestion& next) { return next.chapter; });
-    if (frmContents::exists() && frmContents::existing()->includeWrongQuestions())
+    if (const ContentsWindow* contents = windows::existingContents(); contents && contents->includeWrongQuestions())
         report.items(&PlainPrintout::answerLines);
     report.closingPage(userName(*last), summary.text());
 }

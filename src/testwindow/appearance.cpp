@@ -5,6 +5,7 @@
 #include "frmmain.h"
 
 #include "appearance/labelscheme.h"
+#include "shell/windows.h"
 #include "testwindow/looks.h"
 
 void frmMain::LooksDeleter::operator()(Looks* looks) const { delete looks; }
@@ -81,3 +82,9 @@ void frmMain::CallWhite() { schemeLabels(*this).apply(Skins::Scheme::White); }
 void frmMain::CallBlack() { schemeLabels(*this).apply(Skins::Scheme::Black); }
 void frmMain::CallGray() { schemeLabels(*this).apply(Skins::Scheme::Gray); }
 void frmMain::CallMixColors() { schemeLabels(*this).apply(Skins::Scheme::Mix); }
+
+QString MainSkinWindow::currentSkin() const
+{
+    const ContentsWindow* contents = windows::existingContents();
+    return contents ? contents->skinName() : QString();
+}

@@ -5,7 +5,7 @@
 #include "frmmain.h"
 
 #include "bank/questions.h"
-#include "contents/frmcontents.h"
+#include "shell/windows.h"
 
 void frmMain::cmb1_Change()
 {

@@ -7,7 +7,6 @@
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/windowmode.h"
-#include "contents/frmcontents.h"
 #include "editing/frmimage.h"
 #include "editing/frmteach.h"
 #include "editing/texts.h"
@@ -15,7 +14,7 @@
 #include "platform/menubar.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
-#include "shell/showwindow.h"
+#include "shell/windows.h"
 
 #include <QAction>
 #include <QDate>
@@ -46,7 +45,7 @@ void frmMain::clearSessionMarks()
     marks_.load(*QVR5);
 }
 
-frmContents* frmMain::contents() const { return frmContents::instance(); }
+ContentsWindow* frmMain::contents() const { return windows::contents(); }
 
 RecordSetPtr frmMain::SelectChapterSet(const QString& key) { return QVR5 ? questions().chapterSet(key) : nullptr; }
 
@@ -205,7 +204,7 @@ void frmMain::finishOpening()
 void frmMain::Timer8_Action()
 {
     if (!Ui::confirm(editing::texts::noQuestionsIn(chapterKey()))) {
-        showWindow<frmContents>();
+        windows::showContents();
         closeWindow();
     }
 }

@@ -22,7 +22,7 @@ class QuestionEditor;
 }
 
 class MenuBar;
-class frmContents;
+class ContentsWindow;
 
 class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost {
     Q_OBJECT
@@ -433,7 +433,7 @@ private:
     // Empties the session's position marks for a new run and reads them
     // afresh (the connection must be open); a failed write is told.
     void clearSessionMarks();
-    frmContents* contents() const;
+    ContentsWindow* contents() const;
 
     // Opening stages (frmmain.cpp), in their order.
     void openWindowState();

@@ -4,9 +4,8 @@
 #include "bank/numbers.h"
 #include "bank/sessionmarks.h"
 #include "bank/settings.h"
-#include "contents/frmcontents.h"
 #include "platform/ui.h"
-#include "shell/showwindow.h"
+#include "shell/windows.h"
 
 #include <QCheckBox>
 
@@ -43,7 +42,7 @@ void frmMain::showPosition(int index)
 
 void frmMain::leaveToContents()
 {
-    showWindow<frmContents>();
+    windows::showContents();
     closeWindow();
 }
 

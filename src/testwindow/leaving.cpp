@@ -1,16 +1,13 @@
 // Leaving the main test window: "Exit" and File > "Exit" store the session as
 // the last session and return to the table of contents; "Terminology" and
 // "Print" open their windows over the test.
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
 #include "bank/numbers.h"
 #include "bank/settings.h"
-#include "contents/frmcontents.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
-#include "printcentre/frmbuild.h"
-#include "shell/showwindow.h"
-#include "terms/frmterms.h"
 
 // Offers the session's score to the table of contents as the high score of
 // the chapter it handed over, when the session studied that very chapter (not
@@ -19,8 +16,8 @@
 // when the chapter has its row and the score beats the stored one.
 QStringList frmMain::recordHighScore()
 {
-    if (!frmContents::exists()) return {};
-    frmContents* handedOver = frmContents::existing();
+    ContentsWindow* handedOver = windows::existingContents();
+    if (!handedOver) return {};
     const QString chosen = handedOver->chapterKey().trimmed();
     if (bank::isAllChapters(chosen) || !bank::same(chosen, chapterKey().trimmed())) return {};
     if (session_.score <= bank::leadingNumber(text("txtLastScore"))) return {};
@@ -72,8 +69,8 @@ void frmMain::leaveSession(bool withHighScore)
 
     // A contents window made afresh reads the last session and its statistics
     // in its own opening; one that was only hidden is refreshed here.
-    const bool existed = frmContents::exists();
-    frmContents* home = showWindow<frmContents>();
+    const bool existed = windows::existingContents() != nullptr;
+    ContentsWindow* home = windows::showContents();
     closeWindow();
     if (existed) home->refreshLastSession();
 }
@@ -86,6 +83,6 @@ bool frmMain::_FileExit_Action()
     return false;
 }
 
-void frmMain::cmdTerms_Action() { showWindow<frmTerms>(); }
+void frmMain::cmdTerms_Action() { windows::showTerms(); }
 
-void frmMain::cmdBuild_Action() { showWindow<frmBuild>(); }
+void frmMain::cmdBuild_Action() { windows::showPrintCentre(); }
