@@ -13,10 +13,12 @@
 #include "platform/spell.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -36,6 +38,84 @@ bool writable(frmMain* w, const char* name)
 {
     if (auto* a = w->c<QTextEdit>(name)) return !a->isReadOnly();
     return !w->c<QLineEdit>(name)->isReadOnly();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// A JPEG whose header claims `width` x `height` over the pixels of a small one.
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray bytes = jpeg(16, 16);
+    const int sof = bytes.indexOf("\xFF\xC0");
+    if (sof < 0) return {};
+    // Marker, length (2), precision (1), then height and width, big-endian.
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 0xFF);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 0xFF);
+    return bytes;
+}
+
+// A tiny real video: three 16 x 16 Motion-JPEG frames in an AVI file.
+QByteArray tinyVideo()
+{
+    auto le = [](QByteArray& b, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto chunk = [&](const char* id, const QByteArray& data) {
+        QByteArray b(id, 4);
+        le(b, quint32(data.size()), 4);
+        b += data;
+        if (data.size() & 1) b.append('\0');
+        return b;
+    };
+    auto list = [&](const char* type, const QByteArray& data) { return chunk("LIST", QByteArray(type, 4) + data); };
+    const int w = 16, h = 16, frames = 3;
+    const QByteArray frame = jpeg(w, h);
+    QByteArray avih;
+    for (quint32 v : {100000u, 0u, 0u, 0x10u, quint32(frames), 0u, 1u, quint32(frame.size()), quint32(w), quint32(h),
+                      0u, 0u, 0u, 0u})
+        le(avih, v, 4);
+    QByteArray strh("vidsMJPG");
+    le(strh, 0, 4);
+    le(strh, 0, 2);
+    le(strh, 0, 2);
+    for (quint32 v : {0u, 1u, 10u, 0u, quint32(frames), quint32(frame.size()), 0xFFFFFFFFu, 0u}) le(strh, v, 4);
+    for (quint32 v : {0u, 0u, quint32(w), quint32(h)}) le(strh, v, 2);
+    QByteArray strf;
+    le(strf, 40, 4);
+    le(strf, w, 4);
+    le(strf, h, 4);
+    le(strf, 1, 2);
+    le(strf, 24, 2);
+    strf += "MJPG";
+    for (quint32 v : {quint32(w * h * 3), 0u, 0u, 0u, 0u}) le(strf, v, 4);
+    QByteArray movi, index;
+    quint32 offset = 4;
+    for (int i = 0; i < frames; ++i) {
+        const QByteArray c = chunk("00dc", frame);
+        index += "00dc";
+        for (quint32 v : {0x10u, offset, quint32(frame.size())}) le(index, v, 4);
+        movi += c;
+        offset += quint32(c.size());
+    }
+    const QByteArray hdrl = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+    return chunk("RIFF", QByteArray("AVI ") + hdrl + list("movi", movi) + chunk("idx1", index));
 }
 }  // namespace
 
@@ -209,6 +289,81 @@ private slots:
         QVERIFY(w_->shown("cmdSave2") && !w_->enabledOf("cmdSave2"));
         if (how == "paste") QCOMPARE(cell("Memo", 1), QString("Basic sums NTQpasted"));
         QVERIFY(messages().isEmpty() || how == "spelling");
+    }
+
+    // A paste or a drop that brings no text (a clipboard whose owner has gone
+    // hands out data without any format) changes nothing and starts no
+    // pending edit, by every road into a field; one with text goes in.
+    void aPasteWithoutTextChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("clip");  // the clipboard's text; "-" for data without any format, "*" for text
+        const struct {
+            const char* how;
+            const char* field;
+        } roads[] = {{"Ctrl+V", "txtA"},        {"Shift+Insert", "txtQuestion"}, {"Ctrl+V", "txtLevel"},
+                     {"Edit menu", "txtB"},     {"Edit menu", "txtAnswer"},      {"context menu", "txtC"},
+                     {"context menu", "txtNotes"}, {"drop", "txtD"},           {"paste", "txtQuestion"}};
+        for (const auto& r : roads)
+            for (const char* clip : {"-", "", "*"})
+                QTest::addRow("%s into %s, %s", r.how, r.field, *clip == '-' ? "no format" : *clip ? "text" : "empty text")
+                    << r.how << r.field << clip;
+    }
+    void aPasteWithoutTextChangesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, field);
+        QFETCH(QString, clip);
+        // A text that fits the field (the answer and the level take one character).
+        if (clip == "*") clip = field == "txtLevel" ? "2" : field == "txtAnswer" ? "B" : "pasted";
+        openUnlocked("Alpha");
+        if (how == "context menu" || field == "txtNotes") w_->push("cmdNotes");
+        auto data = [&clip] {
+            auto* d = new QMimeData;
+            if (clip != "-") d->setText(clip);
+            return d;
+        };
+        QApplication::clipboard()->setMimeData(data());
+        if (w_->text(field).isEmpty()) w_->setText(field, "Kept");  // not an edit
+        QWidget* target = w_->c(field);
+        target->setFocus();
+        if (auto* area = qobject_cast<QTextEdit*>(target)) area->selectAll();
+        else qobject_cast<QLineEdit*>(target)->selectAll();
+        const QString before = w_->text(field);
+
+        if (how == "Ctrl+V" || how == "Shift+Insert") {
+            testing::typePasteKey(target, how);
+        } else if (how == "Edit menu") {
+            w_->menuItem("EditPaste")->trigger();
+        } else if (how == "context menu") {
+            std::unique_ptr<QMenu> menu(w_->c<SpellTextArea>(field)->buildContextMenu(QPoint(2, 2)));
+            if (field == "txtNotes") QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(menu.get(), 2, 2));
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith("&Paste")) paste = a;
+            QVERIFY(paste);
+            // The area's own Paste is offered only with text; the notes' is the Edit menu's.
+            if (field != "txtNotes") QCOMPARE(paste->isEnabled(), !clip.isEmpty() && clip != "-");
+            paste->trigger();
+        } else if (how == "drop") {
+            std::unique_ptr<QMimeData> dropped(data());
+            auto* area = w_->c<QTextEdit>(field);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area->viewport(), &enter);
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(area->viewport(), &drop);
+        } else {
+            w_->c<QTextEdit>(field)->paste();
+        }
+
+        if (!clip.isEmpty() && clip != "-") {
+            QVERIFY2(w_->text(field).contains(clip), qPrintable(w_->text(field)));
+            QVERIFY(w_->shown("cmdSave2") && !moving());
+        } else {
+            QCOMPARE(w_->text(field), before);
+            QVERIFY(!w_->shown("cmdSave2") && moving());
+        }
     }
 
     void whileLockedTheSpellingDialogOnlyChecks()
@@ -702,6 +857,23 @@ private slots:
         QVERIFY(!frmTeach::exists());
     }
 
+    // The teaching window's Paste with a clipboard that holds no text
+    // changes nothing; with text it inserts the text.
+    void theTeachingPasteTakesOnlyText()
+    {
+        openUnlocked("Alpha");
+        w_->push("cmdTeach");
+        frmTeach* t = frmTeach::existing();
+        t->setText("txtTeach", "Kept");
+        t->c<QTextEdit>("txtTeach")->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        t->push("cmdPaste");
+        QCOMPARE(t->text("txtTeach"), QString("Kept"));
+        QApplication::clipboard()->setText(" and pasted");
+        t->push("cmdPaste");
+        QCOMPARE(t->text("txtTeach"), QString("Kept and pasted"));
+    }
+
     void teachingSaveRefusesAnotherQuestion()
     {
         openUnlocked("Alpha");
@@ -765,10 +937,8 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a picture");
         text.close();
-        QFile movie(elsewhere.filePath("clip.mp4"));
-        QVERIFY(movie.open(QIODevice::WriteOnly));
-        movie.write(QByteArray(64, '\0'));
-        movie.close();
+        QFile movie(elsewhere.filePath("clip.avi"));
+        QVERIFY(writeFile(movie.fileName(), tinyVideo()));
 
         openUnlocked("Alpha");
         w_->push("cmdImage");
@@ -780,8 +950,9 @@ private slots:
 
         Ui::recorder().files = {movie.fileName()};
         im->push("cmdLoadVideo");
-        QCOMPARE(cell("Video", 1), QString("clip.mp4"));
-        QVERIFY(QFile::exists(QDir(Paths::video()).filePath("clip.mp4")));
+        QCOMPARE(messages(), QStringList{"The file notes.jpg is not a picture."});
+        QCOMPARE(cell("Video", 1), QString("clip.avi"));
+        QVERIFY(QFile::exists(QDir(Paths::video()).filePath("clip.avi")));
         QVERIFY(im->shown("mov1") && w_->shown("cmdVideo"));
 
         Ui::recorder().answers = {false, true, true};
@@ -797,6 +968,83 @@ private slots:
         QCOMPARE(Ui::recorder().questions, (QStringList{"Do you really want to delete this picture? ",
                                                         "Do you really want to delete this picture? ",
                                                         "Do you really want to delete this video? "}));
+    }
+
+    // What a chosen file holds decides, wherever it was chosen: a refusal
+    // says why, copies nothing and stores nothing.
+    void attachmentRefusalsSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<QString>("message");
+        const QByteArray text("This is only text.\n");
+        QTest::newRow("text as a video") << "notvideo.ogv" << text << false << false
+                                         << "The file notvideo.ogv is not a video that can be played.";
+        QTest::newRow("text as a video in its folder") << "notvideo.ogv" << text << false << true
+                                                       << "The file notvideo.ogv is not a video that can be played.";
+        QTest::newRow("zeros as a video") << "clip.mp4" << QByteArray(64, '\0') << false << false
+                                          << "The file clip.mp4 is not a video that can be played.";
+        QTest::newRow("text as a picture in its folder") << "fake.jpg" << text << true << true
+                                                         << "The file fake.jpg is not a picture.";
+        QTest::newRow("a picture too large even scaled") << "huge.jpg" << jpegClaiming(65000, 65000) << true << false
+                                                         << "The picture huge.jpg is too large to load.";
+        QTest::newRow("a damaged picture") << "cut.jpg" << jpeg(16, 16).left(20) << true << false
+                                           << "The picture cut.jpg is damaged and can not be read.";
+    }
+    void attachmentRefusalsSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, picture);
+        QFETCH(bool, inFolder);
+        QFETCH(QString, message);
+        const QString folder = picture ? Paths::pictures() : Paths::video();
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir().mkpath(folder));
+        const QString chosen = QDir(inFolder ? folder : elsewhere.path()).filePath(name);
+        QVERIFY(writeFile(chosen, bytes));
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+
+        openUnlocked("Alpha");
+        w_->push("cmdImage");
+        frmImage* im = frmImage::existing();
+        Ui::recorder().files = {chosen};
+        im->push(picture ? "cmdLoad" : "cmdLoadVideo");
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        QCOMPARE(cell("Picture", 1), QString("sum.jpg"));
+        QCOMPARE(cell("Video", 1), QString());
+        QCOMPARE(im->text(picture ? "txtImage" : "txtVideo"), picture ? QString("sum.jpg") : QString());
+        QVERIFY(!w_->shown(picture ? "Canvas4" : "mov1"));
+    }
+
+    // A picture too large for the image reader to hold whole is a picture:
+    // it is read at the size it is shown. (The reader's limit is lowered
+    // here so that a small fixture shows it.)
+    void aLargePictureIsReadAtTheSizeShown()
+    {
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(8);  // megabytes; the picture needs 17 whole
+        QTemporaryDir elsewhere;
+        const QString chosen = elsewhere.filePath("wide.jpg");
+        QVERIFY(writeFile(chosen, jpeg(2400, 1800)));
+        openUnlocked("Alpha");
+        w_->push("cmdImage");
+        frmImage* im = frmImage::existing();
+        Ui::recorder().files = {chosen};
+        im->push("cmdLoad");
+        QImageReader::setAllocationLimit(limit);
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+        QCOMPARE(cell("Picture", 1), QString("wide.jpg"));
+        QVERIFY(QFile::exists(QDir(Paths::pictures()).filePath("wide.jpg")));
+        const Picture shown = im->c<Canvas>("Canvas1")->backdrop();
+        QVERIFY(shown);
+        QCOMPARE(shown->size(), QSize(2400, 1800).scaled(im->c("Canvas1")->size(), Qt::KeepAspectRatio));
+        QVERIFY(w_->shown("Canvas4"));
+        QVERIFY(w_->c<Canvas>("Canvas4")->backdrop());
+        QVERIFY(w_->windowRect("Canvas4").width() <= w_->designSize().width());
     }
 
     // A stored name that would leave its folder is never read; the window

@@ -7,6 +7,8 @@
 #include "platform/speech.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using testing::question;
@@ -245,6 +247,33 @@ private slots:
         Speech::recorded().clear();
         w_->push("cmdExit");
         QCOMPARE(spoken().mid(0, 2), kStop);
+    }
+
+    // With QUILLFEN_SPEECH_LOG naming a file, every text the program speaks,
+    // and every stop, is appended to it in order with its interrupt flag
+    // (while the recorder is on as well); without the variable nothing is.
+    void theSpeechLogKeepsEveryUtteranceInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("spoken.log");
+        open("Use Answer Button");
+        qputenv("QUILLFEN_SPEECH_LOG", QFile::encodeName(path));
+        w_->push("cmdRead");
+        w_->push("cmdTeach2");
+        Speech::speak("Two\r\nlines,\ta back\\slash and \u00e9t\u00e9");
+        Speech::stop();
+        qunsetenv("QUILLFEN_SPEECH_LOG");
+        w_->push("cmdRead");
+        QCOMPARE(spoken().size(), 2 * reading(1).size() + 5);
+
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+        const QStringList expected = {"interrupt\t ", "say\tFirst?", "say\tA!", "say\ta1.", "say\tB!", "say\tb1.",
+                                      "say\tC!",      "say\tc1.",    "say\tD!", "say\td1.", "interrupt\t ",
+                                      "say\tTeaching one.", "say\tTwo\\r\\nlines,\\ta back\\\\slash and \u00e9t\u00e9",
+                                      "stop",          ""};
+        QCOMPARE(lines, expected);
     }
 };
 

@@ -433,6 +433,38 @@ private slots:
         QCOMPARE(w->text("lblDef"), QString("A float that marks a channel's edge."));
     }
 
+    // Paste and Ctrl+V with a clipboard that holds no text (data without any
+    // format, as when its owner has gone, or an empty text) change nothing.
+    void pasteWithoutTextChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("format");
+        for (const char* how : {"Paste", "Ctrl+V", "Shift+Insert"}) {
+            QTest::addRow("%s, no format", how) << how << false;
+            QTest::addRow("%s, empty text", how) << how << true;
+        }
+    }
+    void pasteWithoutTextChangesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, format);
+        frmTerms* w = unlocked();
+        auto* data = new QMimeData;
+        if (format) data->setText(QString());
+        QApplication::clipboard()->setMimeData(data);
+        auto* def = w->c<SpellTextArea>("txtDef");
+        const QString before = w->text("txtDef");
+        const QString offered = buttons(w);
+        QVERIFY(!before.isEmpty());
+        def->setFocus();
+        def->selectAll();
+        if (how == "Paste") w->push("PushButton1");
+        else testing::typePasteKey(def, how);
+        QCOMPARE(w->text("txtDef"), before);
+        QCOMPARE(w->text("lblDef"), before);
+        QCOMPARE(buttons(w), offered);
+    }
+
     void createCustomTestKeepsTheLibraryOpen()
     {
         frmTerms* w = openTerms();

@@ -136,6 +136,16 @@ void setCounts(StudyHost& host, int correct, int incorrect, int score, int answe
 
 void failOnWrongNames() { QTest::failOnWarning(QRegularExpression("no (control|timer|handler) named")); }
 
+void typePasteKey(QWidget* target, const QString& keys)
+{
+    const bool ctrl = keys == "Ctrl+V";
+    if (!ctrl && keys != "Shift+Insert") qFatal("not a paste key: %s", qPrintable(keys));
+    const Qt::KeyboardModifier held = ctrl ? Qt::ControlModifier : Qt::ShiftModifier;
+    QTest::keyPress(target, ctrl ? Qt::Key_Control : Qt::Key_Shift, held);
+    QTest::keyClick(target, ctrl ? Qt::Key_V : Qt::Key_Insert, held);
+    QTest::keyRelease(target, ctrl ? Qt::Key_Control : Qt::Key_Shift);
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {

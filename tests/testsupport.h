@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QWidget;
 class Window;
 class frmContents;
 class frmMain;
@@ -91,6 +92,9 @@ bankmaker::Bank caseTwinBank();
 // Makes the running test fail when a window is asked for a control, timer or
 // menu handler it does not have (call it from each test class's init()).
 void failOnWrongNames();
+// Types "Ctrl+V" or "Shift+Insert" into `target` as a person does: the
+// modifier pressed first and let go last.
+void typePasteKey(QWidget* target, const QString& keys);
 // Lets queued events run (deferred deletes, single-shot timers due now).
 void settle();
 // Gives the main test window's session these counts and score, as answering

@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QMimeDatabase>
 
 using Attachment = editing::QuestionEditor::Attachment;
 
@@ -41,15 +39,30 @@ bool sameContents(const QString& a, const QString& b)
     return true;
 }
 
-bool decodesAsPicture(const QString& file)
+// Why a chosen file cannot be attached, by what it holds: "" when it can.
+QString refusal(const QString& file, bool picture, const QSize& shown)
 {
-    QImageReader reader(file);
-    return reader.canRead() && !reader.read().isNull();
-}
-
-bool isVideo(const QString& file)
-{
-    return QMimeDatabase().mimeTypeForFile(file).name().startsWith(QLatin1String("video/"));
+    const QString name = QFileInfo(file).fileName();
+    if (!QFileInfo(file).isFile()) return QStringLiteral("The file ") + name + QStringLiteral(" can not be read.");
+    if (!picture) {
+        Ui::WaitCursor wait;
+        return Media::opensAsVideo(file) ? QString()
+                                         : QStringLiteral("The file ") + name +
+                                               QStringLiteral(" is not a video that can be played.");
+    }
+    Media::PictureRead read = Media::PictureRead::NotPicture;
+    Media::readPicture(file, shown, &read);
+    switch (read) {
+    case Media::PictureRead::Picture:
+        return QString();
+    case Media::PictureRead::NotPicture:
+        return QStringLiteral("The file ") + name + QStringLiteral(" is not a picture.");
+    case Media::PictureRead::TooLarge:
+        return QStringLiteral("The picture ") + name + QStringLiteral(" is too large to load.");
+    case Media::PictureRead::Unreadable:
+        break;
+    }
+    return QStringLiteral("The picture ") + name + QStringLiteral(" is damaged and can not be read.");
 }
 
 }  // namespace
@@ -102,9 +115,10 @@ void frmImage::showPicture(const QString& name)
     if (!area) return;
     // A name that would leave the folder, or a file that is not there, shows nothing.
     const QString file = Paths::childFile(Paths::pictures(), name);
-    Picture picture;
-    if (!file.isEmpty() && QFileInfo(file).isFile()) picture = std::make_shared<const QPixmap>(file);
-    area->setBackdrop(picture && !picture->isNull() ? picture : Picture());
+    // A picture larger than the area shows whole, scaled down to it.
+    QImage image;
+    if (!file.isEmpty() && QFileInfo(file).isFile()) image = Media::readPicture(file, area->size());
+    area->setBackdrop(image.isNull() ? Picture() : std::make_shared<const QPixmap>(QPixmap::fromImage(image)));
     setShown("Canvas1", !name.isEmpty());
 }
 
@@ -123,9 +137,10 @@ bool frmImage::bringIntoFolder(const QString& chosen, bool picture, QString& nam
 {
     const QFileInfo source(chosen);
     name = source.fileName().trimmed();
-    if (!source.isFile() || !(picture ? decodesAsPicture(chosen) : isVideo(chosen))) {
-        Ui::message(QStringLiteral("The file ") + source.fileName() +
-                    (picture ? QStringLiteral(" is not a picture.") : QStringLiteral(" is not a video.")));
+    // What the file holds decides, wherever it was chosen.
+    const QString refused = refusal(chosen, picture, c("Canvas1") ? c("Canvas1")->size() : QSize());
+    if (!refused.isEmpty()) {
+        Ui::message(refused);
         return false;
     }
     const QString folder = picture ? Paths::pictures() : Paths::video();

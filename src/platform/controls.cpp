@@ -2,10 +2,40 @@
 
 #include "platform/clock.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
+#include <QTextEdit>
 #include <QPainterPath>
 #include <QStyle>
+
+namespace pasting {
+
+QString textOf(const QMimeData* data)
+{
+    return data && data->hasText() ? data->text() : QString();
+}
+
+QString clipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? textOf(clipboard->mimeData()) : QString();
+}
+
+bool bringsNothing(const QObject* target, const QKeyEvent* key)
+{
+    if (!key->matches(QKeySequence::Paste)) return false;
+    const auto* field = qobject_cast<const QLineEdit*>(target);
+    const auto* area = qobject_cast<const QTextEdit*>(target);
+    if (!(field && !field->isReadOnly()) && !(area && !area->isReadOnly())) return false;
+    return clipboardText().isEmpty();
+}
+
+}  // namespace pasting
 
 void Label::setTextColor(const QColor& c)
 {

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+class QMimeData;
+
 // A picture handed out by a picture accessor: one shared object per picture,
 // so that callers can compare pictures by identity.
 using Picture = std::shared_ptr<const QPixmap>;
@@ -35,6 +38,21 @@ enum class Kind {
     MoviePlayer,
     Timer,
 };
+
+// Pasting into the program's texts. Qt's own text area fails on clipboard
+// data that carries no format at all (what a clipboard whose owner has gone
+// gives), so every paste and drop into a text goes through the plain text read
+// here, and one that brings none changes nothing.
+namespace pasting {
+// The plain text `data` carries; "" for none or no data.
+QString textOf(const QMimeData* data);
+// The clipboard's plain text; "" for none.
+QString clipboardText();
+// A paste key (Ctrl+V, Shift+Insert) pressed in a text that can be written
+// while the clipboard holds no text: the key is dropped whole, so the text
+// stays as it is and no key handler hears of it.
+bool bringsNothing(const QObject* target, const QKeyEvent* key);
+}  // namespace pasting
 
 // A label; text colour settable, mouse presses reach the window's handlers.
 // The program's texts break lines with carriage returns ("\r\n" or "\r"): a

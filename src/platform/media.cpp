@@ -4,7 +4,9 @@
 
 #include <QAudioOutput>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -31,6 +33,59 @@ QString Media::resolve(const QString& file)
     if (file.isEmpty()) return file;
     if (QDir::isAbsolutePath(file)) return file;
     return QDir(Paths::appDir()).filePath(file);
+}
+
+QImage Media::readPicture(const QString& file, const QSize& bounds, PictureRead* read)
+{
+    auto tell = [read](PictureRead r) {
+        if (read) *read = r;
+    };
+    QImageReader reader(file);
+    if (!reader.canRead()) {
+        tell(PictureRead::NotPicture);
+        return QImage();
+    }
+    // The size its header gives: a large picture is decoded at the size it is
+    // shown (a JPEG decodes scaled straight away), never whole and then shrunk.
+    const QSize size = reader.size();
+    if (size.isValid() && bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height()))
+        reader.setScaledSize(size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+        tell(PictureRead::Picture);
+        return image;
+    }
+    // A picture whose pixels pass the reader's allocation limit is a picture
+    // too large, not a file that holds none.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const bool tooLarge = size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit;
+    tell(tooLarge ? PictureRead::TooLarge : PictureRead::Unreadable);
+    return QImage();
+}
+
+bool Media::opensAsVideo(const QString& file, int waitMs)
+{
+    if (!QFileInfo(file).isFile()) return false;
+    QMediaPlayer probe;
+    QEventLoop loop;
+    bool decided = false, opens = false;
+    auto decide = [&](bool verdict) {
+        if (decided) return;
+        decided = true;
+        opens = verdict;
+        loop.quit();
+    };
+    QObject::connect(&probe, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) decide(false);
+        else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) decide(probe.hasVideo());
+    });
+    QObject::connect(&probe, &QMediaPlayer::errorOccurred, &loop, [&] { decide(false); });
+    QTimer::singleShot(waitMs, &loop, [&] { decide(false); });
+    probe.setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    if (!decided && probe.mediaStatus() == QMediaPlayer::LoadedMedia) decide(probe.hasVideo());
+    if (!decided && probe.mediaStatus() == QMediaPlayer::InvalidMedia) decide(false);
+    if (!decided) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return opens;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +26,20 @@ public:
 
     // `file` as an absolute path: relative names are taken from the program's folder.
     static QString resolve(const QString& file);
+
+    // What a picture file turned out to hold: its content decides, never its name.
+    enum class PictureRead { Picture, NotPicture, TooLarge, Unreadable };
+    // The picture in `file`, scaled down (keeping its proportions) to fit
+    // `bounds` when it is larger, so a picture of any size is decoded only as
+    // large as it is shown; an invalid `bounds` reads it at its own size.
+    // A null image when there is none: `read` says why (not a picture, a
+    // picture too large to read even scaled, a damaged one).
+    static QImage readPicture(const QString& file, const QSize& bounds, PictureRead* read = nullptr);
+    // Whether the multimedia stack opens `file` as a video: the file is loaded
+    // (nothing plays, no device is used) and the verdict waited for, at most
+    // `waitMs` (user input waits meanwhile; a file still loading then counts
+    // as none).
+    static bool opensAsVideo(const QString& file, int waitMs = 10000);
 };
 
 class SoundPlayer : public QObject {

@@ -1,6 +1,7 @@
 #include "platform/speech.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QTextToSpeech>
@@ -9,6 +10,46 @@
 namespace {
 
 bool g_recording = false;
+
+// The speech log (QUILLFEN_SPEECH_LOG): the variable is read at every line,
+// so a run, or a test, can switch it on and off.
+void logSpeech(const QString& line)
+{
+    const QString path = qEnvironmentVariable("QUILLFEN_SPEECH_LOG");
+    static QFile file;
+    static QString refused;  // told once
+    if (path.isEmpty()) {
+        file.close();
+        return;
+    }
+    if (!file.isOpen() || file.fileName() != path) {
+        file.close();
+        file.setFileName(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            if (refused != path) qWarning("speech log: cannot write %s", qPrintable(path));
+            refused = path;
+            return;
+        }
+    }
+    file.write(line.toUtf8() + '\n');
+    file.flush();
+}
+
+QString logged(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
 
 // The voice and the queue of texts waiting for it. QTextToSpeech says one
 // text at a time and a new say() cuts off the old one, so the next text is
@@ -133,6 +174,7 @@ private:
 
 void Speech::speak(const QString& text, bool interrupt)
 {
+    logSpeech((interrupt ? QLatin1String("interrupt\t") : QLatin1String("say\t")) + logged(text));
     if (g_recording) {
         if (interrupt) recorded().append(QStringLiteral("<interrupt>"));
         recorded().append(text);
@@ -143,6 +185,7 @@ void Speech::speak(const QString& text, bool interrupt)
 
 void Speech::stop()
 {
+    logSpeech(QStringLiteral("stop"));
     if (g_recording) {
         recorded().append(QStringLiteral("<stop>"));
         return;

@@ -1,5 +1,6 @@
 #include "platform/spell.h"
 
+#include "platform/controls.h"
 #include "platform/ui.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringConverter>
@@ -449,6 +451,22 @@ QMenu* SpellTextArea::buildContextMenu(const QPoint& pos)
     if (!menu->actions().isEmpty() && menu->actions().last()->isSeparator())
         menu->removeAction(menu->actions().last());
     return menu;
+}
+
+bool SpellTextArea::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !isReadOnly() && !pasting::textOf(source).isEmpty();
+}
+
+void SpellTextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly()) return;
+    const QString text = pasting::textOf(source);
+    if (text.isEmpty()) return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void SpellTextArea::contextMenuEvent(QContextMenuEvent* event)

@@ -145,6 +145,10 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Every paste (keys, menus, paste()) and every drop comes here: only
+    // plain text goes in, and data that brings none changes nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void addSpellingEntries(QMenu* menu, const QPoint& pos);

@@ -80,6 +80,27 @@ QString keyText(QKeyEvent* k)
     }
 }
 
+// A key that only holds a modifier (Shift, Control...): it types nothing, and
+// the controls' key handlers do not hear of it.
+bool isModifierOnly(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
+    }
+}
+
 struct Flags {
     QHash<QString, QString> values;
     bool has(const char* k) const { return values.contains(QString::fromUtf8(k)); }
@@ -557,17 +578,27 @@ bool Window::eventFilter(QObject* o, QEvent* e)
         return invoke(h.mouseDown, Q_ARG(int, x), Q_ARG(int, y));
     }
     case QEvent::KeyPress: {
-        const int handler = h.spellKeyDown >= 0 ? h.spellKeyDown : h.keyDown;
-        if (handler < 0) return false;
-        const QString key = keyText(static_cast<QKeyEvent*>(e));
-        return invoke(handler, Q_ARG(QString, key));
-    }
-    case QEvent::KeyRelease:
-        if (h.keyUp >= 0) {
-            const QString key = keyText(static_cast<QKeyEvent*>(e));
-            invoke(h.keyUp, Q_ARG(QString, key));
+        auto* k = static_cast<QKeyEvent*>(e);
+        // A paste key with nothing to paste is dropped with its release: no
+        // key handler hears of it, so it starts no edit.
+        if (pasting::bringsNothing(o, k)) {
+            droppedPaste_ = k->key();
+            return true;
         }
+        droppedPaste_ = 0;
+        const int handler = h.spellKeyDown >= 0 ? h.spellKeyDown : h.keyDown;
+        if (handler < 0 || isModifierOnly(k)) return false;
+        return invoke(handler, Q_ARG(QString, keyText(k)));
+    }
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (droppedPaste_ && k->key() == droppedPaste_) {
+            droppedPaste_ = 0;
+            return true;
+        }
+        if (h.keyUp >= 0 && !isModifierOnly(k)) invoke(h.keyUp, Q_ARG(QString, keyText(k)));
         return false;
+    }
     case QEvent::FocusIn: invoke(h.gotFocus); return false;
     case QEvent::FocusOut: invoke(h.lostFocus); return false;
     case QEvent::Enter: invoke(h.mouseEnter); return false;

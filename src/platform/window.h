@@ -157,6 +157,7 @@ private:
     QHash<QString, int> tabIndex_;
     QStringList order_;
     mutable QHash<QString, int> methodCache_;
+    int droppedPaste_ = 0;  // a paste key dropped for want of text, until its release
     MenuBar* bar_ = nullptr;
     Picture backdrop_;
     bool closing_ = false;

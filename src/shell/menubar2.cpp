@@ -1,5 +1,7 @@
 #include "menubar2.h"
 
+#include "platform/controls.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -101,6 +103,9 @@ MenuBar2::MenuBar2(QObject* parent) : MenuBar(entries(), parent)
 
 bool MenuBar2::standardEdit(QWidget* w, const QString& item)
 {
+    // A paste that brings no text changes nothing (not even a selection).
+    if (item == "EditPaste" && pasting::clipboardText().isEmpty())
+        return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (item == "EditCopy") e->copy();
         else if (e->isReadOnly()) return true;

@@ -19,8 +19,10 @@ void frmMain::cmdPicture_Action()
     if (!canvas) return;
     const QString file = Paths::childFile(Paths::pictures(), text("txtImage"));
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
-    auto picture = std::make_shared<const QPixmap>(file);
-    if (picture->isNull()) return;
+    // A picture larger than the window shows whole, scaled down to it.
+    const QImage image = Media::readPicture(file, designSize());
+    if (image.isNull()) return;
+    auto picture = std::make_shared<const QPixmap>(QPixmap::fromImage(image));
 
     moveTo("Canvas4", 0, 0);
     resizeTo("Canvas4", picture->width(), picture->height());
