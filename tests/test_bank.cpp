@@ -33,26 +33,25 @@ private slots:
         QVERIFY(!isAllChapters(" All"));
     }
 
-    // A save writes only what this value changed: a column another connection
-    // wrote since the load survives.
-    void settingsSaveOnlyTheChangedColumns()
+    // A store writes only what its change changed: a column another
+    // connection wrote since the last read survives.
+    void settingsStoreOnlyTheChangedColumns()
     {
         const bankmaker::Bank data = testing::smallBank();
         TestBank tb(&data);
         auto db = tb.open();
-        const std::optional<Settings> before = Settings::load(*db);
-        QVERIFY(before);
+        QCOMPARE(settings().load(*db), SettingsService::Outcome::Done);
         QVERIFY(tb.open()->SQLExecute("update Settings1 set skin='Ocean'"));
-        Settings now = *before;
-        now.answerMode = answerModeText(AnswerMode::Turbo);
-        QVERIFY(now.saveChanges(*db, *before));
+        QCOMPARE(settings().store(*db, [](Settings& s) { s.answerMode = AnswerMode::Turbo; }),
+                 SettingsService::Outcome::Done);
         QCOMPARE(tb.value("select state from Settings1"), QString("Turbo-Answer"));
         QCOMPARE(tb.value("select skin from Settings1"), QString("Ocean"));
 
         // No row: nothing to update, and it says so.
         QVERIFY(db->SQLExecute("delete from Settings1"));
-        QVERIFY(!Settings::load(*db));
-        QVERIFY(!Settings::update(*db, [](Settings& s) { s.skin = "x"; }));
+        QCOMPARE(settings().load(*db), SettingsService::Outcome::NoRow);
+        QCOMPARE(settings().store(*db, [](Settings& s) { s.skin = "x"; }), SettingsService::Outcome::NoRow);
+        QVERIFY(!settings().hasRow());
     }
 
     void statisticsText_data()

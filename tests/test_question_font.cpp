@@ -2,6 +2,7 @@
 // colour, Ok, Return in the size box, Defaults), what it stores, the stored
 // font at every question shown and after reopening, odd sizes and colours,
 // and settings rows that cannot be read or written.
+#include "bank/settings.h"
 #include "fixture_mainwindow.h"
 
 #include <QApplication>
@@ -163,8 +164,9 @@ private slots:
         w_->menu("ChangeType");
         w_->setText("txtFontSize", "30");
         w_->setText("txtFont", "Nothing Such");
-        // The print centre stores a colour meanwhile.
-        rows_->db().SQLExecute("update Settings1 set backcolor='#0000ff'");
+        // Another window (the print centre) stores a colour meanwhile.
+        QCOMPARE(bank::settings().store(rows_->db(), [](bank::Settings& s) { s.textColour = Qt::blue; }),
+                 bank::SettingsService::Outcome::Done);
         w_->push("cmdNext");
         QCOMPARE(w_->text("txtFontSize"), QString("0"));
         QCOMPARE(w_->text("txtFont"), QString("System"));

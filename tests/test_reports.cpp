@@ -261,15 +261,15 @@ private slots:
 
     void sessionSummaryLines()
     {
-        bank::Settings last;
+        bank::LastSession last;
         last.chapter = "Beta";
         last.date = "12/1/2026";
         last.time = "10:15";
-        last.sessionTime = "12:34";
+        last.duration = "12:34";
         last.correct = "7";
         last.incorrect = "-3";  // no count is printed below 0
         last.score = "70";
-        last.count = "x";
+        last.answered = "x";
         reports::SessionSummary s = reports::SessionSummary::fromSettings(last);
         s.chapterTotal = 5;
         s.wrong = 1;

@@ -20,17 +20,16 @@ void ContentsSkin::applyStored()
     if (const Skins::Look* look = Skins::contentsOpening(w_.skinName())) applyLook(*look);
 }
 
-bool ContentsSkin::choose(const QString& popupText)
+void ContentsSkin::choose(const QString& popupText)
 {
     const Skins::Look* look = Skins::contentsChoice(popupText);
-    if (!look) return false;
+    if (!look) return;
     applyLook(*look);
     w_.setSkinName(popupText);
     storeSettings(w_.bankConnection(), [&](bank::Settings& s) { s.skin = popupText.trimmed(); },
                   QStringLiteral("The skin could not be stored."));
     redrawLists();
     w_.skinnedWindow().area()->update();
-    return true;
 }
 
 void ContentsSkin::paint(QPainter& g)

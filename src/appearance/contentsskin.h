@@ -40,9 +40,9 @@ public:
     // skin's picture and label scheme; a name that is no skin changes nothing.
     void applyStored();
     // A row picked in the skin popup: the skin's picture and scheme, the
-    // lists and the stored skin; whether it was a skin. The heading, or any
-    // text that is no skin, changes nothing.
-    bool choose(const QString& popupText);
+    // lists and the stored skin (which an open main test window follows). The
+    // heading, or any text that is no skin, changes nothing.
+    void choose(const QString& popupText);
     // Paints the current skin's picture over the whole of `g`.
     void paint(QPainter& g);
 

@@ -3,11 +3,9 @@
 #include "appearance/settingsstore.h"
 #include "bank/settings.h"
 #include "bank/words.h"
-#include "platform/colours.h"
 #include "platform/ui.h"
 
 #include <QFontDatabase>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace appearance {
@@ -33,8 +31,8 @@ void QuestionFont::typefacePicked()
     v_.setTypeface(picked);
     const QString size = v_.sizeText();
     store([&](bank::Settings& s) {
-        s.fontMain = picked;
-        s.fontSize = size;
+        s.typeface = picked;
+        s.questionSize = bank::SizeText::from(size);
     });
 }
 
@@ -45,17 +43,18 @@ void QuestionFont::chooseColour()
     QColor colour(Qt::black);
     if (!Ui::chooseColor(QStringLiteral("Choose a color"), colour)) return;
     v_.setSwatch(colour);
-    store([&](bank::Settings& s) { s.textColour = Colours::toStored(colour); });
+    store([&](bank::Settings& s) { s.textColour = colour; });
 }
 
 void QuestionFont::ok()
 {
     v_.showPanel(false);
     apply();
-    const QString typeface = v_.typeface(), size = v_.sizeText(), colour = Colours::toStored(v_.swatch());
+    const QString typeface = v_.typeface(), size = v_.sizeText();
+    const QColor colour = v_.swatch();
     store([&](bank::Settings& s) {
-        s.fontMain = typeface;
-        s.fontSize = size;
+        s.typeface = typeface;
+        s.questionSize = bank::SizeText::from(size);
         s.textColour = colour;
     });
 }
@@ -64,10 +63,10 @@ void QuestionFont::defaults()
 {
     v_.setSwatch(Qt::black);
     store([&](bank::Settings& s) {
-        s.textColour = Colours::toStored(Qt::black);
-        s.fontMain = kSystem;
-        s.fontSize = QStringLiteral("0");
-        s.fontItalic = QStringLiteral("10");
+        s.textColour = Qt::black;
+        s.typeface = kSystem;
+        s.questionSize = bank::SizeText::from(QStringLiteral("0"));
+        s.printSize = 10;
     });
     v_.setTypeface(kSystem);
     v_.setSizeText(QStringLiteral("0"));
@@ -76,12 +75,10 @@ void QuestionFont::defaults()
 
 void QuestionFont::callFonts()
 {
-    Database* db = v_.bankConnection();
-    const std::optional<bank::Settings> settings = db ? bank::Settings::load(*db) : std::nullopt;
     // Without a settings row the question keeps the look it has; a panel
     // that never held the stored font shows the standard one, as the
     // question does.
-    if (!settings) {
+    if (!bank::settings().hasRow()) {
         if (!loaded_) {
             v_.setSwatch(Qt::black);
             v_.setTypeface(kSystem);
@@ -91,9 +88,10 @@ void QuestionFont::callFonts()
         return;
     }
     loaded_ = true;
-    v_.setSwatch(Colours::fromStored(settings->textColour));
-    v_.setTypeface(settings->fontMain);
-    v_.setSizeText(settings->fontSize);
+    const bank::Settings& settings = bank::settings().value();
+    v_.setSwatch(settings.textColour);
+    v_.setTypeface(settings.typeface);
+    v_.setSizeText(settings.questionSize.text);
     apply();
 }
 
@@ -106,17 +104,16 @@ void QuestionFont::apply()
 
 int QuestionFont::sizeFrom(const QString& text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
-    const QRegularExpressionMatch m = leading.match(text);
-    if (!m.hasMatch()) return 0;
-    const double size = m.captured(1).toDouble();
+    const double size = bank::SizeText::from(text).size;
     if (!(size > 0)) return 0;
     return int(std::lround(std::min(size, double(kLargestSize))));
 }
 
 void QuestionFont::store(const std::function<void(bank::Settings&)>& change)
 {
+    storing_ = true;
     storeSettings(v_.bankConnection(), change, QStringLiteral("The question font could not be stored."));
+    storing_ = false;
 }
 
 }  // namespace appearance

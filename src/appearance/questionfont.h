@@ -1,9 +1,9 @@
 // The question font: the typeface, size and colour of the question, its four
 // choices and its notes, kept in the settings row (fontmain, fontbold,
-// backcolor; Defaults also sets the print size fontItal), and the main
-// window's font panel in which the student changes them. The print centre
-// keeps its typeface and colour in the same columns, so the display reads
-// the row afresh each time a question is shown.
+// Defaults also sets the print size), and the main window's font panel in
+// which the student changes them. The print centre stores the same typeface,
+// size and colour; the display follows its stores as the settings announce
+// them, and shows the stored font again at every question shown.
 #pragma once
 
 #include "platform/database.h"
@@ -73,6 +73,12 @@ public:
     void defaults();
     // The stored typeface, size and colour into the panel and onto the question.
     void callFonts();
+    // A change of the stored font that another window made: callFonts. The
+    // panel's own stores show with Ok or the next question.
+    void follow()
+    {
+        if (!storing_) callFonts();
+    }
     // The panel's typeface, size and colour onto the question; nothing stored.
     void apply();
 
@@ -83,7 +89,8 @@ public:
 private:
     void store(const std::function<void(bank::Settings&)>& change);
     FontPanelView& v_;
-    bool loaded_ = false;  // the panel holds a font (until then, the layout's)
+    bool loaded_ = false;   // the panel holds a font (until then, the layout's)
+    bool storing_ = false;  // a store of the panel's is being made
 };
 
 }  // namespace appearance

@@ -1,7 +1,7 @@
-// Storing a look in the settings row: the row is read afresh, `change` sets
-// the columns it stores, and only the columns that changed are written, with
-// bound values. Without a connection or a settings row nothing is stored and
-// nothing is said; a write that fails shows `failure`.
+// Storing a look through the settings: `change` sets what it stores, and only
+// what changed is written and announced. Without a connection or a settings
+// row nothing is stored and nothing is said; a row that cannot be read or
+// written shows `failure`.
 #pragma once
 
 #include "bank/settings.h"

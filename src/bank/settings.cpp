@@ -1,61 +1,166 @@
 #include "bank/settings.h"
 
+#include "platform/colours.h"
+
+#include <QRegularExpression>
+
+#include <climits>
+
 namespace bank {
 
 namespace {
+
+// The whole number a text begins with (after blanks, with its sign); 0 for none.
+int leadingWhole(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch m = leading.match(text);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const qlonglong v = m.captured(1).toLongLong(&ok);
+    if (!ok) return m.captured(1).startsWith(QLatin1Char('-')) ? INT_MIN : INT_MAX;
+    return int(qBound(qlonglong(INT_MIN), v, qlonglong(INT_MAX)));
+}
+
+// One column of the settings row: the key it belongs to, its text form of a
+// value, and the reading of its text into a value.
 struct Column {
     const char* name;
-    QString Settings::*member;
+    SettingKey key;
+    QString (*text)(const Settings&);
+    void (*read)(Settings&, const QString&);
 };
-const Column kColumns[] = {
-    {"fontmain", &Settings::fontMain},  {"fontbold", &Settings::fontSize},     {"fontItal", &Settings::fontItalic},
-    {"fontColor", &Settings::fontColor}, {"backcolor", &Settings::textColour}, {"balloon", &Settings::sessionTime},
-    {"skin", &Settings::skin},           {"Images", &Settings::images},        {"state", &Settings::answerMode},
-    {"Call", &Settings::call},           {"Correct", &Settings::correct},      {"Incorrect", &Settings::incorrect},
-    {"Score", &Settings::score},         {"Count", &Settings::count},          {"Total", &Settings::total},
-    {"Chapter", &Settings::chapter},     {"Date1", &Settings::date},           {"Time1", &Settings::time},
-    {"User", &Settings::user},           {"First", &Settings::first},
-};
-}  // namespace
 
-std::optional<Settings> Settings::load(Database& db)
+const Column kColumns[] = {
+    {"fontmain", SettingKey::Typeface, [](const Settings& s) { return s.typeface; },
+     [](Settings& s, const QString& t) { s.typeface = t; }},
+    {"fontbold", SettingKey::QuestionSize, [](const Settings& s) { return s.questionSize.text; },
+     [](Settings& s, const QString& t) { s.questionSize = SizeText::from(t); }},
+    {"fontItal", SettingKey::PrintSize, [](const Settings& s) { return QString::number(s.printSize); },
+     [](Settings& s, const QString& t) { s.printSize = leadingWhole(t); }},
+    {"fontColor", SettingKey::TitleColour, [](const Settings& s) { return Colours::toStored(s.titleColour); },
+     [](Settings& s, const QString& t) { s.titleColour = Colours::fromStored(t); }},
+    {"backcolor", SettingKey::TextColour, [](const Settings& s) { return Colours::toStored(s.textColour); },
+     [](Settings& s, const QString& t) { s.textColour = Colours::fromStored(t); }},
+    {"skin", SettingKey::Skin, [](const Settings& s) { return s.skin; }, [](Settings& s, const QString& t) { s.skin = t; }},
+    {"state", SettingKey::AnswerMode, [](const Settings& s) { return answerModeText(s.answerMode); },
+     [](Settings& s, const QString& t) { s.answerMode = answerModeFrom(t); }},
+    {"balloon", SettingKey::LastSession, [](const Settings& s) { return s.last.duration; },
+     [](Settings& s, const QString& t) { s.last.duration = t; }},
+    {"Correct", SettingKey::LastSession, [](const Settings& s) { return s.last.correct; },
+     [](Settings& s, const QString& t) { s.last.correct = t; }},
+    {"Incorrect", SettingKey::LastSession, [](const Settings& s) { return s.last.incorrect; },
+     [](Settings& s, const QString& t) { s.last.incorrect = t; }},
+    {"Score", SettingKey::LastSession, [](const Settings& s) { return s.last.score; },
+     [](Settings& s, const QString& t) { s.last.score = t; }},
+    {"Count", SettingKey::LastSession, [](const Settings& s) { return s.last.answered; },
+     [](Settings& s, const QString& t) { s.last.answered = t; }},
+    {"Total", SettingKey::LastSession, [](const Settings& s) { return s.last.total; },
+     [](Settings& s, const QString& t) { s.last.total = t; }},
+    {"Chapter", SettingKey::LastSession, [](const Settings& s) { return s.last.chapter; },
+     [](Settings& s, const QString& t) { s.last.chapter = t; }},
+    {"Date1", SettingKey::LastSession, [](const Settings& s) { return s.last.date; },
+     [](Settings& s, const QString& t) { s.last.date = t; }},
+    {"Time1", SettingKey::LastSession, [](const Settings& s) { return s.last.time; },
+     [](Settings& s, const QString& t) { s.last.time = t; }},
+    {"User", SettingKey::UserName, [](const Settings& s) { return s.userName; },
+     [](Settings& s, const QString& t) { s.userName = t; }},
+    {"First", SettingKey::UserName, [](const Settings& s) { return s.firstName; },
+     [](Settings& s, const QString& t) { s.firstName = t; }},
+};
+
+const SettingKey kKeys[] = {SettingKey::Typeface,    SettingKey::QuestionSize, SettingKey::PrintSize,
+                            SettingKey::TitleColour, SettingKey::TextColour,   SettingKey::Skin,
+                            SettingKey::AnswerMode,  SettingKey::LastSession,  SettingKey::UserName};
+
+bool differ(const Settings& a, const Settings& b, SettingKey key)
+{
+    for (const Column& c : kColumns)
+        if (c.key == key && c.text(a) != c.text(b)) return true;
+    return false;
+}
+
+// The row as a value, with its ID; nothing read when there is none or it
+// cannot be read.
+SettingsService::Outcome readRow(Database& db, Settings& value, qint64& id)
 {
     QString sql = QStringLiteral("select ID");
     for (const Column& c : kColumns) sql += QStringLiteral(", ") + QLatin1String(c.name);
     sql += QStringLiteral(" from Settings1 order by ID limit 1");
-    RecordSetPtr rs = db.SQLSelect(sql);
-    if (!rs || rs->eof()) return std::nullopt;
-    Settings s;
-    s.id = rs->field(QStringLiteral("ID")).toLongLong();
-    for (const Column& c : kColumns) s.*c.member = rs->field(QLatin1String(c.name));
+    const RecordSetPtr rs = db.SQLSelect(sql);
+    if (!rs) return SettingsService::Outcome::Failed;
+    if (rs->eof()) return SettingsService::Outcome::NoRow;
+    id = rs->field(QStringLiteral("ID")).toLongLong();
+    for (const Column& c : kColumns) c.read(value, rs->field(QLatin1String(c.name)));
+    return SettingsService::Outcome::Done;
+}
+
+}  // namespace
+
+SizeText SizeText::from(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
+    SizeText s{text, 0};
+    const QRegularExpressionMatch m = leading.match(text);
+    const double size = m.hasMatch() ? m.captured(1).toDouble() : 0;
+    if (size > 0) s.size = size;
     return s;
 }
 
-bool Settings::saveChanges(Database& db, const Settings& before) const
+SettingsService::Outcome SettingsService::load(Database& db)
 {
+    Settings now;
+    qint64 id = 0;
+    const Outcome read = readRow(db, now, id);
+    hasRow_ = read == Outcome::Done;
+    if (hasRow_) hold(now);
+    return read;
+}
+
+SettingsService::Outcome SettingsService::store(Database& db, const std::function<void(Settings&)>& change)
+{
+    Settings before;
+    qint64 id = 0;
+    const Outcome read = readRow(db, before, id);
+    if (read != Outcome::Done) {
+        if (read == Outcome::NoRow) hasRow_ = false;
+        return read;
+    }
+    Settings now = before;
+    change(now);
+
     QString sets;
     QVariantList params;
     for (const Column& c : kColumns) {
-        if (this->*c.member == before.*c.member) continue;
+        const QString text = c.text(now);
+        if (text == c.text(before)) continue;
         if (!sets.isEmpty()) sets += QStringLiteral(", ");
         sets += QLatin1String(c.name) + QStringLiteral(" = ?");
-        params << this->*c.member;
+        params << text;
     }
-    if (sets.isEmpty()) return true;
-    params << id;
-    return db.SQLExecute(QStringLiteral("UPDATE Settings1 SET ") + sets + QStringLiteral(" WHERE ID = ?"), params) &&
-           db.scalar(QStringLiteral("SELECT changes()")) == 1;
+    if (!sets.isEmpty()) {
+        params << id;
+        if (!db.SQLExecute(QStringLiteral("UPDATE Settings1 SET ") + sets + QStringLiteral(" WHERE ID = ?"), params) ||
+            db.scalar(QStringLiteral("SELECT changes()")) != 1)
+            return Outcome::Failed;
+    }
+    hasRow_ = true;
+    hold(now);
+    return Outcome::Done;
 }
 
-bool Settings::update(Database& db, const std::function<void(Settings&)>& change, Settings* after)
+void SettingsService::hold(const Settings& now)
 {
-    const std::optional<Settings> before = load(db);
-    if (!before) return false;
-    Settings now = *before;
-    change(now);
-    const bool ok = now.saveChanges(db, *before);
-    if (after) *after = ok ? now : *before;
-    return ok;
+    const Settings before = value_;
+    value_ = now;
+    for (SettingKey key : kKeys)
+        if (differ(before, now, key)) emit changed(key);
+}
+
+SettingsService& settings()
+{
+    static SettingsService* service = new SettingsService;
+    return *service;
 }
 
 }  // namespace bank

@@ -1,47 +1,107 @@
-// The settings row (table Settings1): the question font, the skin, the
-// answer mode and the last session. Loaded as a value; saving writes only the
-// columns that differ from the row as it was loaded.
+// The settings: the question font, the print look, the skin, the answer mode
+// and the last session, as typed values, and the one gateway through which
+// every window reads and writes them (bank::settings()).
+//
+// The bank keeps them in its settings row (table Settings1) as texts; they
+// are parsed here when the row is read and written back here in the same
+// text forms. The gateway holds the value last read or stored: a window reads
+// the row at its opening (load), every write goes through store, which writes
+// only the columns whose value changed and then announces each changed key
+// with changed(key). Windows follow the announcements; nothing reads the row
+// again to see whether another window changed it.
 #pragma once
 
+#include "bank/words.h"
 #include "platform/database.h"
 
+#include <QColor>
+#include <QObject>
+#include <QString>
+
 #include <functional>
-#include <optional>
 
 namespace bank {
 
-struct Settings {
-    qint64 id = 0;
-    QString fontMain;      // fontmain: the question typeface
-    QString fontSize;      // fontbold: the question text size
-    QString fontItalic;    // fontItal
-    QString fontColor;     // fontColor
-    QString textColour;    // backcolor: the question text colour
-    QString sessionTime;   // balloon: the stopwatch of the last session
-    QString skin;          // skin
-    QString images;        // Images
-    QString answerMode;    // state: the answer mode's text
-    QString call;          // Call
-    QString correct;       // Correct: last session's right answers
-    QString incorrect;     // Incorrect: last session's wrong answers
-    QString score;         // Score: last session's score
-    QString count;         // Count: last session's answered positions
-    QString total;         // Total: last session's question number
-    QString chapter;       // Chapter: last session's chapter key
-    QString date;          // Date1: last session's date
-    QString time;          // Time1: last session's start time
-    QString user;          // User
-    QString first;         // First
-
-    // The bank's settings row; nothing when it cannot be read or there is none
-    // (the connection's ErrorMessage() tells which).
-    static std::optional<Settings> load(Database& db);
-    // Writes the columns that differ from `before`, by the row's ID. True when
-    // the row now holds this value (also when nothing differed).
-    bool saveChanges(Database& db, const Settings& before) const;
-    // Loads the row, lets `change` edit it and saves what changed. False when
-    // there is no row or a write failed; `after` receives the row as stored.
-    static bool update(Database& db, const std::function<void(Settings&)>& change, Settings* after = nullptr);
+// A size as the student wrote it ("14", "12.5", "20 pixels"): the text is kept
+// as written (the boxes show it, the row keeps it) with the number it begins
+// with, 0 when it begins with none or with one of 0 or less.
+struct SizeText {
+    QString text;
+    double size = 0;
+    static SizeText from(const QString& text);
 };
+
+// The last test session as the main window left it, in the texts it showed
+// (the saved question number compares as text: "017" is not "17").
+struct LastSession {
+    QString chapter;   // its chapter key ("All": the whole bank)
+    QString date, time;  // when it began
+    QString duration;  // the stopwatch's reading
+    QString correct, incorrect, score, answered;
+    QString total;     // the number of the last question shown (QNUM, or Call for the whole bank)
+};
+
+// What changed(key) names: one key per setting.
+enum class SettingKey {
+    Typeface,      // the typeface of the question and of printouts
+    QuestionSize,  // the question's text size
+    PrintSize,     // the size of printed text
+    TitleColour,   // the printed title's colour
+    TextColour,    // the question's and the printed text's colour
+    Skin,
+    AnswerMode,
+    LastSession,
+    UserName,
+};
+
+struct Settings {
+    QString typeface;        // "System": the system's typeface
+    SizeText questionSize;   // 0: the standard size
+    int printSize = 0;       // 0 or less: the printer's default size
+    QColor titleColour = Qt::black;
+    QColor textColour = Qt::black;
+    QString skin;            // a skin's name (a key into the skin tables)
+    AnswerMode answerMode = AnswerMode::None;
+    LastSession last;
+    QString firstName, userName;
+
+    // "Report For User: " takes this name.
+    QString reportName() const { return firstName + QLatin1Char(' ') + userName; }
+};
+
+class SettingsService : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Done,    // read, or stored (also when nothing differed)
+        NoRow,   // the bank has no settings row: nothing read or stored
+        Failed,  // the row could not be read or written (the connection's ErrorMessage() tells why)
+    };
+
+    // Reads the row on `db` and holds it; a key whose value differs from the
+    // one held is announced. Without a readable row the value held stays.
+    Outcome load(Database& db);
+    // Reads the row on `db`, lets `change` edit its value and writes the
+    // columns of each key whose value changed; then holds the new value and
+    // announces each key that differs from the value held before. A store
+    // that fails writes nothing, holds what it held and announces nothing.
+    Outcome store(Database& db, const std::function<void(Settings&)>& change);
+
+    // The value last read or stored (the defaults before the first).
+    const Settings& value() const { return value_; }
+    // Whether the last read or store found the row.
+    bool hasRow() const { return hasRow_; }
+
+signals:
+    void changed(bank::SettingKey key);
+
+private:
+    void hold(const Settings& now);
+    Settings value_;
+    bool hasRow_ = false;
+};
+
+// The program's one settings service.
+SettingsService& settings();
 
 }  // namespace bank

@@ -100,18 +100,20 @@ void frmContents::setModeItems(const QString& mode)
 void frmContents::GetScore()
 {
     // Without a readable row every value is empty.
-    const bank::Settings s = (QVR5 ? bank::Settings::load(*QVR5) : std::nullopt).value_or(bank::Settings());
+    const bool read = QVR5 && bank::settings().load(*QVR5) == bank::SettingsService::Outcome::Done;
+    const bank::Settings settings = read ? bank::settings().value() : bank::Settings();
+    const bank::LastSession& s = settings.last;
     setText("txtCorrect", s.correct);
     setText("txtIncorrect", s.incorrect);
     setText("txtScore", s.score);
-    setText("txtCount", s.count);
+    setText("txtCount", s.answered);
     setText("txtQNUMLook", s.total);
     setText("txtChapterLook", s.chapter);
-    setText("txtTime", s.sessionTime);
+    setText("txtTime", s.duration);
     setText("txtDate", s.date);
     setText("txtTime2", s.time);
-    setText("txtSkin", s.skin);
-    setText("txtUser", s.first + " " + s.user);
+    setText("txtSkin", settings.skin);
+    setText("txtUser", settings.reportName());
 
     static const char* const captions[] = {"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -",
                                            "Time Duration -", "Number Of Questions Answered Correctly -",
@@ -119,7 +121,7 @@ void frmContents::GetScore()
                                            "Last Question Answered -"};
     QString left, right;
     for (const char* caption : captions) left += QString::fromUtf8(caption) + bank::kLineBreak;
-    for (const QString& v : {s.chapter, s.date, s.time, s.sessionTime, s.correct, s.incorrect, s.score + "%", s.count})
+    for (const QString& v : {s.chapter, s.date, s.time, s.duration, s.correct, s.incorrect, s.score + "%", s.answered})
         right += v + bank::kLineBreak;
     setText("staScores", left);
     setText("staScores2", right);

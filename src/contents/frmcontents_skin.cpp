@@ -5,7 +5,6 @@
 
 #include "appearance/contentsskin.h"
 #include "appearance/labelscheme.h"
-#include "testwindow/frmmain.h"
 
 #include <QPainter>
 
@@ -15,13 +14,7 @@ appearance::ContentsSkin& frmContents::skin()
     return *skin_;
 }
 
-// A skin chosen here reaches an open main test window.
-void frmContents::cmbSkin_Change()
-{
-    const QString chosen = text("cmbSkin");
-    if (skin().choose(chosen))
-        if (frmMain* main = frmMain::existing()) main->takeSkin(chosen);
-}
+void frmContents::cmbSkin_Change() { skin().choose(text("cmbSkin")); }
 
 void frmContents::setSkinName(const QString& name) { setText("txtSkin", name); }
 

@@ -18,14 +18,15 @@ void ResumeTest::resume()
         return;
     }
     Database* db = host_.bankConnection();
-    std::optional<bank::Settings> last = db ? bank::Settings::load(*db) : std::nullopt;
-    // A bank without a settings row resumes nothing in particular.
-    if (!last && db && !db->Error()) last = bank::Settings();
-    if (!last) {
+    const auto read = db ? bank::settings().load(*db) : bank::SettingsService::Outcome::Failed;
+    if (read == bank::SettingsService::Outcome::Failed) {
         Ui::message(kNoRecordSet);
         return;
     }
-    const QString chapter = last->chapter;
+    // A bank without a settings row resumes nothing in particular.
+    const bank::LastSession last =
+        read == bank::SettingsService::Outcome::Done ? bank::settings().value().last : bank::LastSession();
+    const QString chapter = last.chapter;
     const bool wholeBank = bank::isAllChapters(chapter);
     RecordSetPtr set = bank::Questions(*db).chapterSet(chapter);
     if (!set) {
@@ -37,16 +38,16 @@ void ResumeTest::resume()
         return;
     }
     TestSession counts = host_.session();
-    counts.correct = bank::leadingNumber(last->correct);
-    counts.incorrect = bank::leadingNumber(last->incorrect);
-    counts.score = bank::leadingNumber(last->score);
-    counts.answered = bank::leadingNumber(last->count);
+    counts.correct = bank::leadingNumber(last.correct);
+    counts.incorrect = bank::leadingNumber(last.incorrect);
+    counts.score = bank::leadingNumber(last.score);
+    counts.answered = bank::leadingNumber(last.answered);
     host_.setSession(counts);
-    fields_.setResumed(last->total, chapter);
+    fields_.setResumed(last.total, chapter);
     host_.setChapterKey(wholeBank ? bank::kAllChapters : chapter);
     host_.useQuestionSet(set);
     // The saved number is compared as text: "017" is not "17".
-    host_.showPosition(qMax(0, rowWhere(*set, wholeBank ? "Call" : "QNUM", last->total, Qt::CaseSensitive)));
+    host_.showPosition(qMax(0, rowWhere(*set, wholeBank ? "Call" : "QNUM", last.total, Qt::CaseSensitive)));
 }
 
 }  // namespace modes

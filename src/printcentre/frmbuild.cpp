@@ -5,7 +5,6 @@
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "bank/words.h"
-#include "platform/colours.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
@@ -23,10 +22,14 @@ void frmBuild::Event_Open()
     const QString key = main ? main->chapterKey() : QString();
     setText("txtTestTitle", bank::isAllChapters(key) ? QStringLiteral("All Chapters") : key);
 
-    if (const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5))
-        showSettings(*settings);
+    if (bank::settings().load(*QVR5) == bank::SettingsService::Outcome::Done)
+        showSettings(bank::settings().value());
     else
         Ui::message(QStringLiteral("The print settings could not be read from the question bank."));
+    // The controls follow what other windows store; a store of our own shows already.
+    connect(&bank::settings(), &bank::SettingsService::changed, this, [this](bank::SettingKey key) {
+        if (!storing_) showSetting(key, bank::settings().value());
+    });
 
     const RecordSetPtr set = main ? main->questionSet() : nullptr;
     setText("txtCount", QString::number(set ? set->RecordCount() : 0));
@@ -55,18 +58,25 @@ printcentre::PrintLook frmBuild::printLook() const
 
 void frmBuild::showSettings(const bank::Settings& settings)
 {
-    c<RectShape>("recTitleColor")->setFillColor(Colours::fromStored(settings.fontColor));
-    c<RectShape>("recTextColor")->setFillColor(Colours::fromStored(settings.textColour));
-    setText("txtFont", settings.fontMain);
-    setText("txtFontSize", settings.fontSize);
-    setText("txtPrintFont", settings.fontItalic);
+    for (bank::SettingKey key : {bank::SettingKey::TitleColour, bank::SettingKey::TextColour, bank::SettingKey::Typeface,
+                                 bank::SettingKey::QuestionSize, bank::SettingKey::PrintSize})
+        showSetting(key, settings);
+}
+
+void frmBuild::showSetting(bank::SettingKey key, const bank::Settings& settings)
+{
+    switch (key) {
+    case bank::SettingKey::TitleColour: c<RectShape>("recTitleColor")->setFillColor(settings.titleColour); break;
+    case bank::SettingKey::TextColour: c<RectShape>("recTextColor")->setFillColor(settings.textColour); break;
+    case bank::SettingKey::Typeface: setText("txtFont", settings.typeface); break;
+    case bank::SettingKey::QuestionSize: setText("txtFontSize", settings.questionSize.text); break;
+    case bank::SettingKey::PrintSize: setText("txtPrintFont", QString::number(settings.printSize)); break;
+    default: break;
+    }
 }
 
 void frmBuild::cmdExit_Action()
 {
-    if (frmMain* main = mainWindow()) {
-        main->CallFonts();
-        showWindow<frmMain>();
-    }
+    if (mainWindow()) showWindow<frmMain>();
     closeWindow();
 }

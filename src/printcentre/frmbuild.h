@@ -17,6 +17,7 @@ class frmMain;
 
 namespace bank {
 struct Settings;
+enum class SettingKey;
 }
 
 class frmBuild : public ElasticWindow, public Single<frmBuild> {
@@ -80,12 +81,14 @@ private:
     // The main test window, whose question set the question printouts print
     // (made and opened when it is not open); null when it could not open.
     frmMain* mainWindow();
-    // Shows the stored settings in the controls.
+    // Shows the stored settings in the controls, or one of them.
     void showSettings(const bank::Settings& settings);
+    void showSetting(bank::SettingKey key, const bank::Settings& settings);
     // Stores what `change` sets in the settings row; tells the user when it fails.
     void storeSettings(const std::function<void(bank::Settings&)>& change);
     // A colour swatch's picker: the chosen colour fills `swatch` and is stored.
-    void chooseColour(const QString& swatch, QString bank::Settings::*column);
+    void chooseColour(const QString& swatch, QColor bank::Settings::*setting);
+    bool storing_ = false;  // a store of this window's is being made
     // The title a terminology printout prints under "Use Default Title".
     void useDefaultTitle(const QString& title);
     // A terminology test of the rows (nothing when they could not be read).

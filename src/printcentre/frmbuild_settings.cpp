@@ -3,9 +3,9 @@
 // it sets, on the settings row read afresh.
 #include "frmbuild.h"
 
+#include "bank/numbers.h"
 #include "bank/settings.h"
 #include "bank/words.h"
-#include "platform/colours.h"
 #include "platform/ui.h"
 #include "testwindow/frmmain.h"
 
@@ -13,7 +13,10 @@
 
 void frmBuild::storeSettings(const std::function<void(bank::Settings&)>& change)
 {
-    if (QVR5 && bank::Settings::update(*QVR5, change)) return;
+    storing_ = true;
+    const bool stored = QVR5 && bank::settings().store(*QVR5, change) == bank::SettingsService::Outcome::Done;
+    storing_ = false;
+    if (stored) return;
     Ui::message(QStringLiteral("The print settings could not be stored.") + bank::kLineBreak +
                 (QVR5 ? QVR5->ErrorMessage() : QString()));
 }
@@ -48,15 +51,15 @@ bool frmBuild::recTextColor_KeyDown(const QString&)
     return false;
 }
 
-void frmBuild::chooseColour(const QString& swatch, QString bank::Settings::*column)
+void frmBuild::chooseColour(const QString& swatch, QColor bank::Settings::*setting)
 {
     QColor colour = Qt::black;
     if (!Ui::chooseColor(QStringLiteral("Choose a color"), colour)) return;
     c<RectShape>(swatch)->setFillColor(colour);
-    storeSettings([&](bank::Settings& s) { s.*column = Colours::toStored(colour); });
+    storeSettings([&](bank::Settings& s) { s.*setting = colour; });
 }
 
-void frmBuild::cmdTitleColor_Action() { chooseColour("recTitleColor", &bank::Settings::fontColor); }
+void frmBuild::cmdTitleColor_Action() { chooseColour("recTitleColor", &bank::Settings::titleColour); }
 
 void frmBuild::cmdTextColor_Action() { chooseColour("recTextColor", &bank::Settings::textColour); }
 
@@ -70,29 +73,30 @@ void frmBuild::popFont_Change()
 {
     setText("txtFont", c<PopupMenu>("popFont")->text());
     storeSettings([this](bank::Settings& s) {
-        s.fontMain = text("txtFont");
-        s.fontSize = text("txtFontSize");
+        s.typeface = text("txtFont");
+        s.questionSize = bank::SizeText::from(text("txtFontSize"));
     });
 }
 
 void frmBuild::cmdChange_Action()
 {
     storeSettings([this](bank::Settings& s) {
-        s.fontMain = text("txtFont");
-        s.fontSize = text("txtFontSize");
-        s.fontItalic = text("txtPrintFont");
+        s.typeface = text("txtFont");
+        s.questionSize = bank::SizeText::from(text("txtFontSize"));
+        s.printSize = bank::leadingNumber(text("txtPrintFont"));
     });
 }
 
 void frmBuild::cmdRestore_Action()
 {
-    const QString typeface = QStringLiteral("System"), screenSize = QStringLiteral("0"), printSize = QStringLiteral("10");
+    const QString typeface = QStringLiteral("System"), screenSize = QStringLiteral("0");
+    const int printSize = 10;
     storeSettings([&](bank::Settings& s) {
-        s.fontMain = typeface;
-        s.fontSize = screenSize;
-        s.fontItalic = printSize;
+        s.typeface = typeface;
+        s.questionSize = bank::SizeText::from(screenSize);
+        s.printSize = printSize;
     });
     setText("txtFont", typeface);
     setText("txtFontSize", screenSize);
-    setText("txtPrintFont", printSize);
+    setText("txtPrintFont", QString::number(printSize));
 }

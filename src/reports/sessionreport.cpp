@@ -17,17 +17,17 @@ namespace {
 int count(const QString& stored) { return qMax(0, bank::leadingNumber(stored)); }
 }  // namespace
 
-SessionSummary SessionSummary::fromSettings(const bank::Settings& last)
+SessionSummary SessionSummary::fromSettings(const bank::LastSession& last)
 {
     SessionSummary s;
     s.chapter = last.chapter.trimmed();
     s.date = last.date;
     s.time = last.time;
-    s.duration = last.sessionTime;
+    s.duration = last.duration;
     s.correct = count(last.correct);
     s.incorrect = count(last.incorrect);
     s.score = count(last.score);
-    s.answered = count(last.count);
+    s.answered = count(last.answered);
     return s;
 }
 
@@ -62,17 +62,16 @@ QString SessionSummary::text() const
     return t;
 }
 
-QString userName(const bank::Settings& settings) { return settings.first + " " + settings.user; }
-
 void printSessionReport(frmMain& main)
 {
     Database* db = main.bankConnection();
-    const std::optional<bank::Settings> last = db ? bank::Settings::load(*db) : std::nullopt;
-    if (!last) {
+    if (!db || bank::settings().load(*db) != bank::SettingsService::Outcome::Done) {
         Ui::message(modes::kNoRecordSet);
         return;
     }
-    SessionSummary summary = SessionSummary::fromSettings(*last);
+    const bank::Settings& settings = bank::settings().value();
+    const bank::LastSession last = settings.last;
+    SessionSummary summary = SessionSummary::fromSettings(last);
 
     // The window's score panel and resume fields show the last session.
     TestSession session = main.session();
@@ -81,7 +80,7 @@ void printSessionReport(frmMain& main)
     session.score = summary.score;
     session.answered = summary.answered;
     main.setSession(session);
-    modes::SessionFieldsView(main).setResumed(last->total, last->chapter);
+    modes::SessionFieldsView(main).setResumed(last.total, last.chapter);
 
     // The session's chapter, counted and selected by the bank.
     bank::Questions questions(*db);
@@ -104,7 +103,7 @@ void printSessionReport(frmMain& main)
     PlainPrintout report(main, *page, [](const SetQuestion& next) { return next.chapter; });
     if (const ContentsWindow* contents = windows::existingContents(); contents && contents->includeWrongQuestions())
         report.items(&PlainPrintout::answerLines);
-    report.closingPage(userName(*last), summary.text());
+    report.closingPage(bank::settings().value().reportName(), summary.text());
 }
 
 }  // namespace reports

@@ -8,7 +8,7 @@
 class frmMain;
 
 namespace bank {
-struct Settings;
+struct LastSession;
 }
 
 namespace reports {
@@ -28,16 +28,13 @@ struct SessionSummary {
     qint64 bankTotal = 0;      // questions in the bank
 
     // The figures of the stored last session (the counts from the bank are left at 0).
-    static SessionSummary fromSettings(const bank::Settings& last);
+    static SessionSummary fromSettings(const bank::LastSession& last);
     qint64 answeredCorrectlyOrNot() const { return qint64(correct) + incorrect; }
     // The chapter's questions the session left unanswered (never below 0).
     qint64 notAnswered() const;
     // The summary's 19 lines, each ending in a carriage return.
     QString text() const;
 };
-
-// "Report For User: " takes this name: the first name and the user name of the settings row.
-QString userName(const bank::Settings& settings);
 
 // Restores the last session into the main window's score panel, makes the
 // wrongly answered questions of its chapter the window's set and prints the

@@ -24,9 +24,9 @@ void printWrongAnswers(frmMain& main)
     // The closing page: the user's name and the statistics the table of
     // contents shows for the key.
     Database& db = *main.bankConnection();
-    const std::optional<bank::Settings> settings = bank::Settings::load(db);
+    const bool settingsRead = bank::settings().load(db) == bank::SettingsService::Outcome::Done;
     const bank::ChapterStats stats = bank::ChapterStats::gather(db, key);
-    if (!settings || !stats.readable) {
+    if (!settingsRead || !stats.readable) {
         Ui::message(modes::kNoRecordSet);
         return;
     }
@@ -35,7 +35,7 @@ void printWrongAnswers(frmMain& main)
     if (!page) return;
     PlainPrintout printout(main, *page, [key](const SetQuestion&) { return key; });
     printout.items(&PlainPrintout::answerLines);
-    printout.closingPage(userName(*settings), stats.text(key));
+    printout.closingPage(bank::settings().value().reportName(), stats.text(key));
 }
 
 }  // namespace reports

@@ -27,7 +27,8 @@ const ModeItem kModeItems[] = {
 void frmMain::chooseAnswerMode(bank::AnswerMode mode)
 {
     session_.mode = mode;
-    if (QVR5 && !bank::Settings::update(*QVR5, [mode](bank::Settings& s) { s.answerMode = bank::answerModeText(mode); }))
+    if (QVR5 && bank::settings().store(*QVR5, [mode](bank::Settings& s) { s.answerMode = mode; }) !=
+                    bank::SettingsService::Outcome::Done)
         reportWriteFailure(QStringLiteral("The answer mode could not be stored in the question bank. It applies until "
                                           "you leave this window."),
                            *QVR5);

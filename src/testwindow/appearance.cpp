@@ -5,6 +5,7 @@
 #include "frmmain.h"
 
 #include "appearance/labelscheme.h"
+#include "bank/settings.h"
 #include "shell/windows.h"
 #include "testwindow/looks.h"
 
@@ -20,12 +21,25 @@ QString frmMain::skinName() const { return text("txtSkin"); }
 
 Canvas* frmMain::questionCard() const { return c<Canvas>("Canvas1"); }
 
-void frmMain::takeSkin(const QString& name)
+// A skin chosen in the table of contents, and a question font stored in the
+// print centre, reach the open window as the settings announce them.
+void frmMain::followSettings()
 {
-    setText("txtSkin", name);
-    GetColors();
-    DrawMyCanvas();
-    area()->update();
+    connect(&bank::settings(), &bank::SettingsService::changed, this, [this](bank::SettingKey key) {
+        if (isClosing()) return;
+        switch (key) {
+        case bank::SettingKey::Skin:
+            setText("txtSkin", bank::settings().value().skin);
+            GetColors();
+            DrawMyCanvas();
+            area()->update();
+            break;
+        case bank::SettingKey::Typeface:
+        case bank::SettingKey::QuestionSize:
+        case bank::SettingKey::TextColour: looks().font.follow(); break;
+        default: break;
+        }
+    });
 }
 
 void frmMain::GetColors() { looks().skin.takeOpeningLook(); }

@@ -42,7 +42,8 @@ void frmMain::UpdateDisplay()
 {
     for (const FieldColumn& fc : kDisplay) setText(fc.field, rs ? rs->field(fc.column) : QString());
     setText("txtCount", QString::number(SetCount()));
-    // The stored question font, which the print centre may have changed.
+    // The question in the stored font: typing in the font panel that was not
+    // confirmed gives way to it.
     CallFonts();
 
     session_.answeredHere = !marks_.mark().isEmpty();

@@ -160,9 +160,9 @@ void frmMain::loadChapterSet()
 // keeps its menu and buttons as laid out.
 void frmMain::restoreFontsAndMode()
 {
+    const bool read = bank::settings().load(*QVR5) == bank::SettingsService::Outcome::Done;
     CallFonts();
-    const std::optional<bank::Settings> settings = bank::Settings::load(*QVR5);
-    session_.mode = settings ? bank::answerModeFrom(settings->answerMode) : bank::AnswerMode::None;
+    session_.mode = read ? bank::settings().value().answerMode : bank::AnswerMode::None;
     showSession();
     if (session_.mode != bank::AnswerMode::None && session_.mode != bank::AnswerMode::ShowOnlyCorrect)
         showAnswerMode();
@@ -193,6 +193,7 @@ void frmMain::finishOpening()
     SetMenuItem("OptionsReviewMode", review, review);
 
     cmdOk_Action();
+    followSettings();
 
     // A test starts on Next: no text to select or write has the keyboard, so
     // the menu's keys (Ctrl+A among them) reach the menu. A chapter without

@@ -385,8 +385,6 @@ public:
     // follow the table of contents' skin.
     QString skinName() const;
     Canvas* questionCard() const;
-    // A skin chosen in the table of contents while this window is open.
-    void takeSkin(const QString& name);
     void GetColors();
     void CallWhite();
     void CallBlack();
@@ -470,6 +468,10 @@ private:
     void showAnswerMode();
     // Every choice shown, or in "Show Only Correct Answer" only the correct one.
     void showChoices();
+
+    // The window follows the skin and the question font as the settings
+    // announce their changes (appearance.cpp).
+    void followSettings();
 
     // Leaving (leaving.cpp).
     void leaveSession(bool withHighScore);

@@ -32,21 +32,23 @@ QStringList frmMain::storeLastSession()
 {
     Database* db = QVR5.get();
     if (!db || !db->isConnected()) return {QStringLiteral("the session's results (the database is not open)")};
-    const std::optional<bank::Settings> before = bank::Settings::load(*db);
-    if (!before) return {QStringLiteral("the session's results (no settings row)")};
-    bank::Settings last = *before;
+    bank::LastSession last;
     last.correct = QString::number(session_.correct);
     last.incorrect = QString::number(session_.incorrect);
     last.score = QString::number(session_.score);
-    last.count = QString::number(session_.answered);
-    last.sessionTime = text("txtTimer2").trimmed();
+    last.answered = QString::number(session_.answered);
+    last.duration = text("txtTimer2").trimmed();
     last.date = text("lblDate").trimmed();
     last.time = text("lblTime").trimmed();
     // The whole bank's questions are known by their Call number, a chapter's by QNUM.
     last.total = (bank::isAllChapters(chapterKey().trimmed()) ? text("txtCall") : text("txtQNUM")).trimmed();
     last.chapter = text("txtChapterLook").trimmed();
-    if (!last.saveChanges(*db, *before)) return {QStringLiteral("the session's results (%1)").arg(db->ErrorMessage())};
-    return {};
+    switch (bank::settings().store(*db, [&](bank::Settings& s) { s.last = last; })) {
+    case bank::SettingsService::Outcome::Done: return {};
+    case bank::SettingsService::Outcome::NoRow: return {QStringLiteral("the session's results (no settings row)")};
+    case bank::SettingsService::Outcome::Failed: break;
+    }
+    return {QStringLiteral("the session's results (%1)").arg(db->ErrorMessage())};
 }
 
 // The steps both exits share; `withHighScore` for the window's Exit button.
