@@ -7,7 +7,6 @@
 #include "bank/settings.h"
 #include "bank/words.h"
 #include "platform/ui.h"
-#include "testwindow/frmmain.h"
 
 #include <QFontDatabase>
 
