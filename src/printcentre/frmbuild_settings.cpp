@@ -7,6 +7,7 @@
 #include "bank/settings.h"
 #include "bank/words.h"
 #include "platform/ui.h"
+#include "testwindow/frmmain.h"
 
 #include <QFontDatabase>
 
