@@ -5,7 +5,7 @@
 // statements without the windows, on a connection of their own under the
 // same key and cache conditions as the program's (see README).
 //
-//   bench_mainroad --bank LABEL=FILE... [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]
+//   bench_mainroad --bank LABEL=FILE... [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 123456789] [--banks 1k,100k]
 //
 // (--small FILE is --bank 1k=FILE, --large FILE is --bank 100k=FILE.) The
 // first bank is the one the others are compared with for the steps whose
@@ -16,6 +16,7 @@
 #include "testsupport.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/questioncounts.h"
 #include "bank/chapters.h"
 #include "bank/chapterstats.h"
 #include "bank/questions.h"
@@ -181,7 +182,7 @@ std::unique_ptr<Database> contentsConnection(const QString& file)
 
 // The goals a step can have: within 1.5 or 2 times its floor, and the same
 // processor time on every bank as on the first (within a quarter).
-enum Goal { NoGoal = 0, Floor15 = 1, Floor2 = 2, SameOnEveryBank = 4 };
+enum Goal { NoGoal = 0, Floor15 = 1, Floor2 = 2, SameOnEveryBank = 4, Within50 = 8, Within100 = 16 };
 
 struct Row {
     QString step;
@@ -256,6 +257,7 @@ bool prepare(Bank& b)
     auto db = connection(b.file());
     // As after the program's first opening of the bank.
     if (!bank::ensureChapterIndex(*db)) std::fprintf(stderr, "%s: no chapter index\n", qPrintable(b.label));
+    if (!bank::ensureQuestionCounts(*db)) std::fprintf(stderr, "%s: no kept counts\n", qPrintable(b.label));
     b.questions = int(db->scalar("select count(*) from Questions"));
     // The chapter of the last session is the one the contents window opens on.
     RecordSetPtr s = db->SQLSelect("select Chapter from Settings1");
@@ -315,7 +317,7 @@ struct Options {
     int rounds = 3;
     int nexts = 1000;
     int answers = 30;
-    QString steps = "12345678";   // the step numbers to run
+    QString steps = "123456789";   // the step numbers to run
     QString banks;                // the banks to run them on (all when empty)
     bool runs(char step) const { return steps.contains(QLatin1Char(step)); }
 };
@@ -513,7 +515,77 @@ void stepStatistics(const Bank& b, const Options& o)
                                      "5 statistics of a chapter after an answer"};
         s.reportAs(names[kind], b.label, kind == All ? Floor2 : Floor2 | SameOnEveryBank);
     }
+    // The counts of "All" alone, as the statistics read them after another
+    // connection wrote (the list of wrongly answered questions is what they show besides).
+    Samples counts;
+    for (int r = 0; r < o.reps; ++r) {
+        answer();
+        Stopwatch w;
+        w.start();
+        bank::ChapterStats::gather(*floorDb, QStringLiteral("All"), false);
+        counts.program(w);
+        counts.floor.push_back(0);
+    }
+    counts.reportAs("5 counts of \"All\" after an answer (no list)", b.label, Within50);
     testing::closeAllWindows();
+}
+
+// Writing questions in the main window, unlocked: Save of a new question,
+// Update of it (its notes changed), Delete of it (the question answered Yes).
+void stepEditing(const Bank& b, const Options& o)
+{
+    Samples save, update, remove;
+    frmMain* m = openMain(b);
+    if (!m) return;
+    m->menu("QuestionsUnlockQuestions");
+    for (int r = 0; r < o.reps; ++r) {
+        m->push("cmdNew");
+        m->setText("txtQuestion", QString("A question of the benchmark, number %1?").arg(r));
+        for (const char* f : {"txtA", "txtB", "txtC", "txtD"}) m->setText(f, QString("choice %1").arg(f));
+        m->setText("txtAnswer", "A");
+        Stopwatch w;
+        w.start();
+        m->push("cmdSave");
+        letItShow();
+        save.program(w);
+        const QString id = m->questionSet() ? m->questionSet()->field("ID") : QString();
+
+        m->setText("txtNotes", "changed notes");
+        w.start();
+        m->push("cmdSave2");
+        letItShow();
+        update.program(w);
+
+        Ui::recorder().answers = {true};
+        w.start();
+        m->push("cmdDelete");
+        letItShow();
+        remove.program(w);
+        if (!Ui::recorder().messages.isEmpty())
+            std::fprintf(stderr, "  editing: %s\n", qPrintable(Ui::recorder().messages.join(" / ")));
+        Ui::recorder().messages.clear();
+
+        // Floors: the statements themselves, each committed.
+        Raw raw(b.file());
+        raw.open();
+        QElapsedTimer f;
+        f.start();
+        raw.select("INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, Remember) "
+                   "VALUES ('floor', 'a', 'b', 'c', 'd', 'A', ?, '1001', '2000001', 'R')",
+                   {b.chapter});
+        save.floor.push_back(msSince(f));
+        f.start();
+        raw.select("UPDATE Questions SET Memo = 'changed' WHERE Question = 'floor' AND Chapter = ?", {b.chapter});
+        update.floor.push_back(msSince(f));
+        f.start();
+        raw.select("DELETE FROM Questions WHERE Question = 'floor' AND Chapter = ?", {b.chapter});
+        remove.floor.push_back(msSince(f));
+        if (id.isEmpty()) std::fprintf(stderr, "  editing: no new question shown\n");
+    }
+    testing::closeAllWindows();
+    save.reportAs("9 Save of a new question", b.label, Within100);
+    update.reportAs("9 Update of a question", b.label, Within100);
+    remove.reportAs("9 Delete of a question", b.label, Within100);
 }
 
 void stepSearch(const Bank& b, const Options& o)
@@ -652,7 +724,7 @@ int main(int argc, char** argv)
     };
     const char* const usage =
         "usage: bench_mainroad --bank LABEL=FILE... [--small FILE] [--large FILE] [--reps N] [--rounds N] "
-        "[--nexts N] [--answers N] [--steps 12345678] [--banks 1k,100k]\n";
+        "[--nexts N] [--answers N] [--steps 123456789] [--banks 1k,100k]\n";
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
@@ -691,6 +763,7 @@ int main(int argc, char** argv)
         if (o.runs('6')) stepSearch(*b, o);
         if (o.runs('7')) stepRandom(*b, o);
         if (o.runs('8')) stepIdle(*b, o);
+        if (o.runs('9')) stepEditing(*b, o);
     }
     if (o.runs('3') || o.runs('4')) stepNextAndAnswer(banks, o);
 
@@ -705,6 +778,11 @@ int main(int argc, char** argv)
             const double limit = r.goals & Floor15 ? 1.5 : 2.0;
             r.met = r.met && r.app <= limit * r.floor;
             found << QString("<= %1x floor").arg(limit);
+        }
+        if (r.goals & (Within50 | Within100)) {
+            const double limit = r.goals & Within50 ? 50 : 100;
+            r.met = r.met && r.app <= limit;
+            found << QString("<= %1 ms").arg(limit);
         }
         if ((r.goals & SameOnEveryBank) && r.bank != first) {
             const auto s = std::find_if(g_rows.begin(), g_rows.end(),

@@ -5,7 +5,7 @@
 // the program's timing switch (QUILLFEN_BENCH, see src/app/benchrun.h):
 // "Launch Program" is pressed at once and the program quits after the stage.
 //
-//   bench_process --program PATH --empty BANK --small BANK --large BANK [--reps N]
+//   bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] [--reps N]
 //
 // Start-up is the wall time from starting the process to the program's line
 // saying the contents window has painted; peak memory is the child's own
@@ -162,7 +162,7 @@ QString verdict(bool met, const QString& text) { return (met ? "met: " : "NOT me
 
 int main(int argc, char** argv)
 {
-    QString program, empty, small, large;
+    QString program, empty, small, large, huge;
     int reps = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString a = QString::fromLocal8Bit(argv[i]), v = QString::fromLocal8Bit(argv[i + 1]);
@@ -170,10 +170,12 @@ int main(int argc, char** argv)
         else if (a == "--empty") empty = v;
         else if (a == "--small") small = v;
         else if (a == "--large") large = v;
+        else if (a == "--huge") huge = v;
         else if (a == "--reps") reps = std::max(1, v.toInt());
     }
     if (program.isEmpty() || empty.isEmpty() || small.isEmpty() || large.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_process --program PATH --empty BANK --small BANK --large BANK [--reps N]\n");
+        std::fprintf(stderr, "usage: bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] "
+                             "[--reps N]\n");
         return 2;
     }
 
@@ -183,32 +185,43 @@ int main(int argc, char** argv)
     const Series largeAll = series(program, large, "loadall", reps);
     const Series smallIdle = series(program, small, "idle", reps);
     const Series largeIdle = series(program, large, "idle", reps);
+    // The million-question bank, when given: start-up and Load All Chapters.
+    const Series hugeStart = huge.isEmpty() ? Series() : series(program, huge, "contents", reps);
+    const Series hugeAll = huge.isEmpty() ? Series() : series(program, huge, "loadall", reps);
 
     const double ownPeak = median(emptyStart.peak);
-    const double bankMb = mb(large);
-    const double peakLimit = 1.5 * bankMb + ownPeak;
     const double start100k = median(largeStart.stage);
     const double peakAll = median(largeAll.peak);
 
     std::printf("| %-52s | %-5s | %13s | %-60s |\n", "what (whole process, median)", "bank", "figure", "goal");
     std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(7, '-').c_str(),
                 std::string(15, '-').c_str(), std::string(62, '-').c_str());
-    row("start-up to contents with statistics", "empty", "ms", median(emptyStart.stage), "");
+    const double startEmpty = median(emptyStart.stage);
+    row("start-up to contents with statistics", "empty", "ms", startEmpty, verdict(startEmpty < 500, "< 500 ms"));
     row("start-up to contents with statistics", "1k", "ms", median(smallStart.stage), "");
-    row("start-up to contents with statistics", "100k", "ms", start100k,
-        verdict(start100k < 1000, "< 1000 ms"));
+    row("start-up to contents with statistics", "100k", "ms", start100k, verdict(start100k < 500, "< 500 ms"));
+    if (!huge.isEmpty()) {
+        const double start1m = median(hugeStart.stage);
+        row("start-up to contents with statistics", "1m", "ms", start1m, verdict(start1m < 500, "< 500 ms"));
+    }
     row("start-up, then Load All Chapters to the question", "100k", "ms", median(largeAll.stage), "");
+    if (!huge.isEmpty()) row("start-up, then Load All Chapters to the question", "1m", "ms", median(hugeAll.stage), "");
     row("peak memory of the empty program (contents)", "empty", "MB", ownPeak, "");
     row("peak memory at the contents window", "1k", "MB", median(smallStart.peak), "");
     row("peak memory at the contents window", "100k", "MB", median(largeStart.peak), "");
-    row("peak memory after Load All Chapters", "100k", "MB", peakAll,
-        verdict(peakAll < peakLimit, QString("< 1.5 x %1 MB bank + %2 MB = %3 MB (%4x)")
-                                         .arg(bankMb, 0, 'f', 1)
-                                         .arg(ownPeak, 0, 'f', 1)
-                                         .arg(peakLimit, 0, 'f', 1)
-                                         .arg((peakAll - ownPeak) / bankMb, 0, 'f', 2)));
+    const auto peakRow = [&](const char* label, const QString& file, double peak) {
+        const double bank = mb(file), limit = 1.5 * bank + ownPeak;
+        row("peak memory after Load All Chapters", label, "MB", peak,
+            verdict(peak < limit, QString("< 1.5 x %1 MB bank + %2 MB = %3 MB (%4x)")
+                                      .arg(bank, 0, 'f', 1)
+                                      .arg(ownPeak, 0, 'f', 1)
+                                      .arg(limit, 0, 'f', 1)
+                                      .arg((peak - ownPeak) / bank, 0, 'f', 2)));
+    };
+    peakRow("100k", large, peakAll);
+    if (!huge.isEmpty()) peakRow("1m", huge, median(hugeAll.peak));
     const double idleSmall = median(smallIdle.idle), idleLarge = median(largeIdle.idle);
-    row("a second of a test left alone (cpu)", "1k", "ms", idleSmall, verdict(idleSmall < 10, "< 10 ms"));
-    row("a second of a test left alone (cpu)", "100k", "ms", idleLarge, verdict(idleLarge < 10, "< 10 ms"));
+    row("a second of a test left alone (cpu)", "1k", "ms", idleSmall, verdict(idleSmall < 5, "< 5 ms"));
+    row("a second of a test left alone (cpu)", "100k", "ms", idleLarge, verdict(idleLarge < 5, "< 5 ms"));
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The program as a whole process (bench/bench_process.cpp): start-up to the
-# table of contents on an empty, a 1,000- and a 100,000-question bank, peak
+# table of contents on an empty, a 1,000- and a 100,000-question bank (and the
+# 1,000,000-question one when scripts/bench.sh has made it), peak
 # memory after "Load All Chapters", and a second of a test left alone. Builds
 # optimised into ./build and makes the banks once into build/bench-data.
 # Extra arguments go to the benchmark (--reps N).
@@ -14,5 +15,8 @@ build/bin/qbank --empty --key-from-settings --if-missing "$data/bank-0.rsd"
 build/bin/qbank --large 1000 --chapters 1 --seed 1 --key-from-settings --if-missing "$data/bank-1000.rsd"
 build/bin/qbank --large 100000 --chapters 100 --seed 1 --key-from-settings --if-missing "$data/bank-100000.rsd"
 echo "cores: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+# The million-question bank joins when it was made (scripts/bench.sh makes it).
+huge=""
+[ -f "$data/bank-1000000.rsd" ] && huge="--huge $data/bank-1000000.rsd"
 build/bin/bench_process --program build/bin/quillfen --empty "$data/bank-0.rsd" \
-    --small "$data/bank-1000.rsd" --large "$data/bank-100000.rsd" "$@"
+    --small "$data/bank-1000.rsd" --large "$data/bank-100000.rsd" $huge "$@"

@@ -5,7 +5,7 @@
 # the main-road benchmark headless and prints its tables, then the
 # whole-process table of scripts/bench-process.sh.
 # Extra arguments go to the benchmark (--reps N, --rounds N, --nexts N,
-# --answers N, --steps 12345678, --banks 1k,100k).
+# --answers N, --steps 123456789, --banks 1k,100k).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -9,6 +9,7 @@
 #include "appearance/skins.h"
 #include "appearance/stretch.h"
 
+#include <QApplication>
 #include <QPainter>
 
 using namespace contents_fixture;
@@ -84,7 +85,8 @@ class AppearanceContentsTest : public QObject {
             QColor expected = scheme == "White" ? QColor(Qt::white) : QColor(Qt::black);
             if (scheme == "Mix") expected = mixedWhite.contains(n) ? QColor(Qt::white) : QColor(Qt::black);
             if (scheme == "layout" && n == "lblChapter") expected = QColor(76, 76, 76);
-            if (scheme == "layout" && n == "staCount") expected = QColor(Qt::white);
+            // Without a skin there is no picture for the layout's white.
+            if (scheme == "layout" && n == "staCount") expected = QApplication::palette().color(QPalette::WindowText);
             QVERIFY2(w_->c<Label>(n)->textColor() == expected, qPrintable(scheme + ": " + n));
         }
     }

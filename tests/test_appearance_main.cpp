@@ -79,7 +79,7 @@ private slots:
     void opensInTheSkin_data()
     {
         QTest::addColumn<QString>("skin");
-        QTest::addColumn<Accessor>("backdrop");  // null: the layout's QuillfenNite stays
+        QTest::addColumn<Accessor>("backdrop");  // null: the layout's QuillfenNite stays (no skin: none)
         QTest::addColumn<Accessor>("cardPicture");  // null: the layout's Bluffc stays
         QTest::addColumn<QString>("scheme");  // White, Black, Mix or none
         QTest::newRow("Apple") << "Apple" << Accessor(Pictures::Apple2) << Accessor(Pictures::Apple2c) << "Black";
@@ -121,8 +121,12 @@ private slots:
         QFETCH(QString, scheme);
         open(skin);
         QCOMPARE(w_->text("txtSkin"), skin);
-        QVERIFY(w_->backdrop());
-        QCOMPARE(w_->backdrop(), backdrop ? backdrop() : Pictures::QuillfenNite());
+        if (scheme == "none") {
+            QVERIFY(!w_->backdrop());  // no skin, no picture: the labels read on the plain window
+        } else {
+            QVERIFY(w_->backdrop());
+            QCOMPARE(w_->backdrop(), backdrop ? backdrop() : Pictures::QuillfenNite());
+        }
         QVERIFY(card()->backdrop());
         QCOMPARE(card()->backdrop(), cardPicture ? cardPicture() : Pictures::Bluffc());
         if (scheme == "White") checkLabels(Qt::white, Qt::white);

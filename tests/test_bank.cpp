@@ -3,6 +3,7 @@
 // the selections' scopes, the session marks and the saved sessions.
 #include "bank/chapters.h"
 #include "bank/chapterstats.h"
+#include "bank/question.h"
 #include "bank/questions.h"
 #include "bank/savedsessions.h"
 #include "bank/sessionmarks.h"
@@ -83,6 +84,7 @@ private slots:
         s.correct = 2;
         s.unanswered = 4;
         for (int i = 0; i < wrong; ++i) s.wrong << QString("q%1").arg(i);
+        s.wrongCount = wrong;
         const QStringList lines = s.text("Alpha").split(kLineBreak);
         for (const QString& line : expected) QVERIFY2(lines.contains(line), qPrintable(line));
         QVERIFY(lines.contains("67%  From All Questions Answered"));
@@ -269,10 +271,11 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("qnum");
         QTest::addColumn<QStringList>("call");
-        QTest::newRow("remove") << "remove" << QStringList{"1", "2", "3", "4"} << QStringList{"1", "2", "3", "4"};
+        // Call stays as it was: unique, with a gap where the deleted question was.
+        QTest::newRow("remove") << "remove" << QStringList{"1", "2", "3", "4"} << QStringList{"5", "3", "2", "1"};
         // Numbered already: the rows behind the deleted one move down together.
         QTest::newRow("remove, numbered") << "remove numbered" << QStringList{"1", "2", "3", "4"}
-                                          << QStringList{"1", "2", "3", "4"};
+                                          << QStringList{"1", "3", "4", "5"};
         QTest::newRow("chapter") << "chapter" << QStringList{"1", "2", "3", "4", "5"} << QStringList{"5", "4", "3", "2", "1"};
         QTest::newRow("bank") << "bank" << QStringList{"3", "2", "1", "4", "5"} << QStringList{"1", "2", "3", "4", "5"};
         QTest::newRow("failing remove") << "remove broken" << QStringList{"3", "2", "1", "4", "5"}
@@ -307,20 +310,19 @@ private slots:
     }
 
     // A row another connection deleted is not written, and says so.
-    void storeEditedRowNeedsItsRow()
+    void anEditNeedsItsRow()
     {
         const bankmaker::Bank data = testing::smallBank();
         TestBank tb(&data);
         auto db = tb.open();
         RecordSetPtr set = Questions(*db).chapter("Alpha");
-        set->Edit();
-        set->setField("Question", "changed");
-        QVERIFY(Questions(*db).storeEditedRow(*set));
+        bank::Question q = bank::Question::fromRow(*set);
+        q.question = "changed";
+        QVERIFY(Questions(*db).storeEdit(*set, q, Questions::Edit::Update));
         QCOMPARE(tb.value("select Question from Questions where ID=1"), QString("changed"));
         QVERIFY(tb.open()->SQLExecute("delete from Questions where ID=1"));
-        set->Edit();
-        set->setField("Question", "again");
-        QVERIFY(!Questions(*db).storeEditedRow(*set));
+        q.question = "again";
+        QVERIFY(!Questions(*db).storeEdit(*set, q, Questions::Edit::Update));
     }
 };
 

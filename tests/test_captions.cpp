@@ -355,7 +355,10 @@ private slots:
     {
         frmMain* m = testing::openMain("Alpha");
         VERIFY_NONE_CUT(cutWith(m, "lblState", {"Locked", "Unlocked", "New"}));
-        Window* windows[] = {frmTeach::openFor(m->questionEditor()), frmImage::openFor(m->questionEditor())};
+        m->push("cmdTeach");
+        m->push("cmdImage");
+        QVERIFY(frmTeach::exists() && frmImage::exists());
+        Window* windows[] = {frmTeach::existing(), frmImage::existing()};
         for (Window* w : windows) {
             QVERIFY(atDesignSize(w));
             VERIFY_NONE_CUT(cutCaptions(w));

@@ -1,6 +1,7 @@
 // Windows reach each other through typed calls: outside the layout files, a
 // control's name appears only in the sources of the window that owns it
-// (its own folder). Reads the program's sources beside this test.
+// (its own folder), or as the name a subsystem binds one of its events by.
+// Reads the program's sources beside this test.
 #include "testsupport.h"
 
 #include <QDir>
@@ -60,6 +61,7 @@ private slots:
         const QRegularExpression memberOf(R"(\b(frm\w+)::\w+\()");
         QStringList strays;
         const QRegularExpression literal(R"re("(\w+)")re");
+        const QRegularExpression bindCall(R"(\bbind\w*\(\s*$)");
         for (const QString& f : sources) {
             if (f.endsWith("_layout.cpp") || f.contains("/platform/")) continue;
             QSet<QString> mine;
@@ -70,7 +72,11 @@ private slots:
             const QStringList lines = text.split('\n');
             for (int i = 0; i < lines.size(); ++i)
                 for (auto m = literal.globalMatch(lines[i]); m.hasNext();) {
-                    const QString name = m.next().captured(1);
+                    const auto match = m.next();
+                    const QString name = match.captured(1);
+                    // A subsystem binds the events of the controls it owns
+                    // by their names: it reaches nothing else of them.
+                    if (lines[i].left(match.capturedStart()).contains(bindCall)) continue;
                     if (owners.contains(name) && !owners[name].intersects(mine))
                         strays << QString("%1:%2: %3").arg(QDir(src).relativeFilePath(f)).arg(i + 1).arg(name);
                 }

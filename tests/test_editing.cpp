@@ -338,7 +338,7 @@ private slots:
             w_->menuItem("EditPaste")->trigger();
         } else if (how == "context menu") {
             std::unique_ptr<QMenu> menu(w_->c<SpellTextArea>(field)->buildContextMenu(QPoint(2, 2)));
-            if (field == "txtNotes") QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(menu.get(), 2, 2));
+            if (field == "txtNotes") QVERIFY(w_->contextMenu("txtNotes", menu.get(), 2, 2));
             QAction* paste = nullptr;
             for (QAction* a : menu->actions())
                 if (a->text().startsWith("&Paste")) paste = a;
@@ -386,7 +386,7 @@ private slots:
     {
         open("Alpha");
         QMenu menu;
-        QVERIFY(w_->txtNotes_MagicSpeller_ConstructContextualMenu(&menu, 0, 0));
+        QVERIFY(w_->contextMenu("txtNotes", &menu, 0, 0));
         QStringList items;
         for (QAction* a : menu.actions()) items << a->text();
         QCOMPARE(items, (QStringList{"&Copy", "&Paste", "Cu&t"}));
@@ -623,7 +623,7 @@ private slots:
 
     // ------------------------------------------------------------- Delete and renumbering
 
-    void deleteRenumbersChapterAndBank_data()
+    void deleteRenumbersChapterKeepsCall_data()
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("shown");
@@ -632,7 +632,7 @@ private slots:
         QTest::newRow("the last") << 3 << "Which planet is known as the red planet?" << "2/2";
         QTest::newRow("the first") << 1 << "Which planet is known as the red planet?" << "1/2";
     }
-    void deleteRenumbersChapterAndBank()
+    void deleteRenumbersChapterKeepsCall()
     {
         QFETCH(int, position);
         QFETCH(QString, shown);
@@ -645,7 +645,10 @@ private slots:
         QCOMPARE(Ui::recorder().questions, QStringList{"Do you really want to delete this question? "});
         QCOMPARE(rows_->value("select count(*) from Questions where ID=?", {position}), QString("0"));
         QCOMPARE(numbers("QNUM", "Alpha"), (QStringList{"1", "2"}));
-        QCOMPARE(rows_->column("select Call from Questions order by rowid"), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        // The bank-wide numbers stay unique and in order: the deleted one's is a gap.
+        QStringList calls{"1", "2", "3", "4", "5", "9", "7"};
+        calls.removeAt(position - 1);
+        QCOMPARE(rows_->column("select Call from Questions order by rowid"), calls);
         QCOMPARE(w_->text("txtQuestion"), shown);
         QCOMPARE(w_->text("txtSet") + "/" + w_->text("txtCount"), set);
         QCOMPARE(w_->text("lblB"), QString::number(position));

@@ -26,18 +26,18 @@ void TestFontsResize::chosenSizeFollowsTheWindow()
     frmMain* w = testing::openMain("Alpha");
     w->show();
     QTRY_COMPARE(w->area()->size(), w->designSize());
-    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 18);
+    QCOMPARE(QFontInfo(w->c("txtQuestion")->font()).pixelSize(), 18);
     w->resize(w->size() + w->designSize());
     QTRY_COMPARE(w->area()->size(), w->designSize() * 2);
-    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 36);
-    QCOMPARE(w->c("txtA")->font().pixelSize(), 36);
+    QCOMPARE(QFontInfo(w->c("txtQuestion")->font()).pixelSize(), 36);
+    QCOMPARE(QFontInfo(w->c("txtA")->font()).pixelSize(), 36);
     // A size chosen while the window is large is still the chosen size.
     w->setText("txtFontSize", "12");
     w->push("cmdOk");
-    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 24);
+    QCOMPARE(QFontInfo(w->c("txtQuestion")->font()).pixelSize(), 24);
     w->resize(w->size() - w->designSize());
     QTRY_COMPARE(w->area()->size(), w->designSize());
-    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 12);
+    QCOMPARE(QFontInfo(w->c("txtQuestion")->font()).pixelSize(), 12);
 }
 
 // Size 0 is the standard size: the interface font's, also after another size.
@@ -52,7 +52,7 @@ void TestFontsResize::standardSizeIsTheInterfaceFontsSize()
     QVERIFY(standard.pixelSize() > 0);
     w->setText("txtFontSize", "18");
     w->push("cmdOk");
-    QCOMPARE(w->c("txtQuestion")->font().pixelSize(), 18);
+    QCOMPARE(QFontInfo(w->c("txtQuestion")->font()).pixelSize(), 18);
     w->setText("txtFontSize", "0");
     w->push("cmdOk");
     for (const char* area : {"txtQuestion", "txtA", "txtD", "txtNotes"})

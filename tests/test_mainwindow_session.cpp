@@ -480,10 +480,10 @@ private slots:
         QCOMPARE(rows_->cell("Snoop", 1), QString("C"));
         QCOMPARE(w_->text("txtCount1"), QString("1"));
         QCOMPARE(w_->text("txtScore"), QString("0"));
-        w_->c<QRadioButton>("optD")->setAutoExclusive(false);  // choose without running the choice
-        w_->c<QRadioButton>("optD")->blockSignals(true);
-        w_->c<QRadioButton>("optD")->setChecked(true);
-        w_->c<QRadioButton>("optD")->blockSignals(false);
+        TestSession chosen = w_->session();  // choose without running the choice
+        chosen.chosen = bank::Choice::D;
+        w_->setSession(chosen);
+        QVERIFY(w_->c<QRadioButton>("optD")->isChecked());
         w_->push("cmdAnswer");
         w_->push("cmdAnswer");
         QCOMPARE(w_->text("txtIncorrect"), QString("2"));

@@ -6,6 +6,8 @@
 #include "platform/colours.h"
 #include "shell/showwindow.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -27,7 +29,9 @@ private slots:
     void opening_data();
     void opening();
     void openingFollowsTheContentsWindowMode();
-    void openedWithoutTheTestWindow();
+    void openedWithNoTestOpen();
+    void questionPrintoutsWithNoTestOpen_data();
+    void questionPrintoutsWithNoTestOpen();
     void settingsRoundTrip();
     void storesWriteOnlyTheirColumns();
     void failedStoreIsAMessage();
@@ -128,19 +132,82 @@ void TestPrintCentre::openingFollowsTheContentsWindowMode()
     QVERIFY(openPrintCentre("Rocks")->windowState() & Qt::WindowMaximized);
 }
 
-void TestPrintCentre::openedWithoutTheTestWindow()
+// The visible windows of the program, by class.
+static QStringList visibleWindows()
 {
-    // As from the vocabulary builder: the print centre makes the main test
-    // window on the chapter of the table of contents, and Exit shows it.
-    frmContents::instance()->setText("txtK", "Rocks");
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown << w->metaObject()->className();
+    shown.sort();
+    return shown;
+}
+
+void TestPrintCentre::openedWithNoTestOpen()
+{
+    // As from the vocabulary builder over the table of contents: the print
+    // centre opens no test of its own, asks nothing and prints the terms.
+    showWindow<frmContents>()->setText("txtK", "");
     frmBuild* w = showWindow<frmBuild>();
-    QVERIFY(frmMain::exists());
-    QVERIFY(!frmMain::existing()->isVisible());
-    QCOMPARE(w->text("txtTestTitle"), QString("Rocks"));
-    QCOMPARE(w->text("txtCount"), QString("5"));
+    testing::settle();
+    QVERIFY(!frmMain::exists());
+    QCOMPARE(visibleWindows(), (QStringList{"frmBuild", "frmContents"}));
+    QCOMPARE(Ui::recorder().questions, QStringList());
+    QCOMPARE(Ui::recorder().messages, QStringList());
+    QCOMPARE(w->text("txtTestTitle"), QString());
+    QCOMPARE(w->text("txtCount"), QString("0"));
+    w->setText("txtFont", "DejaVu Sans");
+
+    // "Use Default Title" has no question on screen to take a chapter from.
+    w->c<QRadioButton>("optCustomTitle")->click();
+    w->c<QRadioButton>("optDefaultTitle")->click();
+    QCOMPARE(w->text("txtTestTitle"), QString());
+
+    w->push("cmdGlossary");
+    QCOMPARE(PageGraphics::recorder().dialogs, 1);
+    const QStringList printed = printfixture::printedTexts(printfixture::lastPrinted());
+    QCOMPARE(printed.value(0), QString("Glossary"));
+    QVERIFY(printed.contains("Magma - Molten rock below ground"));
+    w->setText("txtRanTest", "2");
+    w->push("cmdTermTest");
+    QCOMPARE(PageGraphics::recorder().printed.size(), 2);
+
+    // Exit leaves the table of contents as it was.
     w->push("cmdExit");
-    QVERIFY(frmMain::existing()->isVisible());
+    testing::settle();
     QVERIFY(!frmBuild::exists());
+    QVERIFY(!frmMain::exists());
+    QCOMPARE(visibleWindows(), QStringList{"frmContents"});
+    QCOMPARE(Ui::recorder().questions, QStringList());
+    QCOMPARE(Ui::recorder().messages, QStringList());
+}
+
+void TestPrintCentre::questionPrintoutsWithNoTestOpen_data()
+{
+    QTest::addColumn<QString>("option");  // chosen before the button ("" none)
+    QTest::addColumn<QString>("button");
+    for (const char* option : {"optNoAnswers", "optAnswers", "optNotes", "optNotesAnswers"})
+        QTest::newRow(option) << option << "cmdBuild";
+    for (const char* button : {"PushButton1", "cmdPrintPictures", "cmdAnswers", "cmdAnswerSheet", "cmdCorrection",
+                               "cmdFlash1", "cmdFlash2"})
+        QTest::newRow(button) << "" << button;
+}
+
+void TestPrintCentre::questionPrintoutsWithNoTestOpen()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, button);
+    showWindow<frmContents>();
+    frmBuild* w = showWindow<frmBuild>();
+    if (!option.isEmpty()) w->c<QRadioButton>(qPrintable(option))->click();
+    w->push(button);
+    testing::settle();
+    QCOMPARE(Ui::recorder().messages,
+             QStringList{"There is no test open to print. Open a chapter in the table of contents first."});
+    QCOMPARE(Ui::recorder().questions, QStringList());
+    QCOMPARE(PageGraphics::recorder().dialogs, 0);
+    QVERIFY(PageGraphics::recorder().printed.isEmpty());
+    QVERIFY(!frmMain::exists());
+    QCOMPARE(visibleWindows(), (QStringList{"frmBuild", "frmContents"}));
 }
 
 void TestPrintCentre::settingsRoundTrip()
@@ -253,7 +320,7 @@ void TestPrintCentre::exitHandsTheFontsToTheTestWindow()
     QCOMPARE(main->text("txtFont"), QString("DejaVu Serif"));
     const QFont shown = main->c<QTextEdit>("txtQuestion")->font();
     QCOMPARE(shown.family(), QString("DejaVu Serif"));
-    QVERIFY(shown.pixelSize() > 0 && shown.pixelSize() <= 1000);
+    QVERIFY(QFontInfo(shown).pixelSize() > 0 && QFontInfo(shown).pixelSize() <= 1000);
 }
 
 void TestPrintCentre::colourCodec_data()

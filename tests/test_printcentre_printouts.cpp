@@ -415,39 +415,49 @@ void TestPrintCentrePrintouts::terminologyTests()
 
 void TestPrintCentrePrintouts::randomTermCounts_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("items");  // -1: refused
-    QTest::newRow("two") << "2" << 2;
-    QTest::newRow("blanks and a fraction") << " 3.7 " << 3;
-    QTest::newRow("more than there are") << "99" << 4;
-    QTest::newRow("none") << "0" << 0;
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("words") << "five" << -1;
-    QTest::newRow("negative") << "-1" << -1;
-    QTest::newRow("with SQL") << "1; drop table Terms" << -1;
-    QTest::newRow("beyond any count") << "99999999999" << -1;
+    // A count is a whole number of at least 1.
+    for (const char* button : {"cmdTermTest", "cmdRanJep"}) {
+        auto row = [button](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString("%1, %2").arg(button, name))) << QString(button);
+        };
+        row("two") << "2" << 2;
+        row("blanks around") << " 3 " << 3;
+        row("leading zeros") << "003" << 3;
+        row("more than there are") << "99" << 4;
+        row("a half") << "2.5" << -1;
+        row("blanks and a fraction") << " 3.7 " << -1;
+        row("a point and no fraction") << "3." << -1;
+        row("none") << "0" << -1;
+        row("empty") << "" << -1;
+        row("words") << "five" << -1;
+        row("negative") << "-1" << -1;
+        row("with SQL") << "1; drop table Terms" << -1;
+        row("beyond any count") << "99999999999" << -1;
+    }
 }
 
 void TestPrintCentrePrintouts::randomTermCounts()
 {
+    QFETCH(QString, button);
     QFETCH(QString, count);
     QFETCH(int, items);
     frmBuild* w = openPrintCentre("Rocks");
-    w->setText("txtRanTest", count);
-    w->push("cmdTermTest");
+    const QString box = button == "cmdTermTest" ? "txtRanTest" : "txtJep";
+    w->setText(box, count);
+    w->push(button);
     if (items < 0) {
         QCOMPARE(Ui::recorder().messages, QStringList{"You must enter a numeric value."});
         QCOMPARE(PageGraphics::recorder().dialogs, 0);
+        QVERIFY(PageGraphics::recorder().printed.isEmpty());
         QCOMPARE(w->text("txtTestTitle"), QString("Rocks"));
-        QCOMPARE(w->focusWidget(), w->c("txtRanTest"));
+        QCOMPARE(w->focusWidget(), w->c(box));
     } else {
         QVERIFY(Ui::recorder().messages.isEmpty());
         QCOMPARE(PageGraphics::recorder().dialogs, 1);
-        if (items == 0) {
-            QVERIFY(PageGraphics::recorder().printed.isEmpty());  // nothing drawn: no job
-        } else {
-            QCOMPARE(printedTexts(lastPrinted()).size(), 2 + 2 * items);
-        }
+        QCOMPARE(printedTexts(lastPrinted()).size(), 2 + 2 * items);
     }
     QCOMPARE(fresh_.bank->value("select count(*) from Terms"), QString("4"));
 }

@@ -40,15 +40,30 @@ class QuestionFontTest : public QObject {
         rows_->db().SQLExecute("update Settings1 set fontmain=?, fontbold=?, backcolor=?, fontItal='12'",
                                {fontmain, fontbold, backcolor});
     }
-    // Every area of the question display in this typeface, pixel size and colour.
-    void checkDisplay(const QString& family, int pixels, const QColor& colour)
+    // The size an area's text is drawn at, in pixels, fractions kept.
+    static qreal drawnSize(QWidget* area)
+    {
+        const QFont f = area->font();
+        return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * area->logicalDpiY() / 72.0;
+    }
+    // Every area of the question display in this typeface, size in pixels and colour.
+    void checkDisplay(const QString& family, qreal pixels, const QColor& colour)
     {
         for (const char* name : kAreas) {
             auto* area = w_->c<QTextEdit>(name);
             QVERIFY2(area->font().family() == family, qPrintable(QString(name) + ": " + area->font().family()));
-            QCOMPARE(QFontInfo(area->font()).pixelSize(), pixels);
+            QVERIFY2(qAbs(drawnSize(area) - pixels) < 0.001,
+                     qPrintable(QString("%1: %2 pixels, not %3").arg(name).arg(drawnSize(area)).arg(pixels)));
+            if (pixels == qRound(pixels)) QCOMPARE(QFontInfo(area->font()).pixelSize(), qRound(pixels));
             QCOMPARE(area->palette().color(QPalette::Text), colour);
         }
+    }
+    // The width a line of the question takes in the question's font.
+    qreal lineWidth() const
+    {
+        auto* area = w_->c<QTextEdit>("txtQuestion");
+        return QFontMetricsF(area->font(), area).horizontalAdvance(
+            "Which rock forms when lava cools quickly at the surface of the Earth?");
     }
     // An installed typeface other than the interface's.
     static QString otherTypeface()
@@ -177,22 +192,24 @@ private slots:
     void sizes_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("pixels");  // 0: the standard size
-        QTest::newRow("whole") << "14" << 14;
-        QTest::newRow("letters after") << "14pt" << 14;
-        QTest::newRow("fraction") << "12.5" << 13;
-        QTest::newRow("leading blanks") << "  16" << 16;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("letters") << "big" << 0;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("negative") << "-8" << 0;
-        QTest::newRow("huge") << "100000" << 200;
-        QTest::newRow("more digits than a number holds") << QString(40, '9') << 200;
+        QTest::addColumn<qreal>("pixels");  // 0: the standard size
+        QTest::newRow("whole") << "14" << 14.0;
+        QTest::newRow("letters after") << "14pt" << 14.0;
+        QTest::newRow("a half") << "12.5" << 12.5;
+        QTest::newRow("a quarter, letters after") << "16.25pt" << 16.25;
+        QTest::newRow("three quarters") << "9.75" << 9.75;
+        QTest::newRow("leading blanks") << "  16" << 16.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "big" << 0.0;
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("negative") << "-8" << 0.0;
+        QTest::newRow("huge") << "100000" << 200.0;
+        QTest::newRow("more digits than a number holds") << QString(40, '9') << 200.0;
     }
     void sizes()
     {
         QFETCH(QString, typed);
-        QFETCH(int, pixels);
+        QFETCH(qreal, pixels);
         open();
         w_->setText("txtFontSize", typed);
         w_->push("cmdOk");
@@ -200,6 +217,36 @@ private slots:
         QCOMPARE(stored("fontbold"), typed);
         reopen();
         checkDisplay(standard(), pixels ? pixels : standardSize(), Qt::black);
+    }
+
+    // "12.5" keeps its fraction, typed or stored. The platform draws screen
+    // fonts at whole pixels (12.5 at the design size comes out as 13), so the
+    // fraction shows once the window is scaled: at twice the design size
+    // "12.5" is drawn at 25 pixels, between 12's 24 and 13's 26, not at 26.
+    void aFractionIsKept()
+    {
+        open();
+        w_->show();
+        w_->resize(w_->size() + w_->designSize());
+        QTRY_COMPARE(w_->area()->size(), w_->designSize() * 2);
+        QMap<QString, qreal> width;
+        for (const char* size : {"12", "13", "12.5"}) {
+            w_->setText("txtFontSize", size);
+            w_->push("cmdOk");
+            width[size] = lineWidth();
+        }
+        checkDisplay(standard(), 25, Qt::black);
+        QVERIFY2(width["12"] < width["12.5"] && width["12.5"] < width["13"],
+                 qPrintable(QString("%1 %2 %3").arg(width["12"]).arg(width["12.5"]).arg(width["13"])));
+
+        // Stored, and back at the design size.
+        store("System", "12.5", "#000000");
+        reopen();
+        checkDisplay(standard(), 12.5, Qt::black);
+        w_->show();
+        w_->resize(w_->size() + w_->designSize());
+        QTRY_COMPARE(w_->area()->size(), w_->designSize() * 2);
+        QCOMPARE(lineWidth(), width["12.5"]);
     }
 
     void storedColours_data()

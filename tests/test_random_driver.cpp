@@ -379,15 +379,10 @@ private:
     {
         auto* main = qobject_cast<frmMain*>(top);
         if (!main) return closeWindow(top);
-        static const struct {
-            const char* name;
-            void (frmMain::*handler)();
-        } buttons[] = {{"cmdPrint2", &frmMain::cmdPrint2_Action},
-                       {"PushButton2", &frmMain::PushButton2_Action},
-                       {"cmdPrint", &frmMain::cmdPrint_Action}};
-        const auto& b = buttons[pick(int(std::size(buttons)))];
-        log(QStringLiteral("%1: hidden button %2").arg(describe(top), b.name));
-        (main->*b.handler)();
+        static const char* const buttons[] = {"cmdPrint2", "PushButton2", "cmdPrint"};
+        const char* b = buttons[pick(int(std::size(buttons)))];
+        log(QStringLiteral("%1: hidden button %2").arg(describe(top), b));
+        main->push(b);
     }
 
     // The window's controls that a click can reach, the window's own area last.

@@ -230,10 +230,8 @@ private slots:
         // A press on "Use Voice Assist" switches the box; the label takes nothing further.
         auto* box = w_->c<QCheckBox>("chkSpeak");
         QVERIFY(!box->isChecked());
-        bool handled = true;
-        QVERIFY(QMetaObject::invokeMethod(w_, "lblSpeak_MouseDown", Q_RETURN_ARG(bool, handled), Q_ARG(int, 1),
-                                          Q_ARG(int, 1)));
-        QVERIFY(!handled);
+        QVERIFY(w_->handles("lblSpeak_MouseDown"));
+        QVERIFY(!w_->raise("lblSpeak", "MouseDown", {1, 1}));  // the press is not taken
         QVERIFY(box->isChecked());
         w_->raise("lblSpeak", "MouseDown", {1, 1});
         QVERIFY(!box->isChecked());

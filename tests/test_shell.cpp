@@ -437,6 +437,39 @@ private slots:
         QCOMPARE(fileHash(bank_->bankFile()), hash);
     }
 
+    // A bank another program keeps locked past the busy timeout: asked to try
+    // again and answered No, the launch tells "Cannot open the database"
+    // with no table of contents on the screen, also when the splash's timer
+    // comes due while the question stands.
+    void aLockedBankAtLaunchShowsNoContents()
+    {
+        Database::setBusyTimeout(20);
+        auto locker = bank_->open();
+        QVERIFY(locker->SQLExecute("BEGIN EXCLUSIVE"));
+        frmSplash* s = frmSplash::instance();
+        QVERIFY(s->QVR5 && !s->QVR5->isConnected());
+        QVERIFY(Ui::recorder().messages.isEmpty());
+
+        QList<bool> contentsShown;  // at each box
+        Ui::recorder().whileShown = [&contentsShown] {
+            // The clock runs on while a box stands: a timer still set comes due.
+            if (Timer* t = frmSplash::exists() ? frmSplash::existing()->timer("Timer1") : nullptr)
+                if (t->mode() != Timer::Off) t->fire();
+            contentsShown << (frmContents::exists() && frmContents::existing()->isVisible());
+        };
+        Ui::recorder().answers = {false};
+        s->push("cmdLaunch");
+        Ui::recorder().whileShown = nullptr;
+        Database::setBusyTimeout(5000);
+
+        QCOMPARE(Ui::recorder().questions, QStringList{"The question bank is in use by another program. Try again?"});
+        QCOMPARE(Ui::recorder().messages, QStringList{"Cannot open the database.  Aborting."});
+        QCOMPARE(contentsShown, (QList<bool>{false, false}));
+        QVERIFY(!frmContents::exists() || !frmContents::existing()->isVisible());
+        QVERIFY(Ui::quitRequested());
+        locker->SQLExecute("ROLLBACK");
+    }
+
     void splashExitQuits()
     {
         frmSplash::instance()->push("cmdExit");
@@ -587,10 +620,7 @@ private slots:
         frmMain* w = mainWindowWithBar();
         QStringList missing;
         for (const QString& n : QString::fromLatin1(kBound2).split(' ', Qt::SkipEmptyParts)) {
-            const QByteArray sig = QMetaObject::normalizedSignature(qPrintable("_" + n + "_Action()"));
-            const int i = w->metaObject()->indexOfMethod(sig);
-            if (i < 0) missing << n;
-            else QCOMPARE(w->metaObject()->method(i).returnMetaType().id(), int(QMetaType::Bool));
+            if (!w->handles("_" + n + "_Action")) missing << n;
         }
         QVERIFY2(missing.isEmpty(), qPrintable("bound items without a handler: " + missing.join(' ')));
     }
@@ -720,22 +750,26 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("total");
         for (const char* how : {"cmdExit", "FileExit"}) {
-            QTest::newRow(qPrintable(QString(how) + ", a chapter")) << how << "Alpha" << "2";
-            QTest::newRow(qPrintable(QString(how) + ", All")) << how << "All" << "7";
-            QTest::newRow(qPrintable(QString(how) + ", ALL")) << how << "ALL" << "7";
+            QTest::newRow(qPrintable(QString(how) + ", a chapter")) << how << "Alpha" << "QNUM";
+            QTest::newRow(qPrintable(QString(how) + ", All")) << how << "All" << "Call";
+            QTest::newRow(qPrintable(QString(how) + ", ALL")) << how << "ALL" << "Call";
         }
     }
     void exitStoresSession()
     {
         QFETCH(QString, how);
         QFETCH(QString, key);
-        QFETCH(QString, total);
+        QFETCH(QString, total);  // the column whose number of the question shown is kept
         const QString fontBefore = bank_->value("select fontmain from Settings1");
         frmMain* w = openSession(key, key);
         QVERIFY(bank_->open()->SQLExecute("update Mark set XX='X' where ID <= 3"));  // answered positions
+        w->push("cmdNext");  // the second question of the set is shown
+        const QString number = bank_->value("select " + total + " from Questions where Question = '"
+                                            + w->text("txtQuestion").replace("'", "''") + "'");
+        QVERIFY(!number.isEmpty());
         testing::setCounts(*w, 3, 1, 75, 4);
-        const QStringList fields = {"txtTimer2", "lblDate", "lblTime", "txtQNUM", "txtCall"};
-        const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00", "2", "7"};
+        const QStringList fields = {"txtTimer2", "lblDate", "lblTime"};
+        const QStringList values = {"125:05", "Friday, 13 December 2024", "10:15:00"};
         for (int i = 0; i < fields.size(); ++i) w->setText(fields[i], values[i]);
         Speech::recorded().clear();
 
@@ -743,7 +777,7 @@ private slots:
         else QCOMPARE(w->menu(how), false);
 
         const QStringList columns = {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"};
-        const QStringList expected = {"3", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", total, key};
+        const QStringList expected = {"3", "1", "75", "4", "125:05", "Friday, 13 December 2024", "10:15:00", number, key};
         for (int i = 0; i < columns.size(); ++i)
             QCOMPARE(bank_->value("select " + columns[i] + " from Settings1"), expected[i]);
         QCOMPARE(bank_->value("select fontmain from Settings1"), fontBefore);

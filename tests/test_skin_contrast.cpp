@@ -210,6 +210,35 @@ class SkinContrastTest : public QObject {
         for (const QString& s : Skins::names()) QTest::newRow(qPrintable(s)) << s;
     }
 
+    // The main test window in the skin of the moment, with the question card
+    // and with each side panel that lies over the backdrop.
+    void mainWindowViews(const QString& skin)
+    {
+        struct View {
+            const char* name;
+            std::function<void(frmMain*)> open;
+            const char* panel;
+        };
+        const View views[] = {
+            {"card", [](frmMain*) {}, "Canvas1"},
+            {"notes", [](frmMain* w) { w->push("cmdNotes"); }, "grp2"},
+            {"copy", [](frmMain* w) { w->push("cmdTransfer"); }, "grpVeltrane"},
+            {"random test", [](frmMain* w) { w->menu("RandomMultiple"); }, "canChapters"},
+            {"saved sessions", [](frmMain* w) { w->push("cmdRecall"); }, "CanRecall"},
+            {"type", [](frmMain* w) { w->menu("ChangeType"); }, "canFont"},
+        };
+        for (const View& v : views) {
+            frmMain* w = testing::openMain("Alpha");
+            showAtDesignSize(w);
+            v.open(w);
+            testing::settle();
+            QVERIFY2(w->shown(v.panel), v.name);
+            take(w, skin, QString("main, ") + v.name);
+            w->closeWindow();
+            testing::settle();
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -242,6 +271,28 @@ private slots:
         judge(skin);
     }
 
+    // A stored skin that names no skin: no picture, and every text readable
+    // on the plain window, in the table of contents and the main test window.
+    void storedNameOfNoSkin_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "";
+        QTest::newRow("first word") << "Beach";
+        QTest::newRow("trailing blank") << "Beach 1 ";
+        QTest::newRow("unknown") << "Blue Lining";
+    }
+    void storedNameOfNoSkin()
+    {
+        QFETCH(QString, stored);
+        bank_->rows().db().SQLExecute("update Settings1 set skin=?", {stored});
+        frmContents* w = contents();
+        QCOMPARE(w->skinName(), stored);
+        QVERIFY(!w->backdrop());
+        take(w, "no skin", "contents, opening");
+        mainWindowViews("no skin");
+        judge(QString("stored \"%1\"").arg(stored));
+    }
+
     // The main test window opened in the skin, with the question card and
     // with each side panel that lies over the backdrop.
     void mainWindow_data() { skinRows(); }
@@ -249,29 +300,7 @@ private slots:
     {
         QFETCH(QString, skin);
         choose(contents(), skin);
-        struct View {
-            const char* name;
-            std::function<void(frmMain*)> open;
-            const char* panel;
-        };
-        const View views[] = {
-            {"card", [](frmMain*) {}, "Canvas1"},
-            {"notes", [](frmMain* w) { w->push("cmdNotes"); }, "grp2"},
-            {"copy", [](frmMain* w) { w->push("cmdTransfer"); }, "grpVeltrane"},
-            {"random test", [](frmMain* w) { w->menu("RandomMultiple"); }, "canChapters"},
-            {"saved sessions", [](frmMain* w) { w->push("cmdRecall"); }, "CanRecall"},
-            {"type", [](frmMain* w) { w->menu("ChangeType"); }, "canFont"},
-        };
-        for (const View& v : views) {
-            frmMain* w = testing::openMain("Alpha");
-            showAtDesignSize(w);
-            v.open(w);
-            testing::settle();
-            QVERIFY2(w->shown(v.panel), v.name);
-            take(w, skin, QString("main, ") + v.name);
-            w->closeWindow();
-            testing::settle();
-        }
+        mainWindowViews(skin);
         judge(skin);
     }
 };

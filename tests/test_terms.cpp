@@ -3,12 +3,14 @@
 // of Terms and Vocab after each step, and what the windows show.
 #include "bank/terms.h"
 #include "printcentre/frmbuild.h"
+#include "platform/printing.h"
 #include "platform/speech.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "shell/showwindow.h"
 #include "terms/frmterms.h"
 #include "terms/frmvocab.h"
+#include "testwindow/frmmain.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -611,6 +613,13 @@ private slots:
         testing::settle();
         QVERIFY(frmBuild::exists() && frmBuild::existing()->isVisible());
         QVERIFY(!frmVocab::exists());
+        // Printing terms needs no test: none is opened, nothing is asked.
+        QVERIFY(!frmMain::exists());
+        QCOMPARE(Ui::recorder().questions, QStringList());
+        QCOMPARE(Ui::recorder().messages, QStringList());
+        frmBuild::existing()->push("cmCustomTest");
+        QVERIFY(testing::pdfText(PageGraphics::recorder().printed.value(0)).contains("Buoy"));
+        QVERIFY(!frmMain::exists());
         // Opened again, it shows the test as stored.
         QCOMPARE(rows(openVocab(), "List2"), QStringList{"Buoy"});
     }

@@ -5,11 +5,13 @@
 // shorter than the busy timeout is waited for, also while a window opens.
 #include "fixture_mainwindow.h"
 
+#include "printcentre/frmbuild.h"
 #include "shell/bankopen.h"
 
 #include <QFile>
 #include <QRadioButton>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QtTest>
 
 #include <thread>
@@ -55,7 +57,9 @@ private:
 #endif
 };
 
-enum class Refusal { ReadOnlyFile, ReadOnlyFolder, LongLock };
+// LongLock lets readers in (another program writing); ExclusiveLock keeps
+// them out too.
+enum class Refusal { ReadOnlyFile, ReadOnlyFolder, LongLock, ExclusiveLock };
 
 // Makes the test bank unwritable in one way until lift() (or the end).
 class Unwritable {
@@ -66,8 +70,9 @@ public:
         case Refusal::ReadOnlyFile: QFile::setPermissions(bank.bankFile(), QFile::ReadOwner); break;
         case Refusal::ReadOnlyFolder: QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner); break;
         case Refusal::LongLock:
+        case Refusal::ExclusiveLock:
             locker_ = bank.open();
-            locker_->SQLExecute("BEGIN IMMEDIATE");
+            locker_->SQLExecute(how == Refusal::LongLock ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE");
             break;
         }
     }
@@ -206,6 +211,39 @@ private slots:
         QCOMPARE(rows_->mark(1), QString());
     }
 
+    // A lock that keeps even readers out: the answer step waits out the busy
+    // timeout once, then tells the failure; nothing after the refused write
+    // waits on the lock again.
+    void anAnswerUnderAnExclusiveLockWaitsOnce_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("step");
+        for (const char* mode : {"Bypass Answer Button", "Use Answer Button", "Turbo-Answer", "Don't Tell Me How I'm Doing"})
+            QTest::newRow(qPrintable(QString(mode) + ", choice")) << QString(mode) << "choice";
+        QTest::newRow("answer button") << "Use Answer Button" << "cmdAnswer2";
+        QTest::newRow("copy panel answer") << "Use Answer Button" << "cmdAnswer";
+    }
+    void anAnswerUnderAnExclusiveLockWaitsOnce()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, step);
+        const QStringList stored = storedMemories();
+        storeMode(*rows_, mode);
+        open();
+        if (step == "cmdAnswer2") choose("A");  // stored before the lock comes
+        const QStringList before = counts();
+        Unwritable locked(*bank_, Refusal::ExclusiveLock);
+        const int waits = Database::lockWaitsLost();
+        if (step == "choice") choose("A");
+        else w_->push(step);
+        QCOMPARE(Database::lockWaitsLost() - waits, 1);
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(counts(), step == "cmdAnswer2" ? (QStringList{"0", "0", "0", ""}) : before);
+        locked.lift();
+        if (step == "choice") QCOMPARE(storedMemories(), stored);
+        QCOMPARE(rows_->mark(1), QString());
+    }
+
     void aLockReleasedInTimeCountsTheAnswer()
     {
         storeMode(*rows_, "Use Answer Button");
@@ -316,6 +354,65 @@ private slots:
         // The screen reads the marks as the bank holds them; a mode applies here all the same.
         if (marked) QCOMPARE(w_->text("lblX"), QString("X"));
         if (write == "mode") QCOMPARE(w_->text("txtOption"), QString("Turbo-Answer"));
+    }
+
+    // ------------------------------------------------------------- a lock that blocks readers
+
+    // Another program holds a lock that blocks readers too (BEGIN EXCLUSIVE):
+    // a look chosen meanwhile shows, but the settings row cannot even be read,
+    // and that is told like a refused write. After the lock the row is the
+    // old one, every column of it.
+    void aLookStoredUnderAReadersLockIsTold_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("skin chooser") << "skin" << "The skin could not be stored.";
+        QTest::newRow("font panel Ok") << "font" << "The question font could not be stored.";
+        QTest::newRow("typeface list") << "typeface" << "The question font could not be stored.";
+        QTest::newRow("print centre Change") << "print" << "The print settings could not be stored.";
+    }
+    void aLookStoredUnderAReadersLockIsTold()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, message);
+        const QString row = "select fontmain || '|' || fontbold || '|' || fontItal || '|' || backcolor || '|' || "
+                            "skin from Settings1";
+        rows_->db().SQLExecute("update Settings1 set skin='Apple', fontmain='System', fontbold='0'");
+        const QStringList before = rows_->column(row);
+        frmContents* contents = frmContents::instance();
+        contents->show();
+        if (look != "skin") open();
+        frmBuild* centre = nullptr;
+        if (look == "print") {
+            w_->push("cmdBuild");
+            centre = frmBuild::existing();
+        }
+        QCOMPARE(messages(), QStringList());
+
+        auto locker = bank_->open();
+        QVERIFY(locker->SQLExecute("BEGIN EXCLUSIVE"));
+        QVERIFY(!bank_->open()->isConnected());  // not even a reader gets in
+        if (look == "skin") {
+            auto* popup = contents->c<PopupMenu>("cmbSkin");
+            popup->setListIndex(popup->findText("Gray"));
+            QCOMPARE(contents->skinName(), QString("Gray"));  // the look shows
+        } else if (look == "font") {
+            w_->setText("txtFontSize", "30");
+            w_->push("cmdOk");
+            QCOMPARE(QFontInfo(w_->c("txtQuestion")->font()).pixelSize(), 30);
+        } else if (look == "typeface") {
+            auto* list = w_->c<PopupMenu>("cmb2");
+            list->setListIndex(list->findText("DejaVu Serif"));
+            QCOMPARE(w_->text("txtFont"), QString("DejaVu Serif"));
+        } else {
+            centre->setText("txtPrintFont", "30");
+            centre->push("cmdChange");
+        }
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages().first().startsWith(message), qPrintable(messages().first()));
+
+        QVERIFY(locker->SQLExecute("ROLLBACK"));
+        QCOMPARE(rows_->column(row), before);
     }
 
     // ------------------------------------------------------------- opening

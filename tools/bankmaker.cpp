@@ -1,6 +1,8 @@
 // Writing a new question-bank file straight through the SQLCipher C API.
 #include "bankmaker.h"
 
+#include "bank/countschema.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -253,10 +255,16 @@ bool fill(Writer& w, const Bank& bank)
             if (!w.run(s.get(), {t.first, t.second, QString()}))
                 return false;
     }
-    // The index the program finds a chapter's questions through (it adds
-    // the same index to a bank that lacks it); made after the rows, which
-    // is quicker than keeping it up to date row by row.
-    return w.exec("CREATE INDEX IF NOT EXISTS \"QuestionsChapter\" ON \"Questions\" (\"Chapter\")");
+    // The index the program finds a chapter's questions through, the kept
+    // counts with their triggers and the other indexes (the program adds the
+    // same to a bank that lacks them); made after the rows, which is quicker
+    // than keeping them up to date row by row.
+    if (!w.exec("CREATE INDEX IF NOT EXISTS \"QuestionsChapter\" ON \"Questions\" (\"Chapter\")"))
+        return false;
+    for (const QString& sql : bank::schema::statements())
+        if (!w.exec(sql.toUtf8().constData()))
+            return false;
+    return true;
 }
 
 void removeLeftovers(const QString& path)

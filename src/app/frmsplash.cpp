@@ -90,10 +90,12 @@ void frmSplash::Event_Open()
 
 void frmSplash::cmdLaunch_Action()
 {
+    // Stopped first: the contents' opening may stand on a question (a locked
+    // bank), and the timer is not to launch a second time meanwhile.
+    timer("Timer1")->setMode(Timer::Off);
+    c<MoviePlayer>("MoviePlayer1")->stop();
     showWindow<frmContents>();
     hide();
-    c<MoviePlayer>("MoviePlayer1")->stop();
-    timer("Timer1")->setMode(Timer::Off);
 }
 
 void frmSplash::cmdExit_Action() { Ui::quit(0); }

@@ -18,6 +18,7 @@ ContentsSkin::ContentsSkin(ContentsSkinView& window) : w_(window)
 void ContentsSkin::applyStored()
 {
     if (const Skins::Look* look = Skins::contentsOpening(w_.skinName())) applyLook(*look);
+    else w_.CallPlain();
 }
 
 void ContentsSkin::choose(const QString& popupText)

@@ -30,6 +30,9 @@ public:
     virtual Database* bankConnection() const = 0;
     // The window's labels in a colour scheme.
     virtual void applyScheme(Skins::Scheme scheme) = 0;
+    // No skin: labels in a layout colour meant for a picture take the
+    // platform's text colour.
+    virtual void CallPlain() = 0;
 };
 
 class ContentsSkin {
@@ -37,7 +40,9 @@ public:
     explicit ContentsSkin(ContentsSkinView& window);
 
     // The window's opening, with the stored skin in its skin field: that
-    // skin's picture and label scheme; a name that is no skin changes nothing.
+    // skin's picture and label scheme; with a name that is no skin there is
+    // no picture, and the labels take the platform's text colour where the
+    // layout gave them one meant for a picture.
     void applyStored();
     // A row picked in the skin popup: the skin's picture and scheme, the
     // lists and the stored skin (which an open main test window follows). The

@@ -11,7 +11,12 @@ namespace appearance {
 void MainSkin::takeOpeningLook()
 {
     const Skins::MainLook* look = Skins::mainOpening(w_.skinName());
-    if (!look) return;
+    if (!look) {
+        // No skin, no picture: the labels' layout colours, drawn for the
+        // skins' pictures, are read on the plain window.
+        w_.skinnedWindow().setBackdrop(nullptr);
+        return;
+    }
     // A picture that cannot be loaded leaves its backdrop as it is.
     if (const Picture p = Skins::picture(look->backdrop)) w_.skinnedWindow().setBackdrop(p);
     if (const Picture p = Skins::picture(look->card))

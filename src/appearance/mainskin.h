@@ -34,7 +34,8 @@ class MainSkin {
 public:
     explicit MainSkin(MainSkinView& window) : w_(window) {}
 
-    // The window's opening: the skin in its skin field (no skin: nothing).
+    // The window's opening: the skin in its skin field (no skin: no backdrop
+    // picture, the question card and the labels as the layout has them).
     void takeOpeningLook();
     // Paints the current skin's picture over the whole of `g`.
     void paint(QPainter& g);

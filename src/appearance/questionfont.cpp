@@ -3,12 +3,27 @@
 #include "appearance/settingsstore.h"
 #include "bank/settings.h"
 #include "bank/words.h"
+#include "platform/window.h"
 #include "platform/ui.h"
 
 #include <QFontDatabase>
-#include <cmath>
+#include <algorithm>
 
 namespace appearance {
+
+QuestionFont::QuestionFont(FontPanelView& view, Window& w) : v_(view)
+{
+    using F = QuestionFont;
+    w.bindMouseDown("lblFont", this, &F::lblFont_MouseDown);
+    w.bindMenu("ChangeType", this, &F::_ChangeType_Action);
+    w.bindOpen("cmb2", [this] { cmb2_Open(); });
+    w.bindChange("cmb2", this, &F::cmb2_Change);
+    w.bindKeyDown("txtFontSize", this, &F::txtFontSize_KeyDown);
+    w.bindMouseDown("recTextColor", this, &F::recTextColor_MouseDown);
+    w.bindAction("cmdColor", this, &F::cmdColor_Action);
+    w.bindAction("cmdOk", this, &F::cmdOk_Action);
+    w.bindAction("cmdDefaults", this, &F::cmdDefaults_Action);
+}
 
 const QString QuestionFont::kPrompt = QStringLiteral("Select A New Type Face");
 
@@ -102,11 +117,11 @@ void QuestionFont::apply()
     v_.applyToQuestion(family, sizeFrom(v_.sizeText()), v_.swatch());
 }
 
-int QuestionFont::sizeFrom(const QString& text)
+qreal QuestionFont::sizeFrom(const QString& text)
 {
     const double size = bank::SizeText::from(text).size;
     if (!(size > 0)) return 0;
-    return int(std::lround(std::min(size, double(kLargestSize))));
+    return std::min(size, double(kLargestSize));
 }
 
 void QuestionFont::store(const std::function<void(bank::Settings&)>& change)

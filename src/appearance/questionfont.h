@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+class Window;
+
 namespace bank {
 struct Settings;
 }
@@ -40,13 +42,15 @@ public:
     virtual QColor swatch() const = 0;
     virtual void setSwatch(const QColor& colour) = 0;
     // Gives the question, the four choices and the notes a typeface ("" for
-    // the interface's), a size in pixels (0 for the standard size) and a colour.
-    virtual void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) = 0;
+    // the interface's), a size in the layout's units, fractions kept (0 for
+    // the standard size) and a colour.
+    virtual void applyToQuestion(const QString& family, qreal size, const QColor& colour) = 0;
 };
 
 class QuestionFont {
 public:
-    explicit QuestionFont(FontPanelView& view) : v_(view) {}
+    // Binds the panel's controls and the Change Type item on `window`.
+    QuestionFont(FontPanelView& view, Window& window);
 
     // The typeface list's prompt when the panel opens.
     static const QString kPrompt;
@@ -82,9 +86,32 @@ public:
     // The panel's typeface, size and colour onto the question; nothing stored.
     void apply();
 
-    // The size shown for a size text: its leading number, rounded to whole
-    // pixels; 0 (the standard size) for none, for 0 or less; at most kLargestSize.
-    static int sizeFrom(const QString& text);
+    // The size shown for a size text: its leading number, fraction kept; 0
+    // (the standard size) for none, for 0 or less; at most kLargestSize.
+    static qreal sizeFrom(const QString& text);
+
+    // The handlers.
+    bool lblFont_MouseDown(int, int)
+    {
+        openPanel();
+        return false;
+    }
+    void _ChangeType_Action() { openPanel(); }
+    void cmb2_Open() { listTypefaces(); }
+    void cmb2_Change() { typefacePicked(); }
+    bool txtFontSize_KeyDown(const QString& key)
+    {
+        if (confirms(key)) ok();
+        return false;
+    }
+    bool recTextColor_MouseDown(int, int)
+    {
+        chooseColour();
+        return false;
+    }
+    void cmdColor_Action() { chooseColour(); }
+    void cmdOk_Action() { ok(); }
+    void cmdDefaults_Action() { defaults(); }
 
 private:
     void store(const std::function<void(bank::Settings&)>& change);

@@ -1,5 +1,7 @@
 #include "bank/chaptermatch.h"
 
+#include "bank/questioncounts.h"
+
 #include <QStringList>
 
 namespace bank {
@@ -47,6 +49,8 @@ QString chaptersMatch(Database& db, int names)
     const QString among = names == 1 ? QStringLiteral(" = UPPER(?)") : QStringLiteral(" IN (") + upperMarks(names) + ')';
     // Without the index each step of the walk would read the whole table.
     if (!hasChapterIndex(db)) return QStringLiteral("UPPER(Chapter)") + among;
+    // The bank's kept counts hold every stored name once: a short list to compare.
+    if (hasQuestionCounts(db)) return QStringLiteral("Chapter IN (") + keptChapterNames(names) + ')';
     return QStringLiteral("Chapter IN (") + kChapterNames +
            QStringLiteral("SELECT Name FROM ChapterNames WHERE UPPER(Name)") + among + ')';
 }

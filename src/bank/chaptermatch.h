@@ -3,9 +3,9 @@
 //
 // The index is a plain one on the column, so the bank stays readable and
 // writable by any SQLCipher client. A match does not upper-case every row:
-// it walks the index for the chapter names the bank holds (one seek per
-// name), compares those with UPPER, and selects the rows of the names that
-// match through the index. The rows are exactly those of
+// it compares the chapter names the bank holds with UPPER (from the kept
+// counts, see questioncounts.h, or else by walking the index, one seek per
+// name), and selects the rows of the names that match through the index. The rows are exactly those of
 // UPPER(Chapter) = UPPER(?); a bank without the index is matched that way.
 #pragma once
 

@@ -1,6 +1,8 @@
 #include "bank/chapterstats.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/countschema.h"
+#include "bank/questioncounts.h"
 #include "bank/words.h"
 
 #include <cmath>
@@ -11,8 +13,40 @@ namespace {
 QString digits(qint64 n) { return QString::number(n); }
 }  // namespace
 
-ChapterStats ChapterStats::gather(Database& db, const QString& key)
+// From the bank's kept counts: the key's totals and the bank's, then the
+// wrongly answered questions through the index on their mark. Nothing when
+// the bank keeps no counts or a read failed.
+std::optional<ChapterStats> ChapterStats::fromKeptCounts(Database& db, const QString& key, bool wrongTexts)
 {
+    ChapterStats s;
+    s.all = isAllChapters(key);
+    const std::optional<QuestionTotals> bank = keptTotals(db);
+    if (!bank) return std::nullopt;
+    const std::optional<QuestionTotals> ofKey = s.all ? bank : keptTotals(db, &key);
+    if (!ofKey) return std::nullopt;
+    s.bankQuestions = bank->questions;
+    s.keyQuestions = ofKey->questions;
+    s.unanswered = ofKey->unanswered;
+    s.answered = ofKey->answered;
+    s.correct = ofKey->correct;
+    s.wrongCount = ofKey->wrong;
+    if (s.wrongCount == 0 || !wrongTexts) return s;
+    RecordSetPtr wrong = db.SQLSelect(
+        QStringLiteral("SELECT Question FROM Questions WHERE ") + schema::kWrongMarks +
+            (s.all ? QString() : QStringLiteral(" AND Chapter IN (") + keptChapterNames(1) + ')') +
+            QStringLiteral(" ORDER BY rowid"),
+        s.all ? QVariantList() : QVariantList{key});
+    if (!wrong) return std::nullopt;
+    s.wrong.reserve(wrong->RecordCount());
+    for (wrong->MoveFirst(); !wrong->eof(); wrong->MoveNext()) s.wrong << wrong->field(QStringLiteral("Question"));
+    // Another program may have written between the two reads: the list read is what is shown.
+    s.wrongCount = s.wrong.size();
+    return s;
+}
+
+ChapterStats ChapterStats::gather(Database& db, const QString& key, bool wrongTexts)
+{
+    if (std::optional<ChapterStats> kept = fromKeptCounts(db, key, wrongTexts)) return *std::move(kept);
     ChapterStats s;
     s.all = isAllChapters(key);
     const QVariantList params = s.all ? QVariantList() : QVariantList{key};
@@ -53,6 +87,7 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key)
     }
 
     const qint64 wrong = count("N");
+    s.wrongCount = wrong;
     const QByteArray texts = counts->utf8(QStringLiteral("W"));
     s.wrong.reserve(int(wrong));
     for (qsizetype from = 0; s.wrong.size() < wrong;) {
@@ -76,15 +111,15 @@ QString ChapterStats::text(const QString& name) const
 {
     const QString& CR = kLineBreak;
     const QString n = digits(all ? bankQuestions : keyQuestions);
-    const QString wrongCount = digits(wrong.size());
+    const QString wrongs = digits(wrongCount);
     QString t = name + " has " + n + (n == "1" ? " question." : " questions.") + CR + CR;
-    if (wrong.isEmpty())
+    if (wrongCount == 0)
         t += "You have not answered any question incorrectly in chapter " + name + "." + CR + CR;
     else if (all)
-        t += wrongCount + "  Incorectly Answered Questions." + CR + digits(correct) + "  Correctly Answered Questions." +
+        t += wrongs + "  Incorectly Answered Questions." + CR + digits(correct) + "  Correctly Answered Questions." +
              CR + CR;
     else
-        t += wrongCount + "  Incorrectly Answered Questions." + CR + digits(correct) + "  Correctly Answered Questions." +
+        t += wrongs + "  Incorrectly Answered Questions." + CR + digits(correct) + "  Correctly Answered Questions." +
              CR;
     t += QString(36, '-') + CR;
     t += digits(answered) + "  Total Questions Answered." + CR + CR;

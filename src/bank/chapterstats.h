@@ -1,11 +1,15 @@
-// The statistics of a chapter key shown in the table of contents: gathered
+// The statistics of a chapter key shown in the table of contents: read from
+// the bank's kept counts (questioncounts.h) and the wrongly answered
+// questions through their index, or, in a bank that keeps no counts, gathered
 // in one pass over the key's questions (a chapter's through the index on
-// Questions(Chapter)), then written as text by a pure function.
+// Questions(Chapter)); then written as text by a pure function.
 #pragma once
 
 #include "platform/database.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace bank {
 
@@ -16,12 +20,16 @@ struct ChapterStats {
     qint64 unanswered = 0;     // of the key: never answered
     qint64 answered = 0;       // of the key: answered
     qint64 correct = 0;        // of the key: answered and not marked wrong
-    QStringList wrong;         // of the key: the texts of the questions marked wrong
+    qint64 wrongCount = 0;     // of the key: marked wrong
+    QStringList wrong;         // of the key: the texts of the questions marked wrong (when read)
     bool readable = true;      // false: the counts could not be read (all zero)
 
     // Reads the counts of a chapter key ("All": the whole bank). The bank's
     // count is handed to the connection's table counts for later openings.
-    static ChapterStats gather(Database& db, const QString& key);
+    // Without `wrongTexts` the texts of the wrongly answered questions are
+    // left unread where the bank keeps its counts.
+    static ChapterStats gather(Database& db, const QString& key, bool wrongTexts = true);
+    static std::optional<ChapterStats> fromKeptCounts(Database& db, const QString& key, bool wrongTexts);
     // Gives the connection its page cache: four megabytes, which hold a
     // chapter's rows and the index pages that lead to them. The statistics
     // of the whole bank read it from the file each time, so their cost per

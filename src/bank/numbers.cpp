@@ -51,4 +51,12 @@ bool parseCount(const QString& text, int* count)
     return true;
 }
 
+bool parseWholeCount(const QString& text, int* count)
+{
+    int n = 0;
+    if (text.contains(QLatin1Char('.')) || !parseCount(text, &n) || n < 1) return false;
+    *count = n;
+    return true;
+}
+
 }  // namespace bank

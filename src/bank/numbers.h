@@ -1,6 +1,6 @@
 // Numbers read from text: the counters, scores and sizes kept as text, and
 // the numbers of questions a student types. Every window reads numbers
-// through these two.
+// through these.
 #pragma once
 
 #include <QString>
@@ -21,5 +21,10 @@ inline const char* const kNotNumeric = "You must enter a numeric value.";
 // negative number and one beyond a 32-bit count are refused (a negative
 // LIMIT would mean no limit at all).
 bool parseCount(const QString& text, int* count);
+
+// Reads a count that must be a whole number of at least 1 (the random
+// terminology tests): digits, blanks around them allowed. A fraction ("2.5"),
+// 0 and everything parseCount refuses are refused.
+bool parseWholeCount(const QString& text, int* count);
 
 }  // namespace bank

@@ -1,6 +1,8 @@
 #include "bank/questions.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/columns.h"
+#include "bank/questioncounts.h"
 #include "bank/sessionmarks.h"
 #include "bank/transaction.h"
 #include "bank/words.h"
@@ -105,29 +107,93 @@ RecordSetPtr Questions::flagged(const QString& marker)
     return select(QStringLiteral("SELECT * FROM Questions WHERE Memo Like ?"), {QLatin1Char('%') + marker + QLatin1Char('%')});
 }
 
-qint64 Questions::count(bool* ok) { return db_.tableCount(QStringLiteral("Questions"), ok); }
+qint64 Questions::count(bool* ok)
+{
+    if (const std::optional<QuestionTotals> kept = keptTotals(db_)) {
+        if (ok) *ok = true;
+        return kept->questions;
+    }
+    return db_.tableCount(QStringLiteral("Questions"), ok);
+}
 
 qint64 Questions::countInChapter(const QString& name, bool* ok)
 {
+    if (const std::optional<QuestionTotals> kept = keptTotals(db_, &name)) {
+        if (ok) *ok = true;
+        return kept->questions;
+    }
     return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_), {name}, ok);
 }
 
-bool Questions::storeRow(RecordSet& set) { return set.Update(); }
+qint64 Questions::nextCall(bool* ok)
+{
+    // Through the index on the number where the bank has it.
+    return db_.scalar(QStringLiteral("SELECT coalesce((SELECT CAST(Call AS INTEGER) FROM Questions "
+                                     "ORDER BY CAST(Call AS INTEGER) DESC LIMIT 1), 0) + 1"),
+                      {}, ok);
+}
+
+bool Questions::storeAnswer(RecordSet& set, Choice letter, Verdict verdict)
+{
+    if (set.eof() || set.bof()) return false;
+    set.Edit();
+    set.setField(columns::kRemember, marks::kAnswered);
+    if (letter != Choice::None) {
+        set.setField(columns::kSnoop, letterOf(letter));
+        if (verdict == Verdict::Right) {
+            set.setField(columns::kWrong, QString());
+        } else {
+            for (const QString& memory : {columns::kWrong, columns::kElephant, columns::kE})
+                set.setField(memory, marks::kSet);
+        }
+    }
+    return set.Update();
+}
 
 bool Questions::storeEditedRow(RecordSet& set)
 {
     return set.Update() && db_.scalar(QStringLiteral("select changes()")) == 1;
 }
 
+bool Questions::storeEdit(RecordSet& set, const Question& q, Edit edit)
+{
+    if (set.eof() || set.bof()) return false;
+    using F = QString Question::*;
+    static const F kCard[] = {&Question::question, &Question::answer, &Question::qnum, &Question::call,
+                              &Question::a,        &Question::b,      &Question::c,    &Question::d,
+                              &Question::chapter,  &Question::notes};
+    static const F kUpdate[] = {&Question::teach, &Question::answeredMark, &Question::picture, &Question::level};
+    static const F kHidden[] = {&Question::remember};
+    const auto put = [&](F field) {
+        for (const QuestionColumn& c : kQuestionColumns)
+            if (c.field == field) set.setField(c.name, q.*field);
+    };
+    set.Edit();
+    for (F field : kCard) put(field);
+    if (edit == Edit::Hidden)
+        for (F field : kHidden) put(field);
+    else
+        for (F field : kUpdate) put(field);
+    return storeEditedRow(set);
+}
+
+bool Questions::storeAttachment(RecordSet& set, Attachment kind, const QString& name)
+{
+    if (set.eof() || set.bof()) return false;
+    set.Edit();
+    set.setField(kind == Attachment::Picture ? columns::kPicture : columns::kVideo, name);
+    return storeEditedRow(set);
+}
+
 std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
 {
     Transaction t(db_);
     if (!t.began()) return std::nullopt;
-    bool inChapter = false, inBank = false;
+    bool inChapter = false, numbered = false;
     AddedQuestion added;
     added.qnum = countInChapter(q.chapter, &inChapter) + 1;
-    added.call = count(&inBank) + 1;
-    if (!inChapter || !inBank) return std::nullopt;
+    added.call = nextCall(&numbered);
+    if (!inChapter || !numbered) return std::nullopt;
 
     DatabaseRecord row;
     row.Column(QStringLiteral("Question"), q.question);
@@ -146,7 +212,9 @@ std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
     if (!db_.InsertRecord(QStringLiteral("Questions"), row)) return std::nullopt;
     bool ok = false;
     added.id = db_.scalar(QStringLiteral("select last_insert_rowid()"), {}, &ok);
-    if (!ok || !SessionMarks::topUp(db_, added.call) || !t.commit()) return std::nullopt;
+    bool counted = false;
+    const qint64 questions = count(&counted);
+    if (!ok || !counted || !SessionMarks::topUp(db_, questions) || !t.commit()) return std::nullopt;
     return added;
 }
 
@@ -192,9 +260,10 @@ bool Questions::remove(qint64 id)
     if (!t.began()) return false;
     RecordSetPtr row = select(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = ?"), {id});
     if (!row || row->eof()) return false;
+    // The bank-wide numbers keep their order and stay unique; the gap stays
+    // (closing it would write every later row of the bank).
     return db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = ?"), {id}) &&
-           number(kQnum, Scope::ofChapter(row->field(QStringLiteral("Chapter")))) && number(kCall, Scope::bank()) &&
-           t.commit();
+           number(kQnum, Scope::ofChapter(row->field(QStringLiteral("Chapter")))) && t.commit();
 }
 
 bool Questions::renumberChapter(const QString& name)

@@ -3,6 +3,7 @@
 // the memories. Every value is bound; the conditions are fixed texts.
 #pragma once
 
+#include "bank/question.h"
 #include "platform/database.h"
 
 #include <optional>
@@ -61,25 +62,42 @@ public:
     // The questions whose notes carry `marker`.
     RecordSetPtr flagged(const QString& marker);
 
-    // The bank's question count (see Database::tableCount).
+    // The bank's question count and a chapter's: from the bank's kept counts,
+    // or else counted (see Database::tableCount).
     qint64 count(bool* ok = nullptr);
     qint64 countInChapter(const QString& name, bool* ok = nullptr);
+    // The bank-wide number Call a new question gets: the largest one + 1.
+    qint64 nextCall(bool* ok = nullptr);
 
-    // Writes the edits of the set's current row; false when the write failed.
-    bool storeRow(RecordSet& set);
-    // Writes the edited fields of the set's current row into the table the
-    // set was read from, by that row's ID; false unless exactly that row was
-    // written (a row deleted meanwhile is not written).
-    bool storeEditedRow(RecordSet& set);
+    // Writes an answer into the set's current row, in one statement into the
+    // table the set was read from: the answered flag, and with a chosen
+    // letter the letter and the memories of its verdict (a wrong answer
+    // marks X, Elephant and E, a right one clears X). False when the write
+    // failed; the row is then as it was.
+    bool storeAnswer(RecordSet& set, Choice letter, Verdict verdict);
+
+    // What an edit of the question card writes: always its texts, answer,
+    // numbers, chapter and notes; then with Update its teaching text,
+    // answered mark, picture and level, or with the hidden Update its
+    // answered flag.
+    enum class Edit { Update, Hidden };
+    // Writes `question`'s edited columns into the set's current row, by that
+    // row's ID, into the table the set was read from; false unless exactly
+    // that row was written (a row deleted meanwhile is not written).
+    bool storeEdit(RecordSet& set, const Question& question, Edit edit);
+    // Writes the name of the current row's picture or video the same way.
+    enum class Attachment { Picture, Video };
+    bool storeAttachment(RecordSet& set, Attachment kind, const QString& name);
 
     // Adds `question` as the last of its chapter: QNUM is the chapter's count
-    // + 1 and Call the bank's count + 1, both counted in the same transaction,
+    // + 1 and Call the largest Call + 1, both read in the same transaction,
     // and the session's Mark rows are topped up to the bank's new size.
     // Nothing when any step failed (the bank is then as it was).
     std::optional<AddedQuestion> add(const NewQuestion& question);
-    // Deletes question `id`, then numbers again in table order: QNUM 1..n over
-    // the deleted question's chapter and Call 1..n over the bank. One
-    // transaction; false (nothing changed) when the row is gone or a step failed.
+    // Deletes question `id`, then numbers QNUM 1..n again over the deleted
+    // question's chapter in table order; Call is left as it is (still unique
+    // and in table order, with a gap). One transaction; false (nothing
+    // changed) when the row is gone or a step failed.
     bool remove(qint64 id);
     // QNUM 1..n over the questions of chapter `name` in table order.
     bool renumberChapter(const QString& name);
@@ -99,6 +117,8 @@ private:
     // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
     // table order where it differs; inside the caller's transaction.
     bool number(const QString& column, const Scope& scope);
+    // Writes the set's current row's edits by ID; exactly that row.
+    bool storeEditedRow(RecordSet& set);
     Database& db_;
 };
 

@@ -41,6 +41,18 @@ bool SavedSessions::save(const QString& bookmark, const SessionHeader& header, R
     return saved && t.commit();
 }
 
+SessionHeader SavedSessions::headerOf(const RecordSet& session)
+{
+    SessionHeader h;
+    h.right = session.field(QStringLiteral("Right"));
+    h.wrong = session.field(QStringLiteral("Wrong"));
+    h.date = session.field(QStringLiteral("Date"));
+    h.time = session.field(QStringLiteral("Time"));
+    h.score = session.field(QStringLiteral("Score"));
+    h.lastCall = session.field(QStringLiteral("MarkLast"));
+    return h;
+}
+
 std::optional<QVector<SessionSummary>> SavedSessions::list()
 {
     RecordSetPtr rows = db_.SQLSelect(

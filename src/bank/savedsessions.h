@@ -35,6 +35,9 @@ public:
     QString lastBookmark();
     // The rows of a session in stored order (null when unreadable).
     RecordSetPtr load(const QString& bookmark);
+    // The counts, start and position a session keeps with every row, as the
+    // row the set stands on holds them.
+    static SessionHeader headerOf(const RecordSet& session);
     bool remove(const QString& bookmark);
     bool removeAll();
 

@@ -6,15 +6,15 @@ namespace bank {
 
 bool SessionMarks::topUp(Database& db, qint64 questions)
 {
-    bool counted = false;
-    const qint64 marks = db.tableCount(QStringLiteral("Mark"), &counted);
-    if (!counted) return false;
-    if (marks >= questions) return true;
+    // The rows carry the IDs 1, 2, 3 ...: the last one tells how far they
+    // reach, read at the end of the table's key without counting it.
     bool ok = false;
-    const qint64 first = db.scalar(QStringLiteral("select coalesce(max(ID), 0) from Mark"), {}, &ok) + 1;
-    return ok && db.SQLExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                              "INSERT INTO Mark (ID, XX) SELECT i, '' FROM n"),
-                               {first, first + (questions - marks) - 1});
+    const qint64 last = db.scalar(QStringLiteral("select coalesce(max(ID), 0) from Mark"), {}, &ok);
+    if (!ok) return false;
+    if (last >= questions) return true;
+    return db.SQLExecute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                        "INSERT INTO Mark (ID, XX) SELECT i, '' FROM n"),
+                         {last + 1, questions});
 }
 
 bool SessionMarks::prepare(Database& db, qint64 questions)
@@ -26,12 +26,15 @@ bool SessionMarks::prepare(Database& db, qint64 questions)
 
 bool SessionMarks::clear(Database& db, bool all)
 {
-    if (all) return db.SQLExecute(QStringLiteral("update Mark set XX=''"));
+    // Every row ends empty; only the rows not empty yet are written (found
+    // through the index of the counted ones where the bank has it).
+    if (all) return db.SQLExecute(QStringLiteral("update Mark set XX='' where XX IS NOT ''"));
     // With no mark to empty nothing is written, so a bank that cannot be
-    // written (or is locked for a while) can still be studied.
+    // written (or is locked for a while) can still be studied. The marked
+    // rows are found through the index of the counted ones where the bank has it.
     bool read = false;
-    const qint64 marked = db.scalar(QStringLiteral("select count(*) from Mark where XX<>''"), {}, &read);
-    return (read && marked == 0) || db.SQLExecute(QStringLiteral("update Mark set XX='' where XX<>''"));
+    const qint64 marked = db.scalar(QStringLiteral("select exists (select 1 from Mark where XX IS NOT '')"), {}, &read);
+    return (read && marked == 0) || db.SQLExecute(QStringLiteral("update Mark set XX='' where XX IS NOT ''"));
 }
 
 // The cursor's row is read when the cursor gets there: a bank of a million

@@ -19,8 +19,8 @@ public:
     // Adds the missing Mark rows only; the marks of this session stay.
     static bool topUp(Database& db, qint64 questions);
     // Empties every mark: the positions of a new set are not counted yet.
-    // Without `all` nothing is written when no row is marked; `all`: every
-    // row, also rows already empty (the store's rhythm at exit).
+    // Without `all` nothing is written when no row is marked; `all`: the
+    // statement runs (and takes the write lock) also when none is, as at exit.
     static bool clear(Database& db, bool all = false);
 
     // Reads the rows afresh; the cursor stands on the first.

@@ -34,4 +34,35 @@ AnswerMode answerModeFrom(const QString& text)
     return AnswerMode::None;
 }
 
+QString letterOf(Choice choice)
+{
+    const int i = indexOf(choice);
+    return i < 0 ? QString() : QString(QChar('A' + i));
+}
+
+Choice choiceFrom(const QString& text)
+{
+    if (text.size() != 1) return Choice::None;
+    const char32_t c = QChar::toUpper(char32_t(text.at(0).unicode()));
+    return c >= U'A' && c <= U'D' ? choiceAt(int(c - U'A')) : Choice::None;
+}
+
+Choice choiceAt(int index)
+{
+    static const Choice kChoices[] = {Choice::A, Choice::B, Choice::C, Choice::D};
+    return index >= 0 && index < 4 ? kChoices[index] : Choice::None;
+}
+
+int indexOf(Choice choice)
+{
+    switch (choice) {
+    case Choice::A: return 0;
+    case Choice::B: return 1;
+    case Choice::C: return 2;
+    case Choice::D: return 3;
+    case Choice::None: break;
+    }
+    return -1;
+}
+
 }  // namespace bank

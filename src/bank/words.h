@@ -31,6 +31,21 @@ QString answerModeText(AnswerMode mode);
 // The mode a stored text names, ignoring letter case; None for any other text.
 AnswerMode answerModeFrom(const QString& text);
 
+// A choice's letter, or none.
+enum class Choice { None, A, B, C, D };
+// "A" to "D"; "" for None.
+QString letterOf(Choice choice);
+// The choice one letter A to D names, in any case and with nothing beside
+// it; None for any other text.
+Choice choiceFrom(const QString& text);
+// Choice A to D of index 0 to 3; None for any other index.
+Choice choiceAt(int index);
+// 0 to 3 for A to D; -1 for None.
+int indexOf(Choice choice);
+
+// The verdict on a chosen letter.
+enum class Verdict { Right, Wrong };
+
 // Marks of the question rows and the Mark rows.
 namespace marks {
 inline const QString kSet = QStringLiteral("X");         // X, Elephant, E: answered wrongly; XX: counted

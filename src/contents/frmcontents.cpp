@@ -55,7 +55,8 @@ void frmContents::Event_Open()
 {
     setText("txtWz", "1");
 
-    if (!openConnection()) return;
+    // Without its bank the window has nothing to show: it goes, unseen.
+    if (!openConnection()) return closeWindow();
     setShown("grpVeltrane", true);
     LoadList();
     GetScore();

@@ -9,11 +9,12 @@
 #include "platform/database.h"
 #include "platform/window.h"
 #include "shell/windows.h"
+#include "testwindow/frmmain.h"
 
 #include <memory>
 #include <optional>
 
-class frmMain;
+class QShowEvent;
 
 class frmContents : public ElasticWindow, public Single<frmContents>, public ContentsWindow,
                     public appearance::ContentsSkinView {
@@ -77,6 +78,9 @@ public:
     void CallBlack();
     void CallGray();
     void CallMixColors();
+    // Without a skin no picture lies under the labels: those still in a
+    // layout colour meant for one (white) take the platform's text colour.
+    void CallPlain() override;
 
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------
@@ -135,6 +139,7 @@ public:
 protected:
     // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Opens the window's connection (quitting when the bank cannot be opened).
@@ -146,13 +151,18 @@ private:
     void handKey(frmMain* m);
     // Hides this window unless the main window gave up and closed.
     void hideBehindMain();
-    // Shows the main window with this window's key, runs one of its
-    // operations there (none: it studies the key), and (hide) steps behind it.
-    void handOff(void (frmMain::*operation)(), bool hide);
+    // Shows the main window with this window's key, pushes one of its
+    // (hidden) buttons there (none: it studies the key), and (hide) steps behind it.
+    void handOff(std::optional<frmMain::Handoff> handoff, bool hide);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
-    // Makes the whole bank the chapter key and shows its statistics.
-    void chooseWholeBank();
+    // Makes the whole bank the chapter key and shows its statistics; without
+    // `withList`, the list of wrongly answered questions is left for later.
+    void chooseWholeBank(bool withList = true);
+    // The statistics of the chapter key; without `withList` the list of
+    // wrongly answered questions stays empty until the window shows again
+    // (where the bank keeps its counts, the rest costs nothing of the bank's size).
+    void showStatistics(bool withList);
 
     // The chapter table over this window's connection.
     bank::Chapters chapters() const { return bank::Chapters(*QVR5); }
@@ -177,6 +187,7 @@ private:
     void setModeItems(const QString& mode);
 
     qint64 bankCount_ = 0;
+    bool listPending_ = false;  // the list of wrongly answered questions is to be read when the window shows
 
     // The skin (frmcontents_skin.cpp), made at the opening.
     appearance::ContentsSkin& skin();

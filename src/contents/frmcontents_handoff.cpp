@@ -17,7 +17,7 @@
 frmMain* frmContents::showMain()
 {
     frmMain* m = showWindow<frmMain>();
-    return m->isClosing() ? nullptr : m;
+    return m && !m->isClosing() ? m : nullptr;
 }
 
 void frmContents::handKey(frmMain* m)
@@ -37,26 +37,30 @@ void frmContents::cmdLoadChapter_Action()
         Ui::message("There is no chapter selected. Please create or select a chapter first.");
         return;
     }
-    handOff(nullptr, true);
+    handOff(std::nullopt, true);
 }
 
 void frmContents::cmdLoadAll_Action()
 {
-    chooseWholeBank();
+    // The window steps behind the main one: the list of the wrongly answered
+    // questions of the whole bank is read when it shows again.
+    chooseWholeBank(false);
     if (bankCount() == 0) {
+        cmdGet_Action();
         Ui::message(
             "Does not appear to be any questions available.  Please make sure you have created a chapter and have "
             "added questions.");
         return;
     }
-    handOff(nullptr, true);
+    handOff(std::nullopt, true);
+    if (isVisible()) cmdGet_Action();
 }
 
-void frmContents::handOff(void (frmMain::*operation)(), bool hide)
+void frmContents::handOff(std::optional<frmMain::Handoff> handoff, bool hide)
 {
     frmMain* m = showMain();
     handKey(m);
-    if (m && operation) (m->*operation)();
+    if (m && handoff) m->takeHandoff(*handoff);
     if (hide) hideBehindMain();
 }
 
@@ -66,17 +70,17 @@ void frmContents::PushButton1_Action()
         Ui::message("There are no unanswered questions for " + chapterKey() + " .");
         return;
     }
-    handOff(&frmMain::cmdUnanswered_Action, true);
+    handOff(frmMain::Handoff::Unanswered, true);
 }
 
 void frmContents::PushButton2_Action()
 {
-    handOff(&frmMain::cmdElephant_Action, true);
+    handOff(frmMain::Handoff::Elephants, true);
 }
 
 void frmContents::cmdReLoad_Action()
 {
-    handOff(&frmMain::cmdResume2_Action, false);
+    handOff(frmMain::Handoff::LastSession, false);
 }
 
 void frmContents::cmdPrint_Action()
@@ -84,7 +88,7 @@ void frmContents::cmdPrint_Action()
     // Without a counted wrong answer there are no questions to print.
     if (text("txtN").isEmpty() || text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
     setText("txtK", text("txtChapterLook"));
-    handOff(&frmMain::cmdReport_Action, false);
+    handOff(frmMain::Handoff::Report, false);
 }
 
 void frmContents::cmdReport2_Action()
@@ -96,32 +100,32 @@ void frmContents::cmdReport2_Action()
     if (!frmMain::exists()) return;
     if (created) m->show();
     handKey(m);
-    m->cmdReport2_Action();
+    m->takeHandoff(frmMain::Handoff::ChapterReport);
 }
 
-void frmContents::List1_DoubleClick() { handOff(nullptr, true); }
+void frmContents::List1_DoubleClick() { handOff(std::nullopt, true); }
 
 void frmContents::List2_DoubleClick()
 {
     const QString question = c<ListBox>("List2")->text();
     if (question.isEmpty()) return;
     setText("txtQuestion", question);
-    handOff(&frmMain::cmdFindFast_Action, false);
+    handOff(frmMain::Handoff::FindQuestion, false);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    handOff(&frmMain::cmdResume3_Action, false);
+    handOff(frmMain::Handoff::Mistakes, false);
 }
 
 void frmContents::cmdFindNew_Action()
 {
-    if (frmMain* m = showMain()) m->FindNew();
+    if (frmMain* m = showMain()) m->takeHandoff(frmMain::Handoff::NewQuestions);
 }
 
 void frmContents::cmdChange_Action()
 {
-    if (frmMain* m = showMain()) m->FindChange();
+    if (frmMain* m = showMain()) m->takeHandoff(frmMain::Handoff::ChangedQuestions);
 }
 
 void frmContents::cmdTerms_Action() { showWindow<frmTerms>(); }

@@ -6,6 +6,7 @@
 #include "appearance/contentsskin.h"
 #include "appearance/labelscheme.h"
 
+#include <QApplication>
 #include <QPainter>
 
 appearance::ContentsSkin& frmContents::skin()
@@ -54,3 +55,10 @@ void frmContents::CallWhite() { schemeLabels(*this).apply(Skins::Scheme::White);
 void frmContents::CallBlack() { schemeLabels(*this).apply(Skins::Scheme::Black); }
 void frmContents::CallGray() { schemeLabels(*this).apply(Skins::Scheme::Gray); }
 void frmContents::CallMixColors() { schemeLabels(*this).apply(Skins::Scheme::Mix); }
+
+void frmContents::CallPlain()
+{
+    const QColor platform = QApplication::palette().color(QPalette::WindowText);
+    for (Label* l : findChildren<Label*>())
+        if (l->textColor() == QColor(Qt::white)) l->setTextColor(platform);
+}

@@ -7,10 +7,13 @@
 
 #include <QTreeWidgetItem>
 
-void frmContents::cmdGet_Action()
+void frmContents::cmdGet_Action() { showStatistics(true); }
+
+void frmContents::showStatistics(bool withList)
 {
-    const bank::ChapterStats stats = bank::ChapterStats::gather(*QVR5, chapterKey());
+    const bank::ChapterStats stats = bank::ChapterStats::gather(*QVR5, chapterKey(), withList);
     bankCount_ = stats.bankQuestions;
+    listPending_ = !withList;
 
     // Each wrongly answered question is followed by an empty row.
     auto* list = c<ListBox>("List2");
@@ -24,9 +27,17 @@ void frmContents::cmdGet_Action()
     setText("txtCC", QString::number(stats.answered));
     setText("txtXX", stats.percentCorrect());
     setText("txtTC", QString::number(stats.correct));
-    setText("txtN", QString::number(stats.wrong.size()));
+    setText("txtN", QString::number(stats.wrongCount));
     setText("txtUn", QString::number(stats.unanswered));
     setText("staCount", stats.text(chapterName()));
+}
+
+void frmContents::showEvent(QShowEvent* e)
+{
+    ElasticWindow::showEvent(e);
+    // The statistics of a key chosen while stepping behind the main window,
+    // with the list their counts left out.
+    if (listPending_ && QVR5) cmdGet_Action();
 }
 
 void frmContents::List1_Change()
@@ -41,12 +52,12 @@ void frmContents::List1_Change()
     GetLastScore();
 }
 
-void frmContents::chooseWholeBank()
+void frmContents::chooseWholeBank(bool withList)
 {
     setEnabledOf("cmdLoadChapter", false);
     setText("txtK", bank::kAllChapters);
     setText("txtChapter", bank::kAllChapters);
-    cmdGet_Action();
+    showStatistics(withList);
 }
 
 bool frmContents::Reset_MouseDown(int, int)

@@ -1,5 +1,6 @@
-// The main test window's editing handlers: the window owns one object of each
-// editing subsystem, made at its opening, and every handler forwards to it.
+// The main test window's question editing: one object of each editing
+// subsystem, made at the window's opening, and the handlers of the editing
+// controls and menu items, which it binds itself.
 #include "editing/copypanel.h"
 #include "editing/editlock.h"
 #include "testwindow/editviews.h"
@@ -9,13 +10,21 @@
 #include "editing/questioneditor.h"
 #include "platform/spell.h"
 #include "testwindow/frmmain.h"
+#include "testwindow/parts.h"
 
-using editing::EditState;
+#include <QMenu>
+
 using Store = editing::QuestionEditor::Store;
 
-struct frmMain::Editing {
-    explicit Editing(frmMain& w)
-        : form(w),
+namespace editing {
+
+namespace {
+
+class QuestionEditing : public EditingPart {
+public:
+    explicit QuestionEditing(frmMain& w)
+        : w_(w),
+          form(w),
           copyView(w),
           notesView(w),
           lock(w, form, notesView),
@@ -26,143 +35,134 @@ struct frmMain::Editing {
         // Pastes, drops, input methods and the spelling dialog change the
         // fields without a key the key handlers see.
         form.onEdited([this] { lock.fieldChanged(); });
+        bindHandlers();
     }
 
-    editing::EditFormView form;
-    editing::CopyPanelView copyView;
-    editing::NotesPanelView notesView;
-    editing::EditLock lock;
-    editing::QuestionEditor editor;
-    editing::CopyPanel copy;
-    editing::NotesPanel notes;
+    bool writingNewQuestion() const override { return lock.state() == EditState::New; }
+    void startFirstQuestion() override
+    {
+        lock.openForFirstQuestion();
+        editor.newQuestion();
+    }
+    bool storeAnsweredQuestion() override { return editor.update(Store::Update); }
+
+    // --- the edit lock -------------------------------------------------------
+    bool lblState_MouseDown(int, int)
+    {
+        lock.clickLabel();
+        return false;
+    }
+    void _QuestionsUnlockQuestions_Action() { lock.unlock(); }
+    void _QuestionsLockQuestions_Action() { lock.lock(); }
+    // A key in one of the eight edit fields; the field takes it as usual.
+    bool keyInEditField(const QString&)
+    {
+        lock.fieldChanged();
+        return false;
+    }
+
+    // --- the level field and spelling ----------------------------------------
+    void txtLevel_KeyUp(const QString&) { editor.checkLevel(); }
+    void cmdSpell_Action() { checkSpelling(form.spellAreas()); }
+    void _SpellCheck_Action() { cmdSpell_Action(); }
+    // Marks the misspelt words of an area as it gets the focus.
+    void highlight(Field field)
+    {
+        if (SpellTextArea* area = form.area(field)) area->hiliteErrors();
+    }
+    bool txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int, int)
+    {
+        form.appendEditItems(menu);
+        return true;
+    }
+
+    // --- new, save, update, delete, renumbering ------------------------------
+    void cmdNew_Action() { editor.newQuestion(); }
+    void cmdSave_Action() { editor.save(); }
+    void cmdSave2_Action() { editor.update(Store::Update); }
+    void cmdUpdateDatabase_Action() { editor.update(Store::UpdateDatabase); }
+    void cmdUpdate_Action() { editor.update(Store::Hidden); }
+    void cmdDelete_Action() { editor.remove(); }
+    void _RenumberQuestions_Action() { editor.renumberChapter(); }
+    void _RenumberDatabase_Action() { editor.renumberBank(); }
+
+    // --- the copy panel and the notes panel ----------------------------------
+    void cmdTransfer_Action() { copy.transport(); }
+    void List1_Change() { copy.chooseChapter(); }
+    void cmdAdd_Action() { copy.add(); }
+    void cmdCancel_Action() { copy.close(); }
+    void Timer2_Action() { copy.statusTimerFired(); }
+    void cmdNotes_Action() { notes.toggle(); }
+    void cmdCopy_Action() { notes.copyToTeaching(); }
+
+    // --- the teaching-text and attachment windows ----------------------------
+    void cmdTeach_Action() { frmTeach::openFor(editor); }
+    void cmdImage_Action()
+    {
+        frmImage* image = frmImage::openFor(editor);
+        QObject::connect(&w_, &frmMain::questionShown, image, &frmImage::followShownQuestion, Qt::UniqueConnection);
+    }
+
+private:
+    void bindHandlers()
+    {
+        using E = QuestionEditing;
+        frmMain& w = w_;
+        w.bindMouseDown("lblState", this, &E::lblState_MouseDown);
+        w.bindMenu("QuestionsUnlockQuestions", this, &E::_QuestionsUnlockQuestions_Action);
+        w.bindMenu("QuestionsLockQuestions", this, &E::_QuestionsLockQuestions_Action);
+        w.bindKeyDown("txtQuestion", this, &E::keyInEditField);
+        w.bindKeyDown("txtA", this, &E::keyInEditField);
+        w.bindKeyDown("txtB", this, &E::keyInEditField);
+        w.bindKeyDown("txtC", this, &E::keyInEditField);
+        w.bindKeyDown("txtD", this, &E::keyInEditField);
+        w.bindKeyDown("txtNotes", this, &E::keyInEditField);
+        w.bindKeyDown("txtAnswer", this, &E::keyInEditField);
+        w.bindKeyDown("txtLevel", this, &E::keyInEditField);
+        w.bindKeyUp("txtLevel", [this](const QString& key) { txtLevel_KeyUp(key); });
+        w.bindAction("cmdSpell", this, &E::cmdSpell_Action);
+        w.bindMenu("SpellCheck", this, &E::_SpellCheck_Action);
+        w.bindGotFocus("txtQuestion", [this] { highlight(Field::Question); });
+        w.bindGotFocus("txtA", [this] { highlight(Field::A); });
+        w.bindGotFocus("txtB", [this] { highlight(Field::B); });
+        w.bindGotFocus("txtC", [this] { highlight(Field::C); });
+        w.bindGotFocus("txtD", [this] { highlight(Field::D); });
+        w.bindContextMenu("txtNotes", [this](QMenu* menu, int x, int y) {
+            return txtNotes_MagicSpeller_ConstructContextualMenu(menu, x, y);
+        });
+        w.bindAction("cmdNew", this, &E::cmdNew_Action);
+        w.bindAction("cmdSave", this, &E::cmdSave_Action);
+        w.bindAction("cmdSave2", this, &E::cmdSave2_Action);
+        w.bindAction("cmdUpdateDatabase", this, &E::cmdUpdateDatabase_Action);
+        w.bindAction("cmdUpdate", this, &E::cmdUpdate_Action);
+        w.bindAction("cmdDelete", this, &E::cmdDelete_Action);
+        w.bindMenu("RenumberQuestions", this, &E::_RenumberQuestions_Action);
+        w.bindMenu("RenumberDatabase", this, &E::_RenumberDatabase_Action);
+        w.bindAction("cmdTransfer", this, &E::cmdTransfer_Action);
+        w.bindChange("List1", this, &E::List1_Change);
+        w.bindAction("cmdAdd", this, &E::cmdAdd_Action);
+        w.bindAction("cmdCancel", this, &E::cmdCancel_Action);
+        w.bindAction("Timer2", this, &E::Timer2_Action);
+        w.bindAction("cmdNotes", this, &E::cmdNotes_Action);
+        w.bindAction("cmdCopy", this, &E::cmdCopy_Action);
+        w.bindAction("cmdTeach", this, &E::cmdTeach_Action);
+        w.bindAction("cmdImage", this, &E::cmdImage_Action);
+    }
+
+    frmMain& w_;
+
+public:
+    EditFormView form;
+    CopyPanelView copyView;
+    NotesPanelView notesView;
+    EditLock lock;
+    QuestionEditor editor;
+    CopyPanel copy;
+    NotesPanel notes;
 };
 
-void frmMain::EditingDeleter::operator()(Editing* editing) const { delete editing; }
+}  // namespace
 
-frmMain::Editing& frmMain::editing()
-{
-    if (!editing_) editing_.reset(new Editing(*this));
-    return *editing_;
-}
+std::unique_ptr<EditingPart> makeQuestionEditing(frmMain& window) { return std::make_unique<QuestionEditing>(window); }
 
-editing::QuestionEditor& frmMain::questionEditor() { return editing().editor; }
-
-bool frmMain::writingNewQuestion() const { return editing_ && editing_->lock.state() == EditState::New; }
-
-void frmMain::startFirstQuestion()
-{
-    editing().lock.openForFirstQuestion();
-    editing().editor.newQuestion();
-}
-
-bool frmMain::storeAnsweredQuestion() { return editing().editor.update(Store::Update); }
-
-// --- the edit lock ---------------------------------------------------------------------
-
-bool frmMain::lblState_MouseDown(int, int)
-{
-    editing().lock.clickLabel();
-    return false;
-}
-
-bool frmMain::_QuestionsUnlockQuestions_Action()
-{
-    editing().lock.unlock();
-    return false;
-}
-
-bool frmMain::_QuestionsLockQuestions_Action()
-{
-    editing().lock.lock();
-    return false;
-}
-
-// A key in one of the eight edit fields; the field takes it as usual.
-static bool keyInEditField(frmMain::Editing& editing)
-{
-    editing.lock.fieldChanged();
-    return false;
-}
-
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtAnswer_KeyDown(const QString&) { return keyInEditField(editing()); }
-bool frmMain::txtLevel_KeyDown(const QString&) { return keyInEditField(editing()); }
-
-void frmMain::LockStuff() { editing().lock.lockStuff(); }
-void frmMain::UnlockStuff() { editing().lock.unlockStuff(); }
-
-// --- the level field and spelling ----------------------------------------------------
-
-void frmMain::txtLevel_KeyUp(const QString&) { editing().editor.checkLevel(); }
-
-void frmMain::cmdSpell_Action() { checkSpelling(editing().form.spellAreas()); }
-
-bool frmMain::_SpellCheck_Action()
-{
-    cmdSpell_Action();
-    return false;
-}
-
-// Marks the misspelt words of an area as it gets the focus.
-static void highlight(frmMain::Editing& editing, editing::Field field)
-{
-    if (SpellTextArea* area = editing.form.area(field)) area->hiliteErrors();
-}
-
-void frmMain::txtQuestion_GotFocus() { highlight(editing(), editing::Field::Question); }
-void frmMain::txtA_GotFocus() { highlight(editing(), editing::Field::A); }
-void frmMain::txtB_GotFocus() { highlight(editing(), editing::Field::B); }
-void frmMain::txtC_GotFocus() { highlight(editing(), editing::Field::C); }
-void frmMain::txtD_GotFocus() { highlight(editing(), editing::Field::D); }
-
-bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int, int)
-{
-    editing().form.appendEditItems(menu);
-    return true;
-}
-
-// --- new, save, update, delete, renumbering ------------------------------------------
-
-void frmMain::cmdNew_Action() { editing().editor.newQuestion(); }
-void frmMain::cmdSave_Action() { editing().editor.save(); }
-void frmMain::cmdSave2_Action() { editing().editor.update(Store::Update); }
-void frmMain::cmdUpdateDatabase_Action() { editing().editor.update(Store::UpdateDatabase); }
-void frmMain::cmdUpdate_Action() { editing().editor.update(Store::Hidden); }
-void frmMain::cmdDelete_Action() { editing().editor.remove(); }
-
-bool frmMain::_RenumberQuestions_Action()
-{
-    editing().editor.renumberChapter();
-    return false;
-}
-
-bool frmMain::_RenumberDatabase_Action()
-{
-    editing().editor.renumberBank();
-    return false;
-}
-
-// --- the copy panel and the notes panel ------------------------------------------------
-
-void frmMain::cmdTransfer_Action() { editing().copy.transport(); }
-void frmMain::List1_Change() { editing().copy.chooseChapter(); }
-void frmMain::cmdAdd_Action() { editing().copy.add(); }
-void frmMain::cmdCancel_Action() { editing().copy.close(); }
-void frmMain::Timer2_Action() { editing().copy.statusTimerFired(); }
-void frmMain::cmdNotes_Action() { editing().notes.toggle(); }
-void frmMain::cmdCopy_Action() { editing().notes.copyToTeaching(); }
-
-// --- the teaching-text and attachment windows ------------------------------------------
-
-void frmMain::cmdTeach_Action() { frmTeach::openFor(editing().editor); }
-
-void frmMain::cmdImage_Action()
-{
-    frmImage* w = frmImage::openFor(editing().editor);
-    connect(this, &frmMain::questionShown, w, &frmImage::followShownQuestion, Qt::UniqueConnection);
-}
+}  // namespace editing

@@ -22,22 +22,6 @@ bool isAnswerLetter(const QString& answer)
     return answer.size() == 1 && QStringLiteral("ABCD").contains(answer.at(0).toUpper());
 }
 
-struct ColumnField {
-    const char* column;
-    Field field;
-};
-// The columns every member of the Update family writes, in order.
-const ColumnField kStoredColumns[] = {
-    {"Question", Field::Question}, {"Answer", Field::Answer}, {"QNUM", Field::QuestionNumber},
-    {"Call", Field::BankNumber},   {"A", Field::A},           {"B", Field::B},
-    {"C", Field::C},               {"D", Field::D},           {"Chapter", Field::Chapter},
-    {"Memo", Field::Notes},
-};
-// ... then Update and Update Database, or the hidden Update.
-const ColumnField kUpdateColumns[] = {
-    {"Teach", Field::Teach}, {"XX", Field::AnsweredMark}, {"Picture", Field::Picture}, {"FF", Field::Level}};
-const ColumnField kHiddenColumns[] = {{"Remember", Field::Remember}};
-
 Field fieldOf(QuestionEditor::Attachment kind)
 {
     return kind == QuestionEditor::Attachment::Picture ? Field::Picture : Field::Video;
@@ -59,10 +43,11 @@ void QuestionEditor::newQuestion()
         form_.set(Field::Chapter, chapter);
     }
     bank::Questions questions(*db);
-    bool inChapter = false, inBank = false;
+    bool inChapter = false, inBank = false, numbered = false;
     const qint64 chapterCount = questions.countInChapter(chapter, &inChapter);
     const qint64 bankCount = questions.count(&inBank);
-    if (!inChapter || !inBank) {
+    const qint64 call = questions.nextCall(&numbered);
+    if (!inChapter || !inBank || !numbered) {
         Ui::message(texts::failed(QStringLiteral("The questions could not be counted."), db->ErrorMessage()));
         return;
     }
@@ -83,7 +68,7 @@ void QuestionEditor::newQuestion()
     form_.set(Field::Notes, form_.get(Field::LastNotes));
     form_.setShown(Button::AnswerField, true);
     form_.set(Field::BankCount, QString::number(bankCount));
-    form_.set(Field::BankNumber, QString::number(bankCount + 1));
+    form_.set(Field::BankNumber, QString::number(call));
     form_.focus(Field::Question);
     if (form_.isShown(Button::Copy)) form_.setEnabled(Button::Copy, false);
 }
@@ -140,19 +125,14 @@ bool QuestionEditor::update(Store kind)
     const RecordSetPtr set = host_.questionSet();
     const bool hidden = kind == Store::Hidden;
     // A level changed on the card must be 1 or 2; a stored one is kept as it is.
-    if (!hidden && form_.get(Field::Level).trimmed() != set->field(QStringLiteral("FF")).trimmed() && !levelAccepted())
+    if (!hidden && form_.get(Field::Level).trimmed() != bank::Question::fromRow(*set).level.trimmed() &&
+        !levelAccepted())
         return false;
 
     const QString notes = form_.get(Field::Notes);
     const qint64 id = rowId(set);
     form_.set(Field::Remembered, QString::number(form_.get(Field::QuestionNumber).trimmed().toLongLong()));
-    set->Edit();
-    for (const ColumnField& cf : kStoredColumns) set->setField(QLatin1String(cf.column), form_.get(cf.field).trimmed());
-    if (hidden)
-        for (const ColumnField& cf : kHiddenColumns) set->setField(QLatin1String(cf.column), form_.get(cf.field).trimmed());
-    else
-        for (const ColumnField& cf : kUpdateColumns) set->setField(QLatin1String(cf.column), form_.get(cf.field).trimmed());
-    if (!bank::Questions(*db).storeEditedRow(*set)) {
+    if (!bank::Questions(*db).storeEdit(*set, card(), hidden ? bank::Questions::Edit::Hidden : bank::Questions::Edit::Update)) {
         Ui::message(texts::failed(QStringLiteral("The question could not be stored."), db->ErrorMessage()));
         return false;
     }
@@ -166,7 +146,7 @@ bool QuestionEditor::update(Store kind)
         } else {
             // A saved session's row was written: the session stays on screen.
             host_.showSetAt(set, set->position());
-            host_.refreshQuestionControls();
+            host_.refreshQuestionButtons();
         }
     }
     lock_.unlockStuff();
@@ -187,7 +167,7 @@ void QuestionEditor::showChapterAgain(qint64 id, int fallback)
     int index = indexOfId(set, id);
     if (index < 0) index = qBound(0, fallback, qMax(0, set->RecordCount() - 1));
     host_.showSetAt(set, index);
-    host_.refreshQuestionControls();
+    host_.refreshQuestionButtons();
 }
 
 // --- Delete and renumbering -----------------------------------------------------
@@ -273,20 +253,42 @@ void QuestionEditor::renumberBank()
 
 // --- the level --------------------------------------------------------------------
 
-bank::NewQuestion QuestionEditor::formQuestion() const
+bank::Question QuestionEditor::card() const
 {
     const auto value = [this](Field f) { return form_.get(f).trimmed(); };
-    bank::NewQuestion q;
+    bank::Question q;
     q.question = value(Field::Question);
     q.answer = value(Field::Answer);
+    q.qnum = value(Field::QuestionNumber);
+    q.call = value(Field::BankNumber);
     q.a = value(Field::A);
     q.b = value(Field::B);
     q.c = value(Field::C);
     q.d = value(Field::D);
     q.chapter = value(Field::Chapter);
-    q.memo = value(Field::Notes);
+    q.notes = value(Field::Notes);
+    q.teach = value(Field::Teach);
+    q.answeredMark = value(Field::AnsweredMark);
+    q.picture = value(Field::Picture);
     q.level = value(Field::Level);
     q.remember = value(Field::Remember);
+    return q;
+}
+
+bank::NewQuestion QuestionEditor::formQuestion() const
+{
+    const bank::Question c = card();
+    bank::NewQuestion q;
+    q.question = c.question;
+    q.answer = c.answer;
+    q.a = c.a;
+    q.b = c.b;
+    q.c = c.c;
+    q.d = c.d;
+    q.chapter = c.chapter;
+    q.memo = c.notes;
+    q.level = c.level;
+    q.remember = c.remember;
     return q;
 }
 
@@ -311,7 +313,7 @@ bool QuestionEditor::levelAccepted()
 QString QuestionEditor::shownQuestionKey() const
 {
     const RecordSetPtr set = host_.questionSet();
-    return hasRow(set) ? set->table() + QLatin1Char(':') + set->field(QStringLiteral("ID")) : QString();
+    return hasRow(set) ? set->table() + QLatin1Char(':') + QString::number(rowId(set)) : QString();
 }
 
 QString QuestionEditor::teachingText() const { return form_.get(Field::Teach); }
@@ -333,9 +335,9 @@ bool QuestionEditor::attach(Attachment kind, const QString& name)
     Database* db = bank();
     const RecordSetPtr set = host_.questionSet();
     const QString stored = name.trimmed();
-    set->Edit();
-    set->setField(kind == Attachment::Picture ? QStringLiteral("Picture") : QStringLiteral("Video"), stored);
-    if (!bank::Questions(*db).storeEditedRow(*set)) {
+    const auto column = kind == Attachment::Picture ? bank::Questions::Attachment::Picture
+                                                    : bank::Questions::Attachment::Video;
+    if (!bank::Questions(*db).storeAttachment(*set, column, stored)) {
         Ui::message(texts::failed(QStringLiteral("The attachment could not be stored."), db->ErrorMessage()));
         return false;
     }

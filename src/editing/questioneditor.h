@@ -48,6 +48,8 @@ public:
     void checkLevel();
 
     // The card's question as a new row: each field trimmed, no teaching text.
+    // The card as a question, every field trimmed.
+    bank::Question card() const;
     bank::NewQuestion formQuestion() const;
 
     // What the teaching-text and attachment windows work on.

@@ -1,4 +1,5 @@
 #include "modes/memories.h"
+#include "platform/window.h"
 
 #include "bank/questions.h"
 #include "bank/words.h"
@@ -67,6 +68,21 @@ void clearChapter(StudyHost& host, const QString& question, Memory memory)
 }
 
 }  // namespace
+
+Memories::Memories(StudyHost& host, Window& w) : host_(host)
+{
+    using M = Memories;
+    w.bindMenu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter", this,
+               &M::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action);
+    w.bindMenu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase", this,
+               &M::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action);
+    w.bindAction("cmdClearMemory", this, &M::cmdClearMemory_Action);
+    w.bindMenu("ClearElephantChapter", this, &M::_ClearElephantChapter_Action);
+    w.bindMenu("ClearAllElephantMemory", this, &M::_ClearAllElephantMemory_Action);
+    w.bindAction("cmdClearElephant", this, &M::cmdClearElephant_Action);
+    w.bindAction("cmdClearSnoop", this, &M::cmdClearSnoop_Action);
+    w.bindMenu("ClearMarkers", this, &M::_ClearMarkers_Action);
+}
 
 void Memories::clearWrongOfChapter()
 {

@@ -4,12 +4,25 @@
 #pragma once
 
 class StudyHost;
+class Window;
 
 namespace modes {
 
 class Memories {
 public:
-    explicit Memories(StudyHost& host) : host_(host) {}
+    // Binds its buttons' and menu items' events on the window.
+    Memories(StudyHost& host, Window& window);
+
+    // The handlers.
+    void _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() { clearWrongOfChapter(); }
+    void _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action() { clearWrongOfBank(); }
+    void cmdClearMemory_Action() { clearWrongOfBank(); }
+    void _ClearElephantChapter_Action() { clearElephantOfChapter(); }
+    void _ClearAllElephantMemory_Action() { clearElephantOfBank(); }
+    void cmdClearElephant_Action() { clearElephantOfBank(); }
+    void cmdClearSnoop_Action() { clearSnoop(); }
+    void _ClearMarkers_Action() { clearMarkers(); }
+
 
     // Each asks first; a chapter clear then studies the chapter afresh, a
     // clear of the whole bank keeps the question set on screen.

@@ -1,4 +1,5 @@
 #include "modes/multichapter.h"
+#include "platform/window.h"
 
 #include "bank/chapters.h"
 #include "bank/numbers.h"
@@ -15,6 +16,24 @@ namespace {
 const char* const kHelp = "Help";
 const char* const kStop = "Stop";
 }  // namespace
+
+MultiChapterTest::MultiChapterTest(StudyHost& host, Window& w, ChapterPickerView panel) : host_(host), panel_(panel)
+{
+    using M = MultiChapterTest;
+    w.bindAction("cmdLoadList", this, &M::cmdLoadList_Action);
+    w.bindAction("cmdClear", this, &M::cmdClear_Action);
+    w.bindChange("List11", this, &M::List11_Change);
+    w.bindChange("List12", this, &M::List12_Change);
+    w.bindDoubleClick("List11", this, &M::List11_DoubleClick);
+    w.bindDoubleClick("List12", this, &M::List12_DoubleClick);
+    w.bindMouseEnter("List11", this, &M::List11_MouseEnter);
+    w.bindMouseEnter("List12", this, &M::List12_MouseEnter);
+    w.bindOpen("List12", [this] { List12_Open(); });
+    w.bindAction("cmdHelp", this, &M::cmdHelp_Action);
+    w.bindKeyDown("txtNum", this, &M::txtNum_KeyDown);
+    w.bindAction("cmdCreate", this, &M::cmdCreate_Action);
+    w.bindAction("cmdCancel1", this, &M::cmdCancel1_Action);
+}
 
 void MultiChapterTest::open()
 {

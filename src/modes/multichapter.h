@@ -6,13 +6,15 @@
 #include "testwindow/panelviews.h"
 
 class StudyHost;
+class Window;
 
 namespace modes {
 
 class MultiChapterTest {
 public:
     // The panel's controls through `panel`, the rest of the window through `host`.
-    MultiChapterTest(StudyHost& host, ChapterPickerView panel) : host_(host), panel_(panel) {}
+    // Binds its controls' events on the window.
+    MultiChapterTest(StudyHost& host, Window& window, ChapterPickerView panel);
 
     // Shows the panel with every chapter available.
     void open();
@@ -32,6 +34,21 @@ public:
     // Return in the number box creates the test.
     bool numberKey(const QString& key);
     void create();
+
+    // The handlers.
+    void cmdLoadList_Action() { reload(); }
+    void cmdClear_Action() { reload(); }
+    void List11_Change() { noteSelection(ChapterPickerView::List::Available); }
+    void List12_Change() { noteSelection(ChapterPickerView::List::Chosen); }
+    void List11_DoubleClick() { choose(); }
+    void List12_DoubleClick() { unchoose(); }
+    void List11_MouseEnter() { pointAt(ChapterPickerView::List::Available); }
+    void List12_MouseEnter() { pointAt(ChapterPickerView::List::Chosen); }
+    void List12_Open() { acceptDroppedChapters(); }
+    void cmdHelp_Action() { help(); }
+    bool txtNum_KeyDown(const QString& key) { return numberKey(key); }
+    void cmdCreate_Action() { create(); }
+    void cmdCancel1_Action() { close(); }
 
 private:
     StudyHost& host_;

@@ -45,14 +45,5 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
         host, [&](bank::Questions& q) { return q.members(filter, scope, order); }, emptyMessage);
 }
 
-int rowWhere(RecordSet& set, const QString& column, const QString& value, Qt::CaseSensitivity cs)
-{
-    const int at = set.position();
-    int found = -1;
-    for (set.MoveFirst(); found < 0 && !set.eof(); set.MoveNext())
-        if (set.field(column).compare(value, cs) == 0) found = set.position();
-    set.moveTo(at);
-    return found;
-}
 
 }  // namespace modes

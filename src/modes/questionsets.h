@@ -24,8 +24,5 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
                  const QString& emptyMessage = QString(),
                  bank::Questions::Order order = bank::Questions::Order::Stored);
 
-// The 0-based row whose `column` equals `value`, -1 when none; the set's
-// position is kept.
-int rowWhere(RecordSet& set, const QString& column, const QString& value, Qt::CaseSensitivity cs);
 
 }  // namespace modes

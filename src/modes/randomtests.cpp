@@ -3,8 +3,15 @@
 #include "bank/words.h"
 #include "modes/frminput.h"
 #include "modes/questionsets.h"
+#include "platform/window.h"
 
 namespace modes {
+
+RandomTests::RandomTests(StudyHost& host, Window& w) : host_(host)
+{
+    w.bindMenu("RandomFromCurrent", this, &RandomTests::_RandomFromCurrent_Action);
+    w.bindMenu("RandomAll", this, &RandomTests::_RandomAll_Action);
+}
 
 void RandomTests::ask(From from)
 {

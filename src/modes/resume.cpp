@@ -7,9 +7,15 @@
 #include "modes/questionsets.h"
 #include "modes/texts.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "testwindow/studyhost.h"
 
 namespace modes {
+
+ResumeTest::ResumeTest(StudyHost& host, Window& w, SessionFieldsView fields) : host_(host), fields_(fields)
+{
+    w.bindAction("cmdResume2", this, &ResumeTest::cmdResume2_Action);
+}
 
 void ResumeTest::resume()
 {
@@ -47,7 +53,7 @@ void ResumeTest::resume()
     host_.setChapterKey(wholeBank ? bank::kAllChapters : chapter);
     host_.useQuestionSet(set);
     // The saved number is compared as text: "017" is not "17".
-    host_.showPosition(qMax(0, rowWhere(*set, wholeBank ? "Call" : "QNUM", last.total, Qt::CaseSensitive)));
+    host_.showPosition(qMax(0, bank::indexOfNumber(*set, wholeBank, last.total, Qt::CaseSensitive)));
 }
 
 }  // namespace modes

@@ -5,15 +5,18 @@
 #include "testwindow/panelviews.h"
 
 class StudyHost;
+class Window;
 
 namespace modes {
 
 class ResumeTest {
 public:
-    ResumeTest(StudyHost& host, SessionFieldsView fields) : host_(host), fields_(fields) {}
+    // Binds the hidden button's event on the window.
+    ResumeTest(StudyHost& host, Window& window, SessionFieldsView fields);
 
     // Asks first; No goes back to the table of contents.
     void resume();
+    void cmdResume2_Action() { resume(); }
 
 private:
     StudyHost& host_;

@@ -3,6 +3,7 @@
 #include "bank/words.h"
 #include "modes/questionsets.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "shell/windows.h"
 
 namespace modes {
@@ -12,6 +13,28 @@ using Filter = bank::Questions::Filter;
 
 const char* const kNoIncorrect = "You have no incorrectly answered questions currently stored.";
 }  // namespace
+
+Selections::Selections(StudyHost& host, Window& w) : host_(host)
+{
+    using S = Selections;
+    w.bindAction("cmdResume3", this, &S::cmdResume3_Action);
+    w.bindAction("cmdUnanswered", this, &S::cmdUnanswered_Action);
+    w.bindAction("cmdElephant", this, &S::cmdElephant_Action);
+    w.bindMenu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter", this,
+               &S::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action);
+    w.bindMenu("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase", this,
+               &S::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action);
+    w.bindMenu("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter", this,
+               &S::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action);
+    w.bindMenu("QuestionsAllElephant", this, &S::_QuestionsAllElephant_Action);
+    w.bindMenu("QuestionsDisplayLevel1QuestionsOnly", this, &S::_QuestionsDisplayLevel1QuestionsOnly_Action);
+    w.bindMenu("QuestionsDisplayLevel2QuestionsOnly", this, &S::_QuestionsDisplayLevel2QuestionsOnly_Action);
+    w.bindMenu("QuestionsResetToDisplayBothLevels", this, &S::_QuestionsResetToDisplayBothLevels_Action);
+    w.bindMenu("QuestionsOrderQuestions", this, &S::_QuestionsOrderQuestions_Action);
+    w.bindMenu("QuestionsRamdomizeQuestions", this, &S::_QuestionsRamdomizeQuestions_Action);
+    w.bindAction("cmdReview1", this, &S::cmdReview1_Action);
+    w.bindMenu("OptionsReviewMode", this, &S::_OptionsReviewMode_Action);
+}
 
 bank::Scope Selections::scope(bool wholeBank) const
 {

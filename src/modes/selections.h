@@ -6,12 +6,31 @@
 #include "bank/questions.h"
 
 class StudyHost;
+class Window;
 
 namespace modes {
 
 class Selections {
 public:
-    explicit Selections(StudyHost& host) : host_(host) {}
+    // Binds its buttons' and menu items' events on the window.
+    Selections(StudyHost& host, Window& window);
+
+    // The handlers.
+    void cmdResume3_Action() { wrongFromContents(); }
+    void cmdUnanswered_Action() { unansweredFromContents(); }
+    void cmdElephant_Action() { elephantFromContents(); }
+    void _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() { wrong(false); }
+    void _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() { wrong(true); }
+    void _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() { elephant(false); }
+    void _QuestionsAllElephant_Action() { elephant(true); }
+    void _QuestionsDisplayLevel1QuestionsOnly_Action() { level(bank::Questions::Filter::Level1); }
+    void _QuestionsDisplayLevel2QuestionsOnly_Action() { level(bank::Questions::Filter::Level2); }
+    void _QuestionsResetToDisplayBothLevels_Action() { bothLevels(); }
+    void _QuestionsOrderQuestions_Action() { inOrder(bank::Questions::Order::Stored); }
+    void _QuestionsRamdomizeQuestions_Action() { inOrder(bank::Questions::Order::Random); }
+    void cmdReview1_Action() { review(); }
+    void _OptionsReviewMode_Action() { openReview(); }
+
 
     // The hand-offs of the table of contents: of the whole bank when its key
     // is "All", otherwise of the window's chapter.

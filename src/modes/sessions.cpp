@@ -1,6 +1,8 @@
 #include "modes/sessions.h"
+#include "platform/window.h"
 
 #include "bank/numbers.h"
+#include "bank/question.h"
 #include "bank/savedsessions.h"
 #include "modes/questionsets.h"
 #include "modes/texts.h"
@@ -9,15 +11,22 @@
 
 namespace modes {
 
-namespace {
-// The field of the row a set stands on ("" when it stands on none).
-QString shownField(const RecordSet& set, const QString& column)
-{
-    return set.eof() || set.bof() ? QString() : set.field(column);
-}
-}  // namespace
-
 // --- saving ("CL") -------------------------------------------------------------
+
+SavedSessionsPanel::SavedSessionsPanel(StudyHost& host, Window& w, RecallView panel, SessionFieldsView fields)
+    : host_(host), panel_(panel), fields_(fields)
+{
+    using S = SavedSessionsPanel;
+    w.bindAction("cmdClone", this, &S::cmdClone_Action);
+    w.bindChange("List2", this, &S::List2_Change);
+    w.bindDoubleClick("List2", this, &S::List2_DoubleClick);
+    w.bindMouseEnter("List2", this, &S::List2_MouseEnter);
+    w.bindMouseEnter("CanRecall", this, &S::CanRecall_MouseEnter);
+    w.bindAction("cmdLoad", this, &S::cmdLoad_Action);
+    w.bindAction("cmdDelete2", this, &S::cmdDelete2_Action);
+    w.bindAction("cmdDeleteAll", this, &S::cmdDeleteAll_Action);
+    w.bindAction("cmdCancel2", this, &S::cmdCancel2_Action);
+}
 
 void SavedSessionsPanel::save()
 {
@@ -30,7 +39,7 @@ void SavedSessionsPanel::save()
     bool saved = false;
     {
         Ui::WaitCursor wait;
-        fields_.setSavedCall(shownField(*set, "Call"));
+        fields_.setSavedCall(bank::Question::fromRow(*set).call);
         bank::SavedSessions sessions(*db);
         fields_.setSavedNumber(QString::number(sessions.nextNumber()));
         const TestSession session = host_.session();
@@ -99,24 +108,21 @@ void SavedSessionsPanel::load()
     }
     // The counts and the question shown at the save are kept with every row.
     session->MoveFirst();
-    const QString right = session->field("Right");
-    const QString wrong = session->field("Wrong");
-    const QString score = session->field("Score");
-    const QString lastCall = session->field("MarkLast");
+    const bank::SessionHeader saved = bank::SavedSessions::headerOf(*session);
     host_.useQuestionSet(session);
     TestSession counts = host_.session();
-    counts.correct = bank::leadingNumber(right);
-    counts.incorrect = bank::leadingNumber(wrong);
-    counts.score = bank::leadingNumber(score);
+    counts.correct = bank::leadingNumber(saved.right);
+    counts.incorrect = bank::leadingNumber(saved.wrong);
+    counts.score = bank::leadingNumber(saved.score);
     host_.setSession(counts);
-    fields_.setSavedCall(lastCall);
+    fields_.setSavedCall(saved.lastCall);
 
     // On at the question shown when the session was saved (the first one when
     // that question is not in the session).
-    host_.showPosition(qMax(0, rowWhere(*session, "Call", lastCall, Qt::CaseInsensitive)));
+    host_.showPosition(qMax(0, bank::indexOfNumber(*session, true, saved.lastCall, Qt::CaseInsensitive)));
 
     close();
-    host_.setChapterKey(shownField(*session, "Chapter"));
+    host_.setChapterKey(bank::Question::fromRow(*session).chapter);
 }
 
 void SavedSessionsPanel::remove()

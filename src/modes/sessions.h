@@ -6,6 +6,7 @@
 #include "testwindow/panelviews.h"
 
 class StudyHost;
+class Window;
 
 namespace modes {
 
@@ -13,8 +14,8 @@ class SavedSessionsPanel {
 public:
     // The panel's controls through `panel`, the fields a save keeps through
     // `fields`, the rest of the window through `host`.
-    SavedSessionsPanel(StudyHost& host, RecallView panel, SessionFieldsView fields)
-        : host_(host), panel_(panel), fields_(fields) {}
+    // Binds its controls' events on the window.
+    SavedSessionsPanel(StudyHost& host, Window& window, RecallView panel, SessionFieldsView fields);
 
     // Stores the question set as the next numbered session.
     void save();
@@ -33,6 +34,17 @@ public:
     void removeAll();
     void pointAtList() { panel_.pointAtList(); }
     void arrowOverPanel() { panel_.arrowOverPanel(); }
+
+    // The handlers ("CL" and the panel; its opening is the study modes').
+    void cmdClone_Action() { save(); }
+    void List2_Change() { showChosen(); }
+    void List2_DoubleClick() { loadChosen(); }
+    void List2_MouseEnter() { pointAtList(); }
+    void CanRecall_MouseEnter() { arrowOverPanel(); }
+    void cmdLoad_Action() { load(); }
+    void cmdDelete2_Action() { remove(); }
+    void cmdDeleteAll_Action() { removeAll(); }
+    void cmdCancel2_Action() { close(); }
 
 private:
     void fillList();

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QVarLengthArray>
 
+#include <atomic>
 #include <cstring>
 
 #include <cstdlib>
@@ -362,13 +363,20 @@ bool Database::fail(const QString& what)
     return false;
 }
 
+namespace {
+std::atomic<int> g_lockWaitsLost{0};
+}
+
 bool Database::failFromStore()
 {
     const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_ERROR;
     fail(db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("The database is not open."));
     busy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    if (code == SQLITE_BUSY) ++g_lockWaitsLost;
     return false;
 }
+
+int Database::lockWaitsLost() { return g_lockWaitsLost; }
 
 namespace {
 int& busyTimeoutMs()
@@ -524,6 +532,7 @@ bool Database::Connect()
     case Opening::Busy:
         fail("The database file is locked by another program.");
         busy_ = true;
+        ++g_lockWaitsLost;
         return false;
     case Opening::WrongKey: return fail("The database file cannot be read with this key.");
     case Opening::NotOpened: return fail("The database file cannot be opened.");

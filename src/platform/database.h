@@ -179,6 +179,10 @@ public:
     // the value in force when they connect.
     static int busyTimeout();
     static void setBusyTimeout(int ms);
+    // How many statements and openings of the program so far waited out the
+    // busy timeout on another connection's lock and failed (a statement that
+    // was not to wait, tryExecute's, is not counted).
+    static int lockWaitsLost();
 
 private:
     friend class RecordSet;

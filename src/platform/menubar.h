@@ -1,5 +1,6 @@
 // Menu bars built from a table of items. Choosing an item runs the owning
-// window's `_<item>_Action` handler, found by the item's name.
+// window's handler of `_<item>_Action`: the one registered for the item
+// (Window::bindMenu), else the one found by that name.
 #pragma once
 
 #include <QHash>

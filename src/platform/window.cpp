@@ -131,6 +131,9 @@ Window::Window(QWidget* parent) : QMainWindow(parent)
 Window::~Window()
 {
     if (unregister_) unregister_();
+    // The objects whose handlers are registered may be gone already (a
+    // subclass's members): none is run while the controls are deleted.
+    bound_.clear();
 }
 
 void Window::setDesignSize(int w, int h)
@@ -157,6 +160,7 @@ void Window::build()
     Layout();
     applyTabOrder();
     for (const QString& n : order_) raise(n, "Open");
+    controlsOpened_ = true;
     Event_Open();
 }
 
@@ -327,8 +331,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         if (f.has("period")) t->setPeriod(f.get("period").toInt());
         timers_.insert(name, t);
         order_ << name;
-        if (const int action = handlerIndex(name, "Action", ""); action >= 0)
-            connect(t, &Timer::action, this, [this, action] { invoke(action); });
+        connect(t, &Timer::action, this, [this, handler = name + "_Action"] { call(handler, {}); });
         if (f.has("mode")) t->setMode(f.get("mode").toInt());
         return nullptr;
     }
@@ -475,63 +478,47 @@ void Window::wire(QWidget* w, Kind kind)
 {
     const QString name = w->objectName();
     Handlers h;
-    h.action = handlerIndex(name, "Action", "");
-    h.change = handlerIndex(name, "Change", "");
-    h.textChange = handlerIndex(name, "TextChange", "");
-    h.doubleClick = handlerIndex(name, "DoubleClick", "");
-    h.mouseDown = handlerIndex(name, "MouseDown", "int,int");
-    h.keyDown = handlerIndex(name, "KeyDown", "QString");
-    if (qobject_cast<SpellTextArea*>(w)) h.spellKeyDown = handlerIndex(name, "MagicSpellerTA_KeyDown", "QString");
-    h.keyUp = handlerIndex(name, "KeyUp", "QString");
-    h.gotFocus = handlerIndex(name, "GotFocus", "");
-    h.lostFocus = handlerIndex(name, "LostFocus", "");
-    h.mouseEnter = handlerIndex(name, "MouseEnter", "");
-    h.mouseExit = handlerIndex(name, "MouseExit", "");
+    h.name = name;
+    h.spell = qobject_cast<SpellTextArea*>(w) != nullptr;
     handlers_.insert(w, h);
     w->installEventFilter(this);
 
-    // Connects a signal to a resolved handler; nothing when the window has none.
-    auto bind = [this](auto* sender, auto signal, int index) {
-        if (index >= 0) connect(sender, signal, this, [this, index] { invoke(index); });
+    // Connects a signal to the control's handler of an event, registered or
+    // found by name, looked up when the signal comes.
+    auto bind = [this, &name](auto* sender, auto signal, const char* event) {
+        connect(sender, signal, this, [this, handler = name + '_' + QLatin1String(event)] { call(handler, {}); });
     };
     switch (kind) {
     case Kind::PushButton:
-    case Kind::CheckBox: bind(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, h.action); break;
+    case Kind::CheckBox: bind(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, "Action"); break;
     case Kind::RadioButton:
-        if (h.action >= 0)
-            connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this, [this, action = h.action](bool on) {
-                if (on) invoke(action);
-            });
+        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, this, [this, handler = name + "_Action"](bool on) {
+            if (on) call(handler, {});
+        });
         break;
     case Kind::PopupMenu:
     case Kind::ComboBox: {
         auto* p = static_cast<PopupMenu*>(w);
-        bind(p, &PopupMenu::changed, h.change);
-        if (p->isEditable()) bind(p, &QComboBox::editTextChanged, h.textChange);
+        bind(p, &PopupMenu::changed, "Change");
+        if (p->isEditable()) bind(p, &QComboBox::editTextChanged, "TextChange");
         break;
     }
     case Kind::ListBox: {
         auto* l = static_cast<ListBox*>(w);
-        bind(l, &QTreeWidget::itemSelectionChanged, h.change);
-        bind(l, &QTreeWidget::itemDoubleClicked, h.doubleClick);
+        bind(l, &QTreeWidget::itemSelectionChanged, "Change");
+        bind(l, &QTreeWidget::itemDoubleClicked, "DoubleClick");
         Handlers v = h;
         v.viewport = true;
         handlers_.insert(l->viewport(), v);
         l->viewport()->installEventFilter(this);
         break;
     }
-    case Kind::TextField: bind(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, h.textChange); break;
+    case Kind::TextField: bind(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, "TextChange"); break;
     case Kind::TextArea: {
         auto* t = static_cast<SpellTextArea*>(w);
-        bind(t, &QTextEdit::textChanged, h.textChange);
-        const int menuHandler = handlerIndex(name, "MagicSpeller_ConstructContextualMenu", "QMenu*,int,int");
-        if (menuHandler >= 0)
-            t->setContextMenuHook([this, menuHandler](QMenu* menu, const QPoint& pos) {
-                bool show = false;
-                metaObject()->method(menuHandler).invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, show),
-                                                         Q_ARG(QMenu*, menu), Q_ARG(int, pos.x()), Q_ARG(int, pos.y()));
-                return show;
-            });
+        bind(t, &QTextEdit::textChanged, "TextChange");
+        if (handlerIndex(name + "_MagicSpeller_ConstructContextualMenu(QMenu*,int,int)") >= 0)
+            t->setContextMenuHook([this, name](QMenu* menu, const QPoint& pos) { return contextMenu(name, menu, pos.x(), pos.y()); });
         break;
     }
     default: break;
@@ -570,12 +557,11 @@ bool Window::eventFilter(QObject* o, QEvent* e)
     if (it == handlers_.constEnd()) return QMainWindow::eventFilter(o, e);
     const Handlers& h = *it;
     if (h.viewport && e->type() != QEvent::MouseButtonPress) return false;
+    const QString& n = h.name;
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
-        if (h.mouseDown < 0) return false;
         const auto* m = static_cast<QMouseEvent*>(e);
-        const int x = int(m->position().x()), y = int(m->position().y());
-        return invoke(h.mouseDown, Q_ARG(int, x), Q_ARG(int, y));
+        return call(n + "_MouseDown", {int(m->position().x()), int(m->position().y())});
     }
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -586,9 +572,11 @@ bool Window::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         droppedPaste_ = 0;
-        const int handler = h.spellKeyDown >= 0 ? h.spellKeyDown : h.keyDown;
-        if (handler < 0 || isModifierOnly(k)) return false;
-        return invoke(handler, Q_ARG(QString, keyText(k)));
+        if (isModifierOnly(k)) return false;
+        const QString key = keyText(k);
+        bool ran = false;
+        const bool consumed = h.spell ? call(n + "_MagicSpellerTA_KeyDown", {key}, &ran) : false;
+        return ran ? consumed : call(n + "_KeyDown", {key});
     }
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -596,13 +584,13 @@ bool Window::eventFilter(QObject* o, QEvent* e)
             droppedPaste_ = 0;
             return true;
         }
-        if (h.keyUp >= 0 && !isModifierOnly(k)) invoke(h.keyUp, Q_ARG(QString, keyText(k)));
+        if (!isModifierOnly(k)) call(n + "_KeyUp", {keyText(k)});
         return false;
     }
-    case QEvent::FocusIn: invoke(h.gotFocus); return false;
-    case QEvent::FocusOut: invoke(h.lostFocus); return false;
-    case QEvent::Enter: invoke(h.mouseEnter); return false;
-    case QEvent::Leave: invoke(h.mouseExit); return false;
+    case QEvent::FocusIn: call(n + "_GotFocus", {}); return false;
+    case QEvent::FocusOut: call(n + "_LostFocus", {}); return false;
+    case QEvent::Enter: call(n + "_MouseEnter", {}); return false;
+    case QEvent::Leave: call(n + "_MouseExit", {}); return false;
     default: return false;
     }
 }
@@ -614,11 +602,6 @@ int Window::handlerIndex(const QString& signature) const
     const int i = metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature.toUtf8().constData()));
     methodCache_.insert(signature, i);
     return i;
-}
-
-int Window::handlerIndex(const QString& control, const char* event, const char* args) const
-{
-    return handlerIndex(control + '_' + QLatin1String(event) + '(' + QLatin1String(args) + ')');
 }
 
 // Runs a resolved handler; its result when it returns bool, else false.
@@ -635,6 +618,23 @@ bool Window::invoke(int index, QGenericArgument a0, QGenericArgument a1)
 bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
 {
     if (ran) *ran = false;
+    const auto b = bound_.constFind(handler);
+    if (b != bound_.constEnd()) {
+        const bool ints = args.size() == 2 && args.at(0).typeId() == QMetaType::Int && args.at(1).typeId() == QMetaType::Int;
+        const bool text = args.size() == 1 && args.at(0).typeId() != QMetaType::Int;
+        if (args.isEmpty() && b->run) {
+            if (ran) *ran = true;
+            return b->run();
+        }
+        if (ints && b->press) {
+            if (ran) *ran = true;
+            return b->press(args.at(0).toInt(), args.at(1).toInt());
+        }
+        if (text && b->key) {
+            if (ran) *ran = true;
+            return b->key(args.at(0).toString());
+        }
+    }
     QStringList types;
     for (const QVariant& a : args) types << (a.typeId() == QMetaType::Int ? "int" : "QString");
     const int idx = handlerIndex(handler + "(" + types.join(',') + ")");
@@ -656,9 +656,99 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
     return invoke(idx, a0, a1);
 }
 
+bool Window::handles(const QString& handler) const
+{
+    if (bound_.contains(handler)) return true;
+    for (const char* args : {"()", "(int,int)", "(QString)"})
+        if (handlerIndex(handler + QLatin1String(args)) >= 0) return true;
+    return false;
+}
+
+bool Window::contextMenu(const QString& area, QMenu* menu, int x, int y)
+{
+    const QString handler = area + "_MagicSpeller_ConstructContextualMenu";
+    const auto b = bound_.constFind(handler);
+    if (b != bound_.constEnd() && b->contextMenu) return b->contextMenu(menu, x, y);
+    const int index = handlerIndex(handler + "(QMenu*,int,int)");
+    if (index < 0) return false;
+    bool show = false;
+    metaObject()->method(index).invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, show), Q_ARG(QMenu*, menu),
+                                       Q_ARG(int, x), Q_ARG(int, y));
+    return show;
+}
+
 bool Window::isNamed(const QString& name) const
 {
     return controls_.contains(name) || timers_.contains(name) || menuItem(name);
+}
+
+void Window::checkBinding(const QString& name, bool item) const
+{
+    if (item ? menuItem(name) != nullptr : controls_.contains(name) || timers_.contains(name)) return;
+    const char* what = item ? "menu item" : "control";
+    qWarning("%s: binding to no %s named %s", metaObject()->className(), what, qPrintable(name));
+#ifdef QT_DEBUG
+    qFatal("%s: binding to no %s named %s", metaObject()->className(), what, qPrintable(name));
+#endif
+}
+
+void Window::bindRun(const QString& control, const char* event, Run run)
+{
+    checkBinding(control, false);
+    bound_[control + '_' + QLatin1String(event)].run = [run = std::move(run)] {
+        run();
+        return false;
+    };
+}
+
+void Window::bindOpen(const QString& control, Run run)
+{
+    if (controlsOpened_ && run) run();
+    bindRun(control, "Open", std::move(run));
+}
+
+void Window::bindMouseDown(const QString& control, Press run)
+{
+    checkBinding(control, false);
+    bound_[control + "_MouseDown"].press = std::move(run);
+}
+
+void Window::bindKeyDown(const QString& control, Key run)
+{
+    checkBinding(control, false);
+    const bool spell = qobject_cast<SpellTextArea*>(controls_.value(control)) != nullptr;
+    bound_[control + (spell ? "_MagicSpellerTA_KeyDown" : "_KeyDown")].key = std::move(run);
+}
+
+void Window::bindKeyUp(const QString& control, std::function<void(const QString&)> run)
+{
+    checkBinding(control, false);
+    bound_[control + "_KeyUp"].key = [run = std::move(run)](const QString& key) {
+        run(key);
+        return false;
+    };
+}
+
+void Window::bindContextMenu(const QString& area, ContextMenu run)
+{
+    checkBinding(area, false);
+    bound_[area + "_MagicSpeller_ConstructContextualMenu"].contextMenu = std::move(run);
+    if (auto* t = qobject_cast<SpellTextArea*>(controls_.value(area)))
+        t->setContextMenuHook([this, area](QMenu* menu, const QPoint& pos) { return contextMenu(area, menu, pos.x(), pos.y()); });
+}
+
+void Window::bindMenu(const QString& item, Run run)
+{
+    bindMenuResult(item, [run = std::move(run)] {
+        run();
+        return false;
+    });
+}
+
+void Window::bindMenuResult(const QString& item, std::function<bool()> run)
+{
+    checkBinding(item, true);
+    bound_['_' + item + "_Action"].run = std::move(run);
 }
 
 bool Window::push(const QString& button)
@@ -681,6 +771,14 @@ bool Window::menu(const QString& item)
     const bool result = call("_" + item + "_Action", {}, &ran);
     if (!ran && !menuItem(item)) qWarning("%s: no handler named %s", metaObject()->className(), qPrintable(item));
     return result;
+}
+
+void Window::setMenuItem(const QString& name, bool visible, bool enabled)
+{
+    QAction* item = menuItem(name);
+    if (!item) return;
+    item->setVisible(visible);
+    item->setEnabled(enabled);
 }
 
 QAction* Window::menuItem(const QString& name) const { return bar_ ? bar_->item(name) : nullptr; }

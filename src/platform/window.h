@@ -1,10 +1,16 @@
 // Windows of the program: one instance per window class, controls built by a
 // compact layout builder (one line per control, in window coordinates), and
-// handlers bound by name: a control's event calls the window's method
-// `<control>_<Event>` when the window has one (declared Q_INVOKABLE or as a
-// slot), as a menu item calls `_<item>_Action`.
+// handlers of two kinds:
+// - registered: the class that owns a behaviour binds its controls' and menu
+//   items' events to its own callables (bindAction, bindMouseDown, bindMenu...);
+//   a binding whose name is no control, timer or menu item of the window fails
+//   loudly (a warning every test fails on; fatal in a debug build);
+// - found by name: a control's event calls the window's method
+//   `<control>_<Event>` when the window has one (declared Q_INVOKABLE or as a
+//   slot), as a menu item calls `_<item>_Action`.
+// A registered handler comes first; push(), raise() and menu() run both kinds.
 //
-// Handler signatures:
+// Handler signatures (the registered ones take the same arguments):
 //   void  x_Action()  x_Change()  x_DoubleClick()  x_GotFocus()  x_LostFocus()
 //         x_Open()  x_MouseEnter()  x_MouseExit()  x_DropObject()  x_TextChange()
 //   bool  x_MouseDown(int x, int y)       true: the click is taken
@@ -27,6 +33,7 @@
 
 class MenuBar;
 class QAction;
+class QMenu;
 
 class Window : public QMainWindow {
     Q_OBJECT
@@ -72,7 +79,65 @@ public:
     // warns when the name is neither a menu item nor has a handler.
     bool menu(const QString& item);
 
+    // --- registered handlers ---------------------------------------------------
+    using Run = std::function<void()>;
+    using Press = std::function<bool(int x, int y)>;     // true: the click is taken
+    using Key = std::function<bool(const QString& key)>;  // true: the key is consumed
+    using ContextMenu = std::function<bool(QMenu* menu, int x, int y)>;  // true: show it
+    void bindAction(const QString& control, Run run) { bindRun(control, "Action", std::move(run)); }
+    void bindChange(const QString& control, Run run) { bindRun(control, "Change", std::move(run)); }
+    void bindTextChange(const QString& control, Run run) { bindRun(control, "TextChange", std::move(run)); }
+    void bindDoubleClick(const QString& control, Run run) { bindRun(control, "DoubleClick", std::move(run)); }
+    void bindGotFocus(const QString& control, Run run) { bindRun(control, "GotFocus", std::move(run)); }
+    void bindLostFocus(const QString& control, Run run) { bindRun(control, "LostFocus", std::move(run)); }
+    void bindMouseEnter(const QString& control, Run run) { bindRun(control, "MouseEnter", std::move(run)); }
+    void bindMouseExit(const QString& control, Run run) { bindRun(control, "MouseExit", std::move(run)); }
+    // A control's Open: bound after the controls were opened, it runs at once.
+    void bindOpen(const QString& control, Run run);
+    void bindMouseDown(const QString& control, Press run);
+    // A key pressed in the control; in a spelling text area its
+    // `MagicSpellerTA_KeyDown`.
+    void bindKeyDown(const QString& control, Key run);
+    void bindKeyUp(const QString& control, std::function<void(const QString& key)> run);
+    // A spelling text area's contextual menu (`MagicSpeller_ConstructContextualMenu`).
+    void bindContextMenu(const QString& area, ContextMenu run);
+    // A menu item of the window's bar; a handler that returns a bool gives
+    // menu() its result.
+    void bindMenu(const QString& item, Run run);
+    void bindMenuResult(const QString& item, std::function<bool()> run);
+    // The same, for a member function of the owning object.
+    template <class C>
+    void bindAction(const QString& control, C* o, void (C::*m)()) { bindAction(control, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindChange(const QString& control, C* o, void (C::*m)()) { bindChange(control, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindDoubleClick(const QString& control, C* o, void (C::*m)()) { bindDoubleClick(control, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindMouseEnter(const QString& control, C* o, void (C::*m)()) { bindMouseEnter(control, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindMouseDown(const QString& control, C* o, bool (C::*m)(int, int))
+    {
+        bindMouseDown(control, [o, m](int x, int y) { return (o->*m)(x, y); });
+    }
+    template <class C>
+    void bindKeyDown(const QString& control, C* o, bool (C::*m)(const QString&))
+    {
+        bindKeyDown(control, [o, m](const QString& key) { return (o->*m)(key); });
+    }
+    template <class C>
+    void bindMenu(const QString& item, C* o, void (C::*m)()) { bindMenu(item, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindMenu(const QString& item, C* o, bool (C::*m)()) { bindMenuResult(item, [o, m] { return (o->*m)(); }); }
+    // Whether the window runs a handler of this name (`cmdNext_Action`,
+    // `_FileExit_Action`): a registered one or one found by name.
+    bool handles(const QString& handler) const;
+    // Fills a spelling text area's contextual menu as a right click would;
+    // returns whether the menu is to be shown.
+    bool contextMenu(const QString& area, QMenu* menu, int x, int y);
+
     MenuBar* menuBarObject() const { return bar_; }
+    // Shows or hides, and enables or disables, an item of the window's bar.
+    void setMenuItem(const QString& name, bool visible, bool enabled);
     QAction* menuItem(const QString& name) const;
     void setMenuBarObject(MenuBar* bar);
 
@@ -128,19 +193,29 @@ private:
     friend class MenuBar;
     template <class T>
     friend class Single;
-    // A control's handler methods, resolved once when the control is made
-    // (-1: the window has none).
+    // The control an event filter watches: its name and what it reports.
     struct Handlers {
-        int action = -1, change = -1, textChange = -1, doubleClick = -1;
-        int mouseDown = -1, keyDown = -1, spellKeyDown = -1, keyUp = -1;
-        int gotFocus = -1, lostFocus = -1, mouseEnter = -1, mouseExit = -1;
+        QString name;
+        bool spell = false;     // a spelling text area: its keys are MagicSpellerTA_KeyDown
         bool viewport = false;  // a list's viewport: only its mouse presses count
+    };
+    // A registered handler: one of the callables, by the event's arguments.
+    struct Bound {
+        std::function<bool()> run;
+        Press press;
+        Key key;
+        ContextMenu contextMenu;
     };
     // Whether the name is a control, a timer or a menu item of the window.
     bool isNamed(const QString& name) const;
+    // A binding's name must be a control or timer (or a menu item): else it
+    // fails loudly.
+    void checkBinding(const QString& name, bool item) const;
+    void bindRun(const QString& control, const char* event, Run run);
     int handlerIndex(const QString& signature) const;
-    int handlerIndex(const QString& control, const char* event, const char* args) const;
     bool invoke(int index, QGenericArgument a0 = QGenericArgument(), QGenericArgument a1 = QGenericArgument());
+    // Runs the handler `<control>_<Event>` (or `_<item>_Action`): the
+    // registered one, else the one found by name; its result when it has one.
     bool call(const QString& handler, const QVariantList& args, bool* ran = nullptr);
     void wire(QWidget* w, Kind kind);
     void placeAll(double sx, double sy);
@@ -154,6 +229,7 @@ private:
     QHash<QString, qreal> designFont_;     // design font sizes: points, or minus the pixels
     QHash<QString, QString> container_;    // control -> container name
     QHash<const QObject*, Handlers> handlers_;
+    QHash<QString, Bound> bound_;  // by handler name, `cmdNext_Action`
     QHash<QString, int> tabIndex_;
     QStringList order_;
     mutable QHash<QString, int> methodCache_;
@@ -162,6 +238,7 @@ private:
     Picture backdrop_;
     bool closing_ = false;
     bool built_ = false;
+    bool controlsOpened_ = false;
     std::function<void()> unregister_;
 };
 

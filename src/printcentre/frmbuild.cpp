@@ -11,6 +11,11 @@
 #include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
+namespace {
+const QString kNoTestOpen =
+    QStringLiteral("There is no test open to print. Open a chapter in the table of contents first.");
+}  // namespace
+
 frmBuild::frmBuild() = default;
 frmBuild::~frmBuild() = default;
 
@@ -41,8 +46,15 @@ void frmBuild::Event_Open()
 
 frmMain* frmBuild::mainWindow()
 {
-    frmMain* main = frmMain::instance();
-    return main->isClosing() ? nullptr : main;
+    frmMain* main = frmMain::existing();
+    return main && !main->isClosing() ? main : nullptr;
+}
+
+frmMain* frmBuild::setToPrint()
+{
+    frmMain* main = mainWindow();
+    if (!main) Ui::message(kNoTestOpen);
+    return main;
 }
 
 printcentre::PrintLook frmBuild::printLook() const

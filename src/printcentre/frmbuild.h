@@ -78,9 +78,12 @@ protected:
     void Layout() override;
 
 private:
-    // The main test window, whose question set the question printouts print
-    // (made and opened when it is not open); null when it could not open.
+    // The open main test window; null when no test is open (the print centre
+    // never opens one of its own: printing terms needs none).
     frmMain* mainWindow();
+    // The main test window whose question set a question printout prints;
+    // with no test open it says so and gives null.
+    frmMain* setToPrint();
     // Shows the stored settings in the controls, or one of them.
     void showSettings(const bank::Settings& settings);
     void showSetting(bank::SettingKey key, const bank::Settings& settings);

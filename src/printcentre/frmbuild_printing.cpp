@@ -41,59 +41,59 @@ void frmBuild::cmdBuild_Action()
 
 void frmBuild::PrintQuestions()
 {
-    if (frmMain* main = mainWindow()) printTest(*main, printLook(), {false, false});
+    if (frmMain* main = setToPrint()) printTest(*main, printLook(), {false, false});
 }
 
 void frmBuild::PrintAnswers()
 {
-    if (frmMain* main = mainWindow()) printTest(*main, printLook(), {true, false});
+    if (frmMain* main = setToPrint()) printTest(*main, printLook(), {true, false});
 }
 
 void frmBuild::PrintNotesNoAnswers()
 {
-    if (frmMain* main = mainWindow()) printTest(*main, printLook(), {false, true});
+    if (frmMain* main = setToPrint()) printTest(*main, printLook(), {false, true});
 }
 
 void frmBuild::PrintAnswersAndNotes()
 {
-    if (frmMain* main = mainWindow()) printTest(*main, printLook(), {true, true});
+    if (frmMain* main = setToPrint()) printTest(*main, printLook(), {true, true});
 }
 
 // --- the other printouts of the question set -------------------------------
 
 void frmBuild::PushButton1_Action()
 {
-    if (frmMain* main = mainWindow()) printCorrectAnswers(*main, printLook());
+    if (frmMain* main = setToPrint()) printCorrectAnswers(*main, printLook());
 }
 
 void frmBuild::cmdPrintPictures_Action()
 {
-    if (frmMain* main = mainWindow()) printTestWithPictures(*main, printLook());
+    if (frmMain* main = setToPrint()) printTestWithPictures(*main, printLook());
 }
 
 void frmBuild::cmdAnswers_Action()
 {
-    if (frmMain* main = mainWindow()) showCounters(0, printGrid(*main, printLook(), Grid::AnswerKey));
+    if (frmMain* main = setToPrint()) showCounters(0, printGrid(*main, printLook(), Grid::AnswerKey));
 }
 
 void frmBuild::cmdAnswerSheet_Action()
 {
-    if (frmMain* main = mainWindow()) showCounters(0, printGrid(*main, printLook(), Grid::AnswerSheet));
+    if (frmMain* main = setToPrint()) showCounters(0, printGrid(*main, printLook(), Grid::AnswerSheet));
 }
 
 void frmBuild::cmdCorrection_Action()
 {
-    if (frmMain* main = mainWindow()) showCounters(0, printGrid(*main, printLook(), Grid::CorrectionKey));
+    if (frmMain* main = setToPrint()) showCounters(0, printGrid(*main, printLook(), Grid::CorrectionKey));
 }
 
 void frmBuild::cmdFlash1_Action()
 {
-    if (frmMain* main = mainWindow()) printFlashCards(*main, printLook(), CardSide::Questions);
+    if (frmMain* main = setToPrint()) printFlashCards(*main, printLook(), CardSide::Questions);
 }
 
 void frmBuild::cmdFlash2_Action()
 {
-    if (frmMain* main = mainWindow()) printFlashCards(*main, printLook(), CardSide::Answers);
+    if (frmMain* main = setToPrint()) printFlashCards(*main, printLook(), CardSide::Answers);
 }
 
 void frmBuild::cmdRead_Action()
@@ -140,7 +140,7 @@ void frmBuild::printRandomTerms(const QString& countBox, const QString& title, b
 {
     if (!openBankOrQuit(QVR5)) return;
     int count = 0;
-    if (!bank::parseCount(text(countBox), &count)) {
+    if (!bank::parseWholeCount(text(countBox), &count)) {
         Ui::message(QString::fromUtf8(bank::kNotNumeric));
         c(countBox)->setFocus();
         return;

@@ -1,5 +1,6 @@
 #include "printing/questionset.h"
 
+#include "bank/question.h"
 #include "bank/words.h"
 
 namespace printing {
@@ -10,17 +11,18 @@ const char* const kLetters[] = {"A", "B", "C", "D"};
 
 SetQuestion SetQuestion::from(const RecordSet& row)
 {
+    const bank::Question stored = bank::Question::fromRow(row);
     SetQuestion q;
-    q.question = row.field(QStringLiteral("Question"));
-    q.a = row.field(QStringLiteral("A"));
-    q.b = row.field(QStringLiteral("B"));
-    q.c = row.field(QStringLiteral("C"));
-    q.d = row.field(QStringLiteral("D"));
-    q.answer = row.field(QStringLiteral("Answer"));
-    q.notes = row.field(QStringLiteral("Memo"));
-    q.picture = row.field(QStringLiteral("Picture"));
-    q.snoop = row.field(QStringLiteral("Snoop"));
-    q.chapter = row.field(QStringLiteral("Chapter"));
+    q.question = stored.question;
+    q.a = stored.a;
+    q.b = stored.b;
+    q.c = stored.c;
+    q.d = stored.d;
+    q.answer = stored.answer;
+    q.notes = stored.notes;
+    q.picture = stored.picture;
+    q.snoop = stored.snoop;
+    q.chapter = stored.chapter;
     return q;
 }
 

@@ -62,7 +62,7 @@ void frmRead::Layout()
 
 QString frmRead::ReviewEntry(frmMain* main, const QString& number)
 {
-    const frmMain::ShownQuestion q = main->shownQuestion();
+    const bank::Question q = main->shownQuestion();
     QString entry;
     if (!number.isEmpty()) entry += number + ") ";
     entry += q.question + " " + CR + CR;

@@ -6,25 +6,15 @@
 namespace reports {
 
 namespace {
-const char* const kLetters[] = {"A", "B", "C", "D"};
-
-QStringList choicesOf(const frmMain::ShownQuestion& q) { return {q.a, q.b, q.c, q.d}; }
-
-// 0 to 3 for the letters A to D in any case, -1 for anything else.
-int letterIndex(const QString& answer)
-{
-    for (int i = 0; i < 4; ++i)
-        if (bank::same(answer, QLatin1String(kLetters[i]))) return i;
-    return -1;
-}
+QStringList choicesOf(const bank::Question& q) { return {q.a, q.b, q.c, q.d}; }
 }  // namespace
 
-void ReadAloud::question(const frmMain::ShownQuestion& q, bool onlyCorrect)
+void ReadAloud::question(const bank::Question& q, bool onlyCorrect)
 {
     const QStringList choices = choicesOf(q);
     if (onlyCorrect) {
         Speech::speak(q.question, false);
-        const int correct = letterIndex(q.answer);
+        const int correct = bank::indexOf(q.correct());
         if (correct == 3 && bank::same(q.d, "All the above.")) {
             for (const QString& choice : choices) Speech::speak(choice + ".", false);
         } else if (correct >= 0) {
@@ -35,7 +25,7 @@ void ReadAloud::question(const frmMain::ShownQuestion& q, bool onlyCorrect)
     stop();
     Speech::speak(q.question, false);
     for (int i = 0; i < 4; ++i) {
-        Speech::speak(QLatin1String(kLetters[i]) + QStringLiteral("!"), false);
+        Speech::speak(bank::letterOf(bank::choiceAt(i)) + QStringLiteral("!"), false);
         Speech::speak(choices[i] + ".", false);
     }
 }
@@ -44,15 +34,15 @@ void ReadAloud::teaching(const QString& teach) { Speech::speak(teach, false); }
 
 void ReadAloud::stop() { Speech::speak(QStringLiteral(" "), true); }
 
-QStringList ReadAloud::verdict(const QString& result, const frmMain::ShownQuestion& answered)
+QStringList ReadAloud::verdict(const std::optional<bank::Verdict>& result, const bank::Question& answered)
 {
-    if (bank::same(result, "Correct")) return {QStringLiteral("Correct!")};
-    if (!bank::same(result, "Incorrect")) return {};
+    if (!result) return {};
+    if (*result == bank::Verdict::Right) return {QStringLiteral("Correct!")};
     QStringList lines{QStringLiteral("Incorrect!")};
-    const int correct = letterIndex(answered.answer);
-    if (correct >= 0)
-        lines << QStringLiteral("The Correct Answer was ") + QLatin1String(kLetters[correct]) + QStringLiteral("! ")
-              << choicesOf(answered)[correct];
+    const bank::Choice correct = answered.correct();
+    if (correct != bank::Choice::None)
+        lines << QStringLiteral("The Correct Answer was ") + bank::letterOf(correct) + QStringLiteral("! ")
+              << answered.choice(correct);
     return lines;
 }
 

@@ -3,7 +3,9 @@
 // the platform's speech queue; an interrupting text drops what was waiting.
 #pragma once
 
-#include "testwindow/frmmain.h"
+#include "bank/question.h"
+
+#include <optional>
 
 #include <QStringList>
 
@@ -16,15 +18,15 @@ public:
     // Reads the question and its four choices, after cutting off the speech
     // in progress. With onlyCorrect ("Show Only Correct Answer") it reads the
     // question and its correct choice behind the speech in progress instead.
-    static void question(const frmMain::ShownQuestion& q, bool onlyCorrect);
+    static void question(const bank::Question& q, bool onlyCorrect);
     // Speaks the teaching text behind whatever is queued.
     static void teaching(const QString& teach);
     // Stops speech: what is said is cut off and what waits is dropped.
     static void stop();
 
-    // What is said of an answer whose result is `result` ("Correct" or
-    // "Incorrect"), for the question as it stood when it was answered.
-    static QStringList verdict(const QString& result, const frmMain::ShownQuestion& answered);
+    // What is said of an answer's verdict (nothing without one), for the
+    // question as it stood when it was answered.
+    static QStringList verdict(const std::optional<bank::Verdict>& result, const bank::Question& answered);
     // Speaks the lines of a verdict behind whatever is queued.
     static void say(const QStringList& lines);
 };

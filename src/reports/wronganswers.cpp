@@ -25,7 +25,7 @@ void printWrongAnswers(frmMain& main)
     // contents shows for the key.
     Database& db = *main.bankConnection();
     const bool settingsRead = bank::settings().load(db) == bank::SettingsService::Outcome::Done;
-    const bank::ChapterStats stats = bank::ChapterStats::gather(db, key);
+    const bank::ChapterStats stats = bank::ChapterStats::gather(db, key, false);
     if (!settingsRead || !stats.readable) {
         Ui::message(modes::kNoRecordSet);
         return;

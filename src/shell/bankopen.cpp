@@ -1,6 +1,7 @@
 #include "bankopen.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/questioncounts.h"
 #include "bank/words.h"
 #include "platform/ui.h"
 
@@ -13,6 +14,7 @@ bool openBankOrQuit(std::unique_ptr<Database>& slot)
         slot = Database::openBank();
     if (slot->isConnected()) {
         bank::ensureChapterIndex(*slot);
+        bank::ensureQuestionCounts(*slot);
         return true;
     }
     Ui::message(QStringLiteral("Cannot open the database.  Aborting."));

@@ -10,7 +10,8 @@ template <class W>
 W* showWindow()
 {
     W* w = W::instance();
-    if (w->isClosing()) return w;  // its opening gave up (the bank could not be opened)
+    // Its opening gave up (the bank could not be opened): null once it closed itself.
+    if (!w || w->isClosing()) return w;
     w->show();
     w->QWidget::raise();
     w->activateWindow();

@@ -1,8 +1,9 @@
 // Choosing an answer (the drawn marks, the letter labels and the hidden
-// radio buttons that hold the choice), the memory columns a choice writes,
-// the answer step that counts a position once per session, the score panel
-// and the Cheat button.
-#include "frmmain.h"
+// radio buttons that show the choice), the answer a choice writes, the answer
+// step that counts a position once per session, the score panel and the
+// Cheat button. The choice is the session's (TestSession::chosen) and the
+// verdict bank::judge's; the controls only show them.
+#include "testwindow/ownhandlers.h"
 
 #include "appearance/pictures.h"
 #include "bank/questions.h"
@@ -13,154 +14,125 @@
 #include <QRadioButton>
 
 namespace {
-const char* const kLetters[] = {"A", "B", "C", "D"};
 const char* const kMarks[] = {"radA", "radB", "radC", "radD"};
 const char* const kOptions[] = {"optA", "optB", "optC", "optD"};
+
+QString verdictText(const std::optional<bank::Verdict>& verdict)
+{
+    if (!verdict) return QString();
+    return *verdict == bank::Verdict::Right ? QStringLiteral("Correct") : QStringLiteral("Incorrect");
+}
 }  // namespace
 
-// ---------------------------------------------------------------- the marks
+// ---------------------------------------------------------------- the choice
 
-static bool markOn(frmMain* w, int i)
+void frmMain::showChoice()
 {
-    auto* mark = w->c<Canvas>(kMarks[i]);
-    return mark && mark->backdrop() == Pictures::radOn();
+    // A mark pressed and not yet taken shows before the choice it replaces.
+    const int marked = bank::indexOf(pressed_ != bank::Choice::None ? pressed_ : session_.chosen);
+    const int chosen = bank::indexOf(session_.chosen);
+    for (int i = 0; i < 4; ++i) {
+        if (auto* mark = c<Canvas>(kMarks[i])) mark->setBackdrop(i == marked ? Pictures::radOn() : Pictures::radOff());
+        if (auto* option = c<QRadioButton>(kOptions[i])) {
+            // Shown, not chosen again; a checked button of an exclusive group
+            // cannot be unchecked directly.
+            const QSignalBlocker quiet(option);
+            const bool exclusive = option->autoExclusive();
+            option->setAutoExclusive(false);
+            option->setChecked(i == chosen);
+            option->setAutoExclusive(exclusive);
+        }
+    }
+    setText("txtSA", verdictText(session_.verdict));
 }
 
-static void setMarks(frmMain* w, int chosen)
+void frmMain::pick(bank::Choice letter, bool byMark)
 {
-    for (int i = 0; i < 4; ++i)
-        if (auto* mark = w->c<Canvas>(kMarks[i])) mark->setBackdrop(i == chosen ? Pictures::radOn() : Pictures::radOff());
+    if (!HasQuestion()) return;
+    if (letter == session_.chosen) {
+        // Chosen already: nothing is taken again.
+        pressed_ = bank::Choice::None;
+        showChoice();
+        return;
+    }
+    if (!byMark) {
+        parts_->answering.choose(letter);
+        return;
+    }
+    // The mark goes on at once; the timer takes the choice once the press
+    // has been handled.
+    pressed_ = letter;
+    showChoice();
+    if (Timer* t = timer("Timer3")) t->setMode(Timer::Single);
 }
 
-// A press on a drawn mark: the mark goes on, and the timer selects its radio
-// button once the press has been handled.
+// A press on a drawn mark, or on a letter label.
 static bool pressMark(frmMain* w, int i)
 {
-    if (!w->HasQuestion()) return false;
-    if (!markOn(w, i)) setMarks(w, i);
-    if (Timer* t = w->timer("Timer3")) t->setMode(Timer::Single);
+    w->pick(bank::choiceAt(i), true);
     return false;
 }
 
-// A press on a letter label chooses its letter at once.
 static bool pressLetter(frmMain* w, int i)
 {
-    if (!w->HasQuestion()) return false;
-    setMarks(w, i);
-    if (auto* option = w->c<QRadioButton>(kOptions[i])) option->setChecked(true);
+    w->pick(bank::choiceAt(i), false);
     return false;
-}
-
-bool frmMain::radA_MouseDown(int, int) { return pressMark(this, 0); }
-bool frmMain::radB_MouseDown(int, int) { return pressMark(this, 1); }
-bool frmMain::radC_MouseDown(int, int) { return pressMark(this, 2); }
-bool frmMain::radD_MouseDown(int, int) { return pressMark(this, 3); }
-bool frmMain::lblA_MouseDown(int, int) { return pressLetter(this, 0); }
-bool frmMain::lblB1_MouseDown(int, int) { return pressLetter(this, 1); }
-bool frmMain::lblC_MouseDown(int, int) { return pressLetter(this, 2); }
-bool frmMain::lblD_MouseDown(int, int) { return pressLetter(this, 3); }
-bool frmMain::lblB1_KeyDown(const QString&) { return pressLetter(this, 1); }
-bool frmMain::lblC_KeyDown(const QString&) { return pressLetter(this, 2); }
-bool frmMain::lblD_KeyDown(const QString&) { return pressLetter(this, 3); }
-
-void frmMain::Timer3_Action()
-{
-    for (int i = 0; i < 4; ++i)
-        if (markOn(this, i)) {
-            if (auto* option = c<QRadioButton>(kOptions[i])) option->setChecked(true);
-            return;
-        }
 }
 
 void frmMain::ClearChoice(bool keepVerdict)
 {
-    for (const char* name : kOptions)
-        if (auto* option = c<QRadioButton>(name)) {
-            // A checked button of an exclusive group cannot be unchecked directly.
-            const bool exclusive = option->autoExclusive();
-            option->setAutoExclusive(false);
-            option->setChecked(false);
-            option->setAutoExclusive(exclusive);
-        }
+    session_.chosen = pressed_ = bank::Choice::None;
+    showChoice();
     setShown("txtAnswer", false);
     if (!keepVerdict) setShown("txtSA", false);
-    setMarks(this, -1);
 }
-
-void frmMain::Timer4_Action() { ClearChoice(false); }
 
 // ---------------------------------------------------------------- judging
 
-// Puts memory fields into the current row's edit: each value goes into its
-// field first, and the field's trimmed text into the column.
-static void putMemory(frmMain* w, std::initializer_list<std::pair<const char*, const char*>> fieldColumns)
-{
-    w->rs->Edit();
-    for (const auto& fc : fieldColumns) w->rs->setField(fc.second, w->text(fc.first).trimmed());
-}
-
-// Judges letter `i` against the correct letter and puts the memory columns
-// of the verdict into the row's edit. Returns whether the letter was right.
-static bool judge(frmMain* w, int i)
-{
-    const QString letter = QLatin1String(kLetters[i]);
-    if (bank::same(w->text("txtAnswer"), letter)) {
-        w->setText("txtSA", "Correct");
-        w->setText("txtX", "");
-        putMemory(w, {{"txtX", "X"}});
-        return true;
-    }
-    w->setText("txtSA", "Incorrect");
-    for (const char* memory : {"txtX", "txtElephant", "txtE"}) w->setText(memory, bank::marks::kSet);
-    putMemory(w, {{"txtX", "X"}, {"txtElephant", "Elephant"}, {"txtE", "E"}});
-    return false;
-}
-
 // Counts a verdict as a right or a wrong answer.
-static void countVerdict(TestSession& s, bool right)
+static void countVerdict(TestSession& s, bank::Verdict verdict)
 {
-    if (right) ++s.correct;
+    if (verdict == bank::Verdict::Right) ++s.correct;
     else ++s.incorrect;
 }
 
-void frmMain::answerNotStored()
+void testwindow::AnswerControls::answerNotStored()
 {
     // The memory fields show the row as the bank holds it, and the choice is
     // free to be made again, before the message is read.
-    UpdateDisplay();
-    ClearChoice(false);
+    w_.showHeldPosition();
+    w_.ClearChoice(false);
     reportWriteFailure(QStringLiteral("Your answer could not be stored in the question bank, so it is not counted."),
-                       *QVR5);
+                       *w_.QVR5);
 }
 
-void frmMain::choose(int i)
+void testwindow::AnswerControls::choose(bank::Choice letter)
 {
-    if (!HasQuestion() || !QVR5) return;
-    // The verdict's memory columns, the chosen letter and the answered flag
-    // go into the row in one write; an answer the bank did not take is not
-    // counted.
-    const QString verdictBefore = text("txtSA");
-    const bool right = judge(this, i);
-    setText("txtSnoop", QLatin1String(kLetters[i]));
-    setText("txtRemember", bank::marks::kAnswered);
-    putMemory(this, {{"txtSnoop", "Snoop"}, {"txtRemember", "Remember"}});
-    if (!questions().storeRow(*rs)) {
-        setText("txtSA", verdictBefore);
+    w_.pressed_ = bank::Choice::None;
+    if (!w_.HasQuestion() || !w_.QVR5) return;
+    // The letter, its verdict's memory columns and the answered flag go into
+    // the row in one write; an answer the bank did not take is not counted.
+    const std::optional<bank::Verdict> verdictBefore = w_.session_.verdict;
+    const bank::Verdict verdict = bank::judge(w_.question_, letter);
+    w_.session_.chosen = letter;
+    w_.session_.verdict = verdict;
+    w_.showChoice();
+    if (!w_.questions().storeAnswer(*w_.rs, letter, verdict)) {
+        w_.session_.verdict = verdictBefore;
         answerNotStored();
         return;
     }
-    if (!session_.answeredHere) {
-        countVerdict(session_, right);
-        ++(right ? uncountedRight_ : uncountedWrong_);
-        showSession();
+    // The memories as the row now holds them; the card keeps what it shows
+    // beside them.
+    w_.question_ = bank::Question::fromRow(*w_.rs);
+    w_.showQuestion(true);
+    if (!w_.session_.answeredHere) {
+        countVerdict(w_.session_, verdict);
+        ++(verdict == bank::Verdict::Right ? w_.uncountedRight_ : w_.uncountedWrong_);
+        w_.showSession();
     }
-    if (session_.mode != bank::AnswerMode::UseAnswerButton) cmdAnswer2_Action();
+    if (w_.session_.mode != bank::AnswerMode::UseAnswerButton) answerStep();
 }
-
-void frmMain::optA_Action() { choose(0); }
-void frmMain::optB_Action() { choose(1); }
-void frmMain::optC_Action() { choose(2); }
-void frmMain::optD_Action() { choose(3); }
 
 // ---------------------------------------------------------------- the answer step
 
@@ -169,47 +141,49 @@ QString frmMain::ScoreText(int correct, int incorrect)
     return QString::number(TestSession::scoreOf(correct, incorrect));
 }
 
-void frmMain::countAndScore()
+void testwindow::AnswerControls::countAndScore()
 {
-    ++session_.answered;
-    session_.rescore();
-    showSession();
+    ++w_.session_.answered;
+    w_.session_.rescore();
+    w_.showSession();
 }
 
 // Shows the verdict as the mode asks, moves on in the modes that do, and
 // speaks the verdict of the question just answered.
-void frmMain::finishAnswer()
+void testwindow::AnswerControls::finishAnswer()
 {
-    const bool turbo = session_.mode == bank::AnswerMode::Turbo;
-    const bool movesOn = turbo || session_.mode == bank::AnswerMode::DontTell;
+    const bool turbo = w_.session_.mode == bank::AnswerMode::Turbo;
+    const bool movesOn = turbo || w_.session_.mode == bank::AnswerMode::DontTell;
     // Taken before moving on, which shows the next question.
-    const QStringList verdict = VerdictLines();
-    if (turbo) setShown("txtSA", true);
-    if (movesOn) cmdNext_Action();
-    if (voiceAssist()) CallSpeak(verdict);
+    const QStringList verdict = w_.parts_->speaking.VerdictLines();
+    if (turbo) w_.setShown("txtSA", true);
+    if (movesOn) w_.runMove(frmMain::Move::Next);
+    if (w_.voiceAssist()) w_.parts_->speaking.CallSpeak(verdict);
 }
 
-void frmMain::revealByMode()
+void testwindow::AnswerControls::revealByMode()
 {
-    if (session_.mode == bank::AnswerMode::UseAnswerButton || session_.mode == bank::AnswerMode::BypassAnswerButton) {
-        setShown("txtAnswer", true);
-        setShown("txtSA", true);
+    if (w_.session_.mode == bank::AnswerMode::UseAnswerButton || w_.session_.mode == bank::AnswerMode::BypassAnswerButton) {
+        w_.setShown("txtAnswer", true);
+        w_.setShown("txtSA", true);
     }
 }
 
-void frmMain::cmdAnswer2_Action()
+// The answer step (Answer, or the choice itself in the modes without it):
+// the position counted once, the verdict shown as the mode asks.
+void testwindow::AnswerControls::answerStep()
 {
-    if (!HasQuestion()) return;
+    if (!w_.HasQuestion()) return;
     Speech::speak(" ", true);
-    const bool first = !session_.answeredHere;
+    const bool first = !w_.session_.answeredHere;
     // The position's mark is the last write of an answer: without it the
     // answer is not counted, and the verdicts the choices counted on this
     // position are taken back.
-    if (!UpDateMark()) {
-        session_.correct -= uncountedRight_;
-        session_.incorrect -= uncountedWrong_;
-        forgetUncounted();
-        showSession();
+    if (!w_.UpDateMark()) {
+        w_.session_.correct -= w_.uncountedRight_;
+        w_.session_.incorrect -= w_.uncountedWrong_;
+        w_.forgetUncounted();
+        w_.showSession();
         answerNotStored();
         return;
     }
@@ -218,72 +192,129 @@ void frmMain::cmdAnswer2_Action()
     finishAnswer();
 }
 
-void frmMain::cmdAnswer_Action()
+// The hidden Answer button of the copy panel: the shown question stored
+// first, then answered with the choice made.
+void testwindow::AnswerControls::answerWithStore()
 {
     // A new question being written is no stored question to answer.
-    if (!HasQuestion() || !QVR5 || writingNewQuestion()) return;
+    if (!w_.HasQuestion() || !w_.QVR5 || w_.writingNewQuestion()) return;
     Speech::speak(" ", true);
     // Nothing of an answer the bank did not take stays counted; the position
     // stays where the store left it.
-    const TestSession before = session_;
+    const TestSession before = w_.session_;
     auto takeBack = [this, &before] {
-        session_.correct = before.correct;
-        session_.incorrect = before.incorrect;
-        session_.answeredHere = before.answeredHere;
-        showSession();
+        w_.session_.correct = before.correct;
+        w_.session_.incorrect = before.incorrect;
+        w_.session_.answeredHere = before.answeredHere;
+        w_.session_.verdict = before.verdict;
+        w_.showSession();
     };
     // The shown question is stored with its answered mark ("X") first.
-    session_.answeredHere = true;
-    showSession();
-    const QString answered = rs->field("ID");
+    w_.session_.answeredHere = true;
+    w_.showSession();
+    const qint64 answered = w_.question_.id;
     // Stored, and still the question on screen (not one the reload fell back to).
-    if (!storeAnsweredQuestion() || !HasQuestion() || rs->field("ID") != answered) {
+    if (!w_.editing_->storeAnsweredQuestion() || !w_.HasQuestion() || w_.question_.id != answered) {
         takeBack();  // the store has told why
         return;
     }
-    session_.answeredHere = true;
-    showSession();
-    setEnabledOf("cmdSave", false);
+    w_.session_.answeredHere = true;
+    w_.showSession();
+    w_.setEnabledOf("cmdSave", false);
 
-    // The answered flag, the verdict's memory columns and the chosen letter
-    // go into the row in one write.
-    const QString verdictBefore = text("txtSA");
-    setText("txtRemember", bank::marks::kAnswered);
-    putMemory(this, {{"txtRemember", "Remember"}});
-    for (int i = 0; i < 4; ++i) {
-        auto* option = c<QRadioButton>(kOptions[i]);
-        if (!option || !option->isChecked()) continue;
-        countVerdict(session_, judge(this, i));
-        setText("txtSnoop", QLatin1String(kLetters[i]));
-        putMemory(this, {{"txtSnoop", "Snoop"}});
-        break;
+    // The answered flag, and with a choice its letter and its verdict's
+    // memory columns, go into the row in one write.
+    const bank::Choice letter = w_.session_.chosen;
+    const bank::Verdict verdict = bank::judge(w_.question_, letter);
+    if (letter != bank::Choice::None) {
+        countVerdict(w_.session_, verdict);
+        w_.session_.verdict = verdict;
     }
-    if (!questions().storeRow(*rs)) {
+    if (!w_.questions().storeAnswer(*w_.rs, letter, verdict)) {
         takeBack();
-        setText("txtSA", verdictBefore);
         answerNotStored();
         return;
     }
-    showSession();
+    w_.question_ = bank::Question::fromRow(*w_.rs);
+    w_.showQuestion(true);
+    w_.showChoice();
+    w_.showSession();
     revealByMode();
     countAndScore();
     finishAnswer();
 }
 
-void frmMain::cmdCheat_Action()
+// ---------------------------------------------------------------- handlers
+
+namespace testwindow {
+
+AnswerControls::AnswerControls(frmMain& w) : w_(w)
+{
+    using A = AnswerControls;
+    w.bindMouseDown("radA", this, &A::radA_MouseDown);
+    w.bindMouseDown("radB", this, &A::radB_MouseDown);
+    w.bindMouseDown("radC", this, &A::radC_MouseDown);
+    w.bindMouseDown("radD", this, &A::radD_MouseDown);
+    w.bindMouseDown("lblA", this, &A::lblA_MouseDown);
+    w.bindMouseDown("lblB1", this, &A::lblB1_MouseDown);
+    w.bindMouseDown("lblC", this, &A::lblC_MouseDown);
+    w.bindMouseDown("lblD", this, &A::lblD_MouseDown);
+    w.bindKeyDown("lblB1", this, &A::lblB1_KeyDown);
+    w.bindKeyDown("lblC", this, &A::lblC_KeyDown);
+    w.bindKeyDown("lblD", this, &A::lblD_KeyDown);
+    w.bindAction("optA", this, &A::optA_Action);
+    w.bindAction("optB", this, &A::optB_Action);
+    w.bindAction("optC", this, &A::optC_Action);
+    w.bindAction("optD", this, &A::optD_Action);
+    w.bindAction("Timer3", this, &A::Timer3_Action);
+    w.bindAction("Timer4", this, &A::Timer4_Action);
+    w.bindAction("cmdAnswer2", this, &A::cmdAnswer2_Action);
+    w.bindAction("cmdAnswer", this, &A::cmdAnswer_Action);
+    w.bindAction("cmdCheat", this, &A::cmdCheat_Action);
+}
+
+bool AnswerControls::radA_MouseDown(int, int) { return pressMark(&w_, 0); }
+bool AnswerControls::radB_MouseDown(int, int) { return pressMark(&w_, 1); }
+bool AnswerControls::radC_MouseDown(int, int) { return pressMark(&w_, 2); }
+bool AnswerControls::radD_MouseDown(int, int) { return pressMark(&w_, 3); }
+bool AnswerControls::lblA_MouseDown(int, int) { return pressLetter(&w_, 0); }
+bool AnswerControls::lblB1_MouseDown(int, int) { return pressLetter(&w_, 1); }
+bool AnswerControls::lblC_MouseDown(int, int) { return pressLetter(&w_, 2); }
+bool AnswerControls::lblD_MouseDown(int, int) { return pressLetter(&w_, 3); }
+bool AnswerControls::lblB1_KeyDown(const QString&) { return pressLetter(&w_, 1); }
+bool AnswerControls::lblC_KeyDown(const QString&) { return pressLetter(&w_, 2); }
+bool AnswerControls::lblD_KeyDown(const QString&) { return pressLetter(&w_, 3); }
+void AnswerControls::optA_Action() { choose(bank::Choice::A); }
+void AnswerControls::optB_Action() { choose(bank::Choice::B); }
+void AnswerControls::optC_Action() { choose(bank::Choice::C); }
+void AnswerControls::optD_Action() { choose(bank::Choice::D); }
+
+void AnswerControls::Timer3_Action()
+{
+    const bank::Choice letter = w_.pressed_;
+    if (letter != bank::Choice::None) w_.pick(letter, false);
+}
+
+void AnswerControls::Timer4_Action() { w_.ClearChoice(false); }
+void AnswerControls::cmdAnswer2_Action() { answerStep(); }
+void AnswerControls::cmdAnswer_Action() { answerWithStore(); }
+
+void AnswerControls::cmdCheat_Action()
 {
     // The button's caption tells whether the score panel is shown.
-    if (bank::same(text("cmdCheat"), "Hide score?")) {
-        setShown("grp1", false);
-        setText("cmdCheat", "Cheat");
+    if (bank::same(w_.text("cmdCheat"), "Hide score?")) {
+        w_.setShown("grp1", false);
+        w_.setText("cmdCheat", "Cheat");
         return;
     }
     if (Ui::confirm("Its builds character to face the unknown. Do you really want to see how you are doing on this "
                     "test? ")) {
         Ui::message("I am disappointed");
-        setShown("grp1", true);
-        setText("cmdCheat", "Hide score?");
+        w_.setShown("grp1", true);
+        w_.setText("cmdCheat", "Hide score?");
     } else {
         Ui::message("You are truly bold?");
     }
 }
+
+}  // namespace testwindow

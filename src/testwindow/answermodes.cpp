@@ -2,7 +2,7 @@
 // that choose one and store it in the settings row, what each mode shows
 // (its menu items, the Answer and Cheat buttons, the score panel), and the
 // layout of the choices in the mode "Show Only Correct Answer".
-#include "testwindow/frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "bank/settings.h"
 #include "shell/bankopen.h"
@@ -38,7 +38,7 @@ void frmMain::chooseAnswerMode(bank::AnswerMode mode)
 
 void frmMain::showAnswerMode()
 {
-    for (const ModeItem& m : kModeItems) SetMenuItem(m.item, m.mode != session_.mode, m.mode != session_.mode);
+    for (const ModeItem& m : kModeItems) setMenuItem(m.item, m.mode != session_.mode, m.mode != session_.mode);
     const bool dontTell = session_.mode == AnswerMode::DontTell;
     setShown("cmdAnswer2", session_.mode == AnswerMode::UseAnswerButton);
     setShown("grp1", !dontTell);
@@ -55,50 +55,35 @@ void frmMain::showChoices()
     }
 }
 
-bool frmMain::_mnuUserAnswerButton_Action()
-{
-    chooseAnswerMode(AnswerMode::UseAnswerButton);
-    return false;
-}
-
-bool frmMain::_mnuBipassAnswerButton_Action()
-{
-    chooseAnswerMode(AnswerMode::BypassAnswerButton);
-    return false;
-}
-
-bool frmMain::_OptionsTurboAnswer_Action()
-{
-    chooseAnswerMode(AnswerMode::Turbo);
-    return false;
-}
-
-bool frmMain::_OptionsDontTell_Action()
-{
-    chooseAnswerMode(AnswerMode::DontTell);
-    return false;
-}
-
-bool frmMain::_OptionShowCorrect_Action()
-{
-    chooseAnswerMode(AnswerMode::ShowOnlyCorrect);
-    return false;
-}
-
 void frmMain::CallAnswerShow()
 {
-    // The correct letter and the text of choice D, as shown.
-    const QString answer = text("txtAnswer");
-    int only = -1;
-    if (bank::same(answer, "A")) only = 0;
-    else if (bank::same(answer, "B")) only = 1;
-    else if (bank::same(answer, "C")) only = 2;
-    else if (bank::same(answer, "D")) {
-        const QString d = text("txtD");
-        only = bank::same(d, "All the above.") || bank::same(d, "All of the above") ? 4 : 3;
-    } else {
-        return;
-    }
+    // The shown question's correct letter, and the text of its choice D.
+    const bank::Choice correct = question_.correct();
+    if (correct == bank::Choice::None) return;
+    int only = bank::indexOf(correct);
+    if (correct == bank::Choice::D &&
+        (bank::same(question_.d, "All the above.") || bank::same(question_.d, "All of the above")))
+        only = 4;
     const char* const areas[] = {"txtA", "txtB", "txtC", "txtD"};
     for (int i = 0; i < 4; ++i) setShown(areas[i], only == 4 || only == i);
 }
+
+namespace testwindow {
+
+AnswerModeItems::AnswerModeItems(frmMain& w) : w_(w)
+{
+    using A = AnswerModeItems;
+    w.bindMenu("mnuUserAnswerButton", this, &A::_mnuUserAnswerButton_Action);
+    w.bindMenu("mnuBipassAnswerButton", this, &A::_mnuBipassAnswerButton_Action);
+    w.bindMenu("OptionsTurboAnswer", this, &A::_OptionsTurboAnswer_Action);
+    w.bindMenu("OptionsDontTell", this, &A::_OptionsDontTell_Action);
+    w.bindMenu("OptionShowCorrect", this, &A::_OptionShowCorrect_Action);
+}
+
+void AnswerModeItems::_mnuUserAnswerButton_Action() { w_.chooseAnswerMode(AnswerMode::UseAnswerButton); }
+void AnswerModeItems::_mnuBipassAnswerButton_Action() { w_.chooseAnswerMode(AnswerMode::BypassAnswerButton); }
+void AnswerModeItems::_OptionsTurboAnswer_Action() { w_.chooseAnswerMode(AnswerMode::Turbo); }
+void AnswerModeItems::_OptionsDontTell_Action() { w_.chooseAnswerMode(AnswerMode::DontTell); }
+void AnswerModeItems::_OptionShowCorrect_Action() { w_.chooseAnswerMode(AnswerMode::ShowOnlyCorrect); }
+
+}  // namespace testwindow

@@ -2,38 +2,11 @@
 // question set back in line with the database after editing, and the jumps
 // the table of contents asks for: to a chosen question, or to the questions
 // flagged as new or updated in their notes.
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "bank/questions.h"
 #include "shell/windows.h"
-
-void frmMain::cmb1_Change()
-{
-    const QString chosen = text("cmb1");
-    // The popup's heading row chooses nothing.
-    if (bank::same(chosen, "List Of Chapters") || !QVR5) return;
-
-    // Counted before the Mark write below, so the count a connection already
-    // knows for the unchanged file can be used instead of a recount.
-    const qint64 bankCount = questions().count();
-    setShown("txtAnswer", false);
-    setShown("txtSA", false);
-    clearSessionMarks();
-    setChapterKey(chosen);
-    setText("txtSqlCall", QString::number(bankCount));
-
-    rs = SelectChapterSet(chosen);
-    StartSetAtFirst();
-
-    SetMenuItem("QuestionsLockQuestions", false, false);
-    setShown("cmdSave2", false);
-    session_.resetCounts();
-    showSession();
-    const bool all = bank::isAllChapters(chosen);
-    SetMenuItem("RenumberDatabase", all, all);
-    SetMenuItem("RenumberQuestions", !all, !all);
-    ApplyFonts();
-}
+#include "testwindow/looks.h"
 
 void frmMain::ReloadChapter()
 {
@@ -58,30 +31,80 @@ void frmMain::GetDataBaseNumber()
 
 // ---------------------------------------------------------------- jumps
 
-void frmMain::cmdFindFast_Action()
+void frmMain::takeHandoff(Handoff handoff)
 {
-    if (!rs) return;
-    const QString wanted = contents()->questionToFind();
-    while (!rs->eof() && !bank::same(rs->field("Question"), wanted)) rs->MoveNext();
-    if (HasQuestion()) {
-        // The found question becomes the position, with its Mark row.
-        const int position = rs->position() + 1;
-        marks_.moveTo(position);
-        session_.position = position;
-        forgetUncounted();
-        setProgress(position);
+    switch (handoff) {
+    case Handoff::Unanswered: push("cmdUnanswered"); return;
+    case Handoff::Elephants: push("cmdElephant"); return;
+    case Handoff::LastSession: push("cmdResume2"); return;
+    case Handoff::Mistakes: push("cmdResume3"); return;
+    case Handoff::Report: push("cmdReport"); return;
+    case Handoff::ChapterReport: push("cmdReport2"); return;
+    case Handoff::FindQuestion: push("cmdFindFast"); return;
+    case Handoff::NewQuestions: parts_->search.FindFlagged(bank::marks::kNewQuestion); return;
+    case Handoff::ChangedQuestions: parts_->search.FindFlagged(bank::marks::kChangedQuestion); return;
     }
-    UpdateDisplay();
-    ClearChoice(false);
-    RefreshQuestionControls();
 }
 
-// The questions whose notes carry a marker become the set.
-void frmMain::FindFlagged(const QString& marker)
+// ---------------------------------------------------------------- handlers
+
+namespace testwindow {
+
+void Navigation::cmb1_Change()
 {
-    if (!QVR5) return;
-    useQuestionSet(questions().flagged(marker));
+    const QString chosen = w_.text("cmb1");
+    // The popup's heading row chooses nothing.
+    if (bank::same(chosen, "List Of Chapters") || !w_.QVR5) return;
+
+    // Counted before the Mark write below, so the count a connection already
+    // knows for the unchanged file can be used instead of a recount.
+    const qint64 bankCount = w_.questions().count();
+    w_.setShown("txtAnswer", false);
+    w_.setShown("txtSA", false);
+    w_.clearSessionMarks();
+    w_.setChapterKey(chosen);
+    w_.setText("txtSqlCall", QString::number(bankCount));
+
+    w_.rs = w_.SelectChapterSet(chosen);
+    w_.StartSetAtFirst();
+
+    w_.setMenuItem("QuestionsLockQuestions", false, false);
+    w_.setShown("cmdSave2", false);
+    w_.session_.resetCounts();
+    w_.showSession();
+    const bool all = bank::isAllChapters(chosen);
+    w_.setMenuItem("RenumberDatabase", all, all);
+    w_.setMenuItem("RenumberQuestions", !all, !all);
+    w_.looks().font.apply();
 }
 
-void frmMain::FindNew() { FindFlagged(bank::marks::kNewQuestion); }
-void frmMain::FindChange() { FindFlagged(bank::marks::kChangedQuestion); }
+}  // namespace testwindow
+
+namespace testwindow {
+
+void Search::FindFlagged(const QString& marker)
+{
+    if (!w_.QVR5) return;
+    w_.useQuestionSet(w_.questions().flagged(marker));
+}
+
+void Search::cmdFindFast_Action()
+{
+    if (!w_.rs) return;
+    const QString wanted = windows::contents()->questionToFind();
+    const int found = bank::indexOfText(*w_.rs, wanted);
+    w_.rs->moveTo(found < 0 ? w_.rs->RecordCount() : found);
+    if (w_.HasQuestion()) {
+        // The found question becomes the position, with its Mark row.
+        const int position = w_.rs->position() + 1;
+        w_.marks_.moveTo(position);
+        w_.session_.position = position;
+        w_.forgetUncounted();
+        w_.setProgress(position);
+    }
+    w_.UpdateDisplay();
+    w_.ClearChoice(false);
+    w_.RefreshQuestionControls();
+}
+
+}  // namespace testwindow

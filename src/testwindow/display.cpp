@@ -1,5 +1,5 @@
-// Showing the current question: the display fields that every other
-// operation reads the shown question from, and the position bookkeeping that
+// Showing the current question: the question read from the set's row, the
+// display fields written from it, and the position bookkeeping that
 // keeps the question set, the Mark cursor, the counter and the progress bar
 // in step.
 #include "frmmain.h"
@@ -9,17 +9,24 @@
 #include <climits>
 
 namespace {
-struct FieldColumn {
+// Which display field shows which field of the question; the memories are
+// the fields an answer writes.
+struct FieldOf {
     const char* field;
-    const char* column;
+    QString bank::Question::*value;
+    bool memory;
 };
-// Which display field holds which column of the question set.
-const FieldColumn kDisplay[] = {
-    {"txtQuestion", "Question"}, {"txtA", "A"},           {"txtB", "B"},           {"txtC", "C"},
-    {"txtD", "D"},               {"txtAnswer", "Answer"}, {"txtChapter", "Chapter"}, {"txtQNUM", "QNUM"},
-    {"txtCall", "Call"},         {"txtLevel", "FF"},      {"txtNotes", "Memo"},     {"txtX", "X"},
-    {"txtElephant", "Elephant"}, {"txtE", "E"},           {"txtSnoop", "Snoop"},    {"txtRemember", "Remember"},
-    {"txtTeach", "Teach"},       {"txtImage", "Picture"}, {"txtVideo", "Video"},
+const FieldOf kDisplay[] = {
+    {"txtQuestion", &bank::Question::question, false}, {"txtA", &bank::Question::a, false},
+    {"txtB", &bank::Question::b, false},               {"txtC", &bank::Question::c, false},
+    {"txtD", &bank::Question::d, false},               {"txtAnswer", &bank::Question::answer, false},
+    {"txtChapter", &bank::Question::chapter, false},   {"txtQNUM", &bank::Question::qnum, false},
+    {"txtCall", &bank::Question::call, false},         {"txtLevel", &bank::Question::level, false},
+    {"txtNotes", &bank::Question::notes, false},       {"txtX", &bank::Question::wrong, true},
+    {"txtElephant", &bank::Question::elephant, true},  {"txtE", &bank::Question::e, true},
+    {"txtSnoop", &bank::Question::snoop, true},        {"txtRemember", &bank::Question::remember, true},
+    {"txtTeach", &bank::Question::teach, false},       {"txtImage", &bank::Question::picture, false},
+    {"txtVideo", &bank::Question::video, false},
 };
 }  // namespace
 
@@ -38,17 +45,28 @@ void frmMain::showSession()
     setText("txtSet", QString::number(session_.position));
 }
 
-void frmMain::UpdateDisplay()
+void frmMain::showQuestion(bool memoriesOnly)
 {
-    for (const FieldColumn& fc : kDisplay) setText(fc.field, rs ? rs->field(fc.column) : QString());
-    setText("txtCount", QString::number(SetCount()));
-    // The question in the stored font: typing in the font panel that was not
-    // confirmed gives way to it.
-    CallFonts();
+    for (const FieldOf& f : kDisplay)
+        if (!memoriesOnly || f.memory) setText(f.field, question_.*f.value);
+}
 
+void frmMain::showHeldPosition()
+{
+    question_ = rs ? bank::Question::fromRow(*rs) : bank::Question();
+    showQuestion();
+    setText("txtCount", QString::number(SetCount()));
     session_.answeredHere = !marks_.mark().isEmpty();
     setText("txtKey", marks_.id());
     showSession();
+}
+
+void frmMain::UpdateDisplay()
+{
+    showHeldPosition();
+    // The question in the stored font: typing in the font panel that was not
+    // confirmed gives way to it.
+    CallFonts();
     emit questionShown();
 }
 

@@ -22,7 +22,7 @@ public:
     virtual void togglePicture() = 0;
     virtual void toggleVideo() = 0;
     // The buttons of one question ("P", "V", "T") after it changed.
-    virtual void refreshQuestionControls() = 0;
+    virtual void refreshQuestionButtons() = 0;
     // The question typeface, size and colour on the card again.
     virtual void applyQuestionFonts() = 0;
     // Counts the bank and the copy panel's target chapter afresh.

@@ -1,5 +1,6 @@
-// The question font's handlers and the font panel as the question font sees
-// it (MainFontPanel); the work is appearance::QuestionFont's.
+// The question font on the card, and the font panel as the question font sees
+// it (MainFontPanel); the work, and the panel's handlers, are
+// appearance::QuestionFont's.
 #include "frmmain.h"
 
 #include "testwindow/looks.h"
@@ -14,42 +15,6 @@ const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "tx
 // ---------------------------------------------------------------- handlers
 
 void frmMain::CallFonts() { looks().font.callFonts(); }
-
-void frmMain::ApplyFonts() { looks().font.apply(); }
-
-bool frmMain::lblFont_MouseDown(int, int)
-{
-    looks().font.openPanel();
-    return false;
-}
-
-bool frmMain::_ChangeType_Action()
-{
-    looks().font.openPanel();
-    return false;
-}
-
-void frmMain::cmb2_Open() { looks().font.listTypefaces(); }
-
-void frmMain::cmb2_Change() { looks().font.typefacePicked(); }
-
-bool frmMain::txtFontSize_KeyDown(const QString& key)
-{
-    if (appearance::QuestionFont::confirms(key)) push("cmdOk");
-    return false;
-}
-
-bool frmMain::recTextColor_MouseDown(int, int)
-{
-    push("cmdColor");
-    return false;
-}
-
-void frmMain::cmdColor_Action() { looks().font.chooseColour(); }
-
-void frmMain::cmdOk_Action() { looks().font.ok(); }
-
-void frmMain::cmdDefaults_Action() { looks().font.defaults(); }
 
 // ---------------------------------------------------------------- the panel
 
@@ -98,16 +63,18 @@ void MainFontPanel::setSwatch(const QColor& colour)
     if (auto* swatch = w_.c<RectShape>("recTextColor")) swatch->setFillColor(colour);
 }
 
-void MainFontPanel::applyToQuestion(const QString& family, int pixelSize, const QColor& colour)
+void MainFontPanel::applyToQuestion(const QString& family, qreal size, const QColor& colour)
 {
-    // Sizes are in the layout's units (pixels); 0 is the interface font's size.
+    // Sizes are in the layout's units, one to a pixel at the design size, as
+    // the interface font's; 0 is the interface font's size. A size is given
+    // as a point size, which keeps its fraction (a pixel size is whole).
     const QFont standard = QApplication::font();
     for (const char* name : kQuestionAreas) {
         auto* area = w_.c<QTextEdit>(name);
         if (!area) continue;
         QFont f = area->font();
         f.setFamily(family.isEmpty() ? standard.family() : family);
-        if (pixelSize > 0) f.setPixelSize(pixelSize);
+        if (size > 0) f.setPointSizeF(size * 72.0 / area->logicalDpiY());
         else if (standard.pixelSize() > 0) f.setPixelSize(standard.pixelSize());
         else f.setPointSizeF(standard.pointSizeF());
         w_.applyFont(name, f);

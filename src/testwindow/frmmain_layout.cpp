@@ -47,18 +47,6 @@ void frmMain::Layout()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
-    _CreateControls0();
-    _CreateControls1();
-    _CreateControls2();
-    _CreateControls3();
-    _CreateControls4();
-    _CreateControls5();
-    _CreateControls6();
-    _CreateControls7();
-}
-
-void frmMain::_CreateControls0()
-{
     add("cmdReset", Kind::PushButton, "", 1125, 337, 29, 12, "T", "hidden|default|tab=75");
     // Status bar along the bottom edge.
     add("GroupBox1", Kind::GroupBox, "", 2, 718, 1278, 39, "", "tab=63");
@@ -87,10 +75,7 @@ void frmMain::_CreateControls0()
     add("cmdResume3", Kind::PushButton, "", 1153, 317, 109, 15, "Resume3", "hidden|tab=100");
     // Score panel, top right.
     add("grp1", Kind::GroupBox, "", 979, 1, 289, 59, "", "tab=78");
-}
 
-void frmMain::_CreateControls1()
-{
     add("txtCorrect", Kind::TextField, "grp1", 989, 27, 60, 20, "", "readonly|right|tab=0");
     add("lblScore", Kind::Label, "grp1", 1204, 7, 48, 20, "Score", "centred|tab=1");
     add("lblCount2", Kind::Label, "grp1", 1138, 7, 48, 20, "Count", "centred|tab=2");
@@ -121,10 +106,7 @@ void frmMain::_CreateControls1()
     // Bottom command row, right part.
     add("GroupBox11", Kind::GroupBox, "", 667, 676, 599, 44, "", "tab=109");
     add("cmdTerms", Kind::PushButton, "GroupBox11", 669, 688, 103, 20, "Terminology", "tab=0");
-}
 
-void frmMain::_CreateControls2()
-{
     add("cmdBuild", Kind::PushButton, "GroupBox11", 903, 688, 69, 20, "Print", "tab=1");
     add("cmdExit", Kind::PushButton, "GroupBox11", 1205, 688, 55, 20, "Exit", "tab=2");
     add("cmdNotes", Kind::PushButton, "GroupBox11", 776, 688, 56, 20, "Notes", "tab=3");
@@ -157,10 +139,7 @@ void frmMain::_CreateControls2()
     add("txtK", Kind::TextField, "GroupBox13", 15, 9, 129, 20, "", "hidden|tab=98");
     add("txtIDKey", Kind::TextField, "GroupBox13", 145, 38, 172, 22, "txtIDKey", "hidden|tab=99");
     add("txtCloneTell", Kind::TextField, "GroupBox13", 594, 3, 123, 23, "txtCloneTell", "hidden|tab=100");
-}
 
-void frmMain::_CreateControls3()
-{
     add("cmb1", Kind::PopupMenu, "GroupBox13", 488, 28, 269, 20, "List Of Chapters");
     add("cmdElephant", Kind::PushButton, "", 1132, 331, 118, 32, "Elephant", "hidden|tab=114");
     // Notes panel.
@@ -199,10 +178,7 @@ void frmMain::_CreateControls3()
     add("Canvas1", Kind::Canvas, "GroupBox14", 24, 78, 808, 542);
     c<Canvas>("Canvas1")->setBackdrop(Pictures::Bluffc());
     add("lblA", Kind::Label, "Canvas1", 63, 195, 17, 37, "A", "bold|size=20");
-}
 
-void frmMain::_CreateControls4()
-{
     add("lblB1", Kind::Label, "Canvas1", 63, 293, 17, 37, "B", "bold|size=20");
     add("lblC", Kind::Label, "Canvas1", 63, 393, 17, 37, "C", "bold|size=20");
     add("optC", Kind::RadioButton, "Canvas1", 100, 94, 36, 20, "", "hidden");
@@ -238,10 +214,7 @@ void frmMain::_CreateControls4()
     add("staC", Kind::Label, "canChapters", 637, 118, 96, 21, "Count:", "tab=17");
     add("staI", Kind::Label, "canChapters", 349, 112, 259, 23, "Chapters To Include In Random Test", "tab=18");
     add("txtList", Kind::TextField, "canChapters", 185, 105, 94, 19, "", "hidden|tab=19");
-}
 
-void frmMain::_CreateControls5()
-{
     add("staChap", Kind::Label, "canChapters", 45, 113, 224, 21, "Available Chapters", "tab=20");
     // Bottom command row, left part: navigation and editing.
     add("GroupBox9", Kind::GroupBox, "", 2, 676, 324, 44, "", "tab=163");
@@ -278,10 +251,7 @@ void frmMain::_CreateControls5()
     whiteText(add("StaticText16", Kind::Label, "GroupBox16", 587, 81, 96, 16, "Type Face", "tab=0"));
     add("txtFont", Kind::TextField, "GroupBox16", 587, 103, 240, 20, "", "tab=1");
     whiteText(add("StaticText17", Kind::Label, "GroupBox16", 860, 85, 51, 15, "Size", "centred|tab=2"));
-}
 
-void frmMain::_CreateControls6()
-{
     add("txtFontSize", Kind::TextField, "GroupBox16", 861, 102, 50, 20, "", "right|tab=3");
     whiteText(add("StaticText18", Kind::Label, "GroupBox16", 840, 130, 80, 14, "Font Color", "right|tab=4"));
     add("recTextColor", Kind::Rectangle, "GroupBox16", 868, 153, 37, 37, "", "tab=5");
@@ -319,10 +289,7 @@ void frmMain::_CreateControls6()
     add("Timer5", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=1");
     add("txtLook", Kind::TextField, "CanRecall", 51, 521, 96, 19, "", "hidden|tab=11");
     add("cmdLoad", Kind::PushButton, "CanRecall", 273, 571, 70, 20, "Load", "disabled|tab=12");
-}
 
-void frmMain::_CreateControls7()
-{
     add("Canvas4", Kind::Canvas, "", 11, 1, 109, 90, "", "hidden|tab=141");
     add("cmdCopy", Kind::PushButton, "", 1208, 228, 57, 20, "Copy", "hidden|tab=178");
     add("txtLastClone", Kind::TextField, "", 970, 56, 89, 22, "txtLastClone", "hidden|tab=179");

@@ -1,5 +1,5 @@
 // The main test window as other windows and the study subsystems see it.
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "bank/numbers.h"
 #include "bank/sessionmarks.h"
@@ -19,6 +19,7 @@ void frmMain::setSession(const TestSession& s)
 {
     session_ = s;
     showSession();
+    showChoice();
 }
 
 void frmMain::useQuestionSet(RecordSetPtr set)
@@ -46,12 +47,6 @@ void frmMain::leaveToContents()
     closeWindow();
 }
 
-frmMain::ShownQuestion frmMain::shownQuestion() const
-{
-    return {text("txtQuestion"), text("txtA"),      text("txtB"),     text("txtC"),
-            text("txtD"),        text("txtAnswer"), text("txtTeach"), text("txtChapter")};
-}
-
 bool frmMain::voiceAssist() const
 {
     auto* speak = c<QCheckBox>("chkSpeak");
@@ -70,7 +65,7 @@ void frmMain::showNextOfSet()
     if (!rs) return;
     rs->MoveNext();
     UpdateDisplay();
-    setProgress(bank::leadingNumber(text("txtQNUM")));
+    setProgress(bank::leadingNumber(question_.qnum));
 }
 
 void frmMain::showPrintCounters(int item, int page)
@@ -88,12 +83,16 @@ void frmMain::showSetAt(RecordSetPtr set, int index)
     alignSetAt(count > 0 ? qBound(0, index, count - 1) + 1 : 1);
 }
 
-void frmMain::refreshQuestionControls()
+void frmMain::refreshQuestionButtons()
 {
     // A playing video stops before its player goes.
-    if (shown("mov1")) cmdVideo_Action();
+    if (shown("mov1")) parts_->media.cmdVideo_Action();
     RefreshQuestionControls();
 }
+
+void frmMain::togglePicture() { parts_->media.cmdPicture_Action(); }
+
+void frmMain::toggleVideo() { parts_->media.cmdVideo_Action(); }
 
 void frmMain::closeWithoutStoring()
 {

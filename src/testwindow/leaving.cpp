@@ -1,48 +1,50 @@
 // Leaving the main test window: "Exit" and File > "Exit" store the session as
 // the last session and return to the table of contents; "Terminology" and
 // "Print" open their windows over the test.
-#include "shell/windows.h"
-#include "testwindow/frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "bank/numbers.h"
 #include "bank/settings.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
+#include "shell/windows.h"
 
 // Offers the session's score to the table of contents as the high score of
 // the chapter it handed over, when the session studied that very chapter (not
 // the whole bank) and the score beats, as a whole number, the high score the window
 // took over at its opening. The contents window stores and announces it only
 // when the chapter has its row and the score beats the stored one.
-QStringList frmMain::recordHighScore()
+namespace testwindow {
+
+QStringList WindowCommands::recordHighScore()
 {
     ContentsWindow* handedOver = windows::existingContents();
     if (!handedOver) return {};
     const QString chosen = handedOver->chapterKey().trimmed();
-    if (bank::isAllChapters(chosen) || !bank::same(chosen, chapterKey().trimmed())) return {};
-    if (session_.score <= bank::leadingNumber(text("txtLastScore"))) return {};
+    if (bank::isAllChapters(chosen) || !bank::same(chosen, w_.chapterKey().trimmed())) return {};
+    if (w_.session_.score <= bank::leadingNumber(w_.text("txtLastScore"))) return {};
     QString failure;
-    if (handedOver->offerHighScore(QString::number(session_.score), &failure) || failure.isEmpty()) return {};
+    if (handedOver->offerHighScore(QString::number(w_.session_.score), &failure) || failure.isEmpty()) return {};
     return {QStringLiteral("the new high score (%1)").arg(failure)};
 }
 
 // The session as the last session in the settings row; what could not be
 // stored, for the student.
-QStringList frmMain::storeLastSession()
+QStringList WindowCommands::storeLastSession()
 {
-    Database* db = QVR5.get();
+    Database* db = w_.QVR5.get();
     if (!db || !db->isConnected()) return {QStringLiteral("the session's results (the database is not open)")};
     bank::LastSession last;
-    last.correct = QString::number(session_.correct);
-    last.incorrect = QString::number(session_.incorrect);
-    last.score = QString::number(session_.score);
-    last.answered = QString::number(session_.answered);
-    last.duration = text("txtTimer2").trimmed();
-    last.date = text("lblDate").trimmed();
-    last.time = text("lblTime").trimmed();
+    last.correct = QString::number(w_.session_.correct);
+    last.incorrect = QString::number(w_.session_.incorrect);
+    last.score = QString::number(w_.session_.score);
+    last.answered = QString::number(w_.session_.answered);
+    last.duration = w_.text("txtTimer2").trimmed();
+    last.date = w_.text("lblDate").trimmed();
+    last.time = w_.text("lblTime").trimmed();
     // The whole bank's questions are known by their Call number, a chapter's by QNUM.
-    last.total = (bank::isAllChapters(chapterKey().trimmed()) ? text("txtCall") : text("txtQNUM")).trimmed();
-    last.chapter = text("txtChapterLook").trimmed();
+    last.total = (bank::isAllChapters(w_.chapterKey().trimmed()) ? w_.question_.call : w_.question_.qnum).trimmed();
+    last.chapter = w_.text("txtChapterLook").trimmed();
     switch (bank::settings().store(*db, [&](bank::Settings& s) { s.last = last; })) {
     case bank::SettingsService::Outcome::Done: return {};
     case bank::SettingsService::Outcome::NoRow: return {QStringLiteral("the session's results (no settings row)")};
@@ -52,17 +54,17 @@ QStringList frmMain::storeLastSession()
 }
 
 // The steps both exits share; `withHighScore` for the window's Exit button.
-void frmMain::leaveSession(bool withHighScore)
+void WindowCommands::leaveSession(bool withHighScore)
 {
     QStringList failures;
     {
         Ui::WaitCursor wait;
-        Database* db = QVR5.get();
+        Database* db = w_.QVR5.get();
         const bool open = db && db->isConnected();
         if (open && !bank::SessionMarks::clear(*db, true))
             failures << QStringLiteral("clearing the answered marks (%1)").arg(db->ErrorMessage());
         Speech::speak(QStringLiteral(" "), true);
-        setText("txtChapterLook", chapterKey());
+        w_.setText("txtChapterLook", w_.chapterKey());
         failures << storeLastSession();
         if (open && withHighScore) failures << recordHighScore();
     }
@@ -73,18 +75,13 @@ void frmMain::leaveSession(bool withHighScore)
     // in its own opening; one that was only hidden is refreshed here.
     const bool existed = windows::existingContents() != nullptr;
     ContentsWindow* home = windows::showContents();
-    closeWindow();
+    w_.closeWindow();
     if (existed) home->refreshLastSession();
 }
 
-void frmMain::cmdExit_Action() { leaveSession(true); }
+void WindowCommands::cmdExit_Action() { leaveSession(true); }
+void WindowCommands::_FileExit_Action() { leaveSession(false); }
+void WindowCommands::cmdTerms_Action() { windows::showTerms(); }
+void WindowCommands::cmdBuild_Action() { windows::showPrintCentre(); }
 
-bool frmMain::_FileExit_Action()
-{
-    leaveSession(false);
-    return false;
-}
-
-void frmMain::cmdTerms_Action() { windows::showTerms(); }
-
-void frmMain::cmdBuild_Action() { windows::showPrintCentre(); }
+}  // namespace testwindow

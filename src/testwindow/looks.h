@@ -23,7 +23,7 @@ public:
     void setSizeText(const QString& text) override;
     QColor swatch() const override;
     void setSwatch(const QColor& colour) override;
-    void applyToQuestion(const QString& family, int pixelSize, const QColor& colour) override;
+    void applyToQuestion(const QString& family, qreal size, const QColor& colour) override;
 
 private:
     frmMain& w_;
@@ -45,7 +45,7 @@ private:
 };
 
 struct frmMain::Looks {
-    explicit Looks(frmMain& w) : skinWindow(w), skin(skinWindow), panel(w), font(panel) {}
+    explicit Looks(frmMain& w) : skinWindow(w), skin(skinWindow), panel(w), font(panel, w) {}
     MainSkinWindow skinWindow;
     appearance::MainSkin skin;
     MainFontPanel panel;

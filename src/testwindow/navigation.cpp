@@ -3,7 +3,7 @@
 // question and puts the controls of one question back into their neutral
 // state. The question set's cursor is the position: a set replaced or walked
 // by another operation is picked up from where its cursor stands.
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "platform/ui.h"
 
@@ -18,7 +18,7 @@ void frmMain::runMove(Move move)
         if (QWidget* popup = c("cmb1")) popup->setFocus();
         if (QWidget* next = c("cmdNext")) next->setFocus();
     }
-    if (shown("mov1")) cmdVideo_Action();
+    if (shown("mov1")) parts_->media.cmdVideo_Action();
 
     const int count = SetCount();
     const int current = rs->position() + 1;  // 0 before the first row, count + 1 past the last
@@ -48,21 +48,35 @@ void frmMain::runMove(Move move)
     else if (session_.mode == bank::AnswerMode::Turbo) ClearChoice(true);
     else if (Timer* t = timer("Timer4")) t->setMode(Timer::Single);
 
-    if (voiceAssist()) cmdRead_Action();
+    if (voiceAssist()) parts_->speaking.cmdRead_Action();
     RefreshQuestionControls();
 }
 
-void frmMain::cmdFirst_Action() { runMove(Move::First); }
-void frmMain::cmdPrevious_Action() { runMove(Move::Back); }
-void frmMain::cmdNext_Action() { runMove(Move::Next); }
-void frmMain::cmdLast_Action() { runMove(Move::Last); }
+namespace testwindow {
+
+Navigation::Navigation(frmMain& w) : w_(w)
+{
+    w.bindAction("cmdFirst", this, &Navigation::cmdFirst_Action);
+    w.bindAction("cmdPrevious", this, &Navigation::cmdPrevious_Action);
+    w.bindAction("cmdNext", this, &Navigation::cmdNext_Action);
+    w.bindAction("cmdLast", this, &Navigation::cmdLast_Action);
+    w.bindChange("cmb1", this, &Navigation::cmb1_Change);
+    w.bindAction("Timer8", this, &Navigation::Timer8_Action);
+}
+
+void Navigation::cmdFirst_Action() { w_.runMove(frmMain::Move::First); }
+void Navigation::cmdPrevious_Action() { w_.runMove(frmMain::Move::Back); }
+void Navigation::cmdNext_Action() { w_.runMove(frmMain::Move::Next); }
+void Navigation::cmdLast_Action() { w_.runMove(frmMain::Move::Last); }
+
+}  // namespace testwindow
 
 void frmMain::RefreshQuestionControls()
 {
-    setShown("cmdTeach2", !text("txtTeach").isEmpty());
+    setShown("cmdTeach2", !question_.teach.isEmpty());
     setShown("Canvas4", false);
-    setShown("cmdPicture", !text("txtImage").isEmpty());
+    setShown("cmdPicture", !question_.picture.isEmpty());
     setShown("mov1", false);
-    setShown("cmdVideo", !text("txtVideo").isEmpty());
+    setShown("cmdVideo", !question_.video.isEmpty());
     showChoices();
 }

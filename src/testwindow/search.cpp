@@ -2,42 +2,55 @@
 // the question, the choices and the notes of every question of the bank and
 // makes the questions found the question set. Nothing found brings back the
 // questions of the chapter key.
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "bank/questions.h"
 
-void frmMain::cmdSearch_Action()
+namespace testwindow {
+
+Search::Search(frmMain& w) : w_(w)
 {
-    setShown("txtInput", true);
-    setEnabledOf("cmdSearch", false);
-    if (QWidget* box = c("txtInput")) box->setFocus();
-    setText("lblB", QString::number(session_.position));
+    w.bindAction("cmdSearch", this, &Search::cmdSearch_Action);
+    w.bindKeyDown("txtInput", this, &Search::txtInput_KeyDown);
+    w.bindLostFocus("txtInput", [this] { txtInput_LostFocus(); });
+    w.bindAction("Timer5", this, &Search::Timer5_Action);
+    w.bindAction("cmdFindFast", this, &Search::cmdFindFast_Action);
 }
 
-void frmMain::txtInput_LostFocus()
+void Search::cmdSearch_Action()
 {
-    setShown("txtInput", false);
-    setEnabledOf("cmdSearch", true);
+    w_.setShown("txtInput", true);
+    w_.setEnabledOf("cmdSearch", false);
+    if (QWidget* box = w_.c("txtInput")) box->setFocus();
+    w_.setText("lblB", QString::number(w_.session_.position));
 }
 
-bool frmMain::txtInput_KeyDown(const QString& key)
+void Search::txtInput_LostFocus()
 {
-    if (key != QLatin1String("\r") || !QVR5) return false;
+    w_.setShown("txtInput", false);
+    w_.setEnabledOf("cmdSearch", true);
+}
+
+bool Search::txtInput_KeyDown(const QString& key)
+{
+    if (key != QLatin1String("\r") || !w_.QVR5) return false;
 
     // The typed text is one pattern; its own % and _ still act as wildcards.
     // A new set: its positions are not counted yet in this session.
-    useQuestionSet(questions().search(text("txtInput")));
-    setText("txtInput", "");
-    setShown("txtInput", false);
-    setEnabledOf("cmdSearch", true);
-    cmdFirst_Action();
-    if (Timer* t = timer("Timer5")) t->setMode(Timer::Single);
+    w_.useQuestionSet(w_.questions().search(w_.text("txtInput")));
+    w_.setText("txtInput", "");
+    w_.setShown("txtInput", false);
+    w_.setEnabledOf("cmdSearch", true);
+    w_.runMove(frmMain::Move::First);
+    if (Timer* t = w_.timer("Timer5")) t->setMode(Timer::Single);
 
-    if (text("txtQuestion").isEmpty()) {
-        rs = SelectChapterSet(chapterKey());
-        StartSetAtFirst();
+    if (w_.question_.question.isEmpty()) {
+        w_.rs = w_.SelectChapterSet(w_.chapterKey());
+        w_.StartSetAtFirst();
     }
     return false;
 }
 
-void frmMain::Timer5_Action() { cmdFirst_Action(); }
+void Search::Timer5_Action() { w_.runMove(frmMain::Move::First); }
+
+}  // namespace testwindow

@@ -6,6 +6,8 @@
 
 #include "bank/words.h"
 
+#include <optional>
+
 struct TestSession {
     int answered = 0;    // positions counted in this session
     int correct = 0;     // right answers
@@ -14,6 +16,8 @@ struct TestSession {
     bool answeredHere = false;  // the shown position was counted already
     bank::AnswerMode mode = bank::AnswerMode::None;
     int position = 0;    // 1-based position of the shown question (0: none)
+    bank::Choice chosen = bank::Choice::None;  // the letter chosen on the shown position
+    std::optional<bank::Verdict> verdict;       // the verdict last given (it stays until the next one)
 
     // The score in whole percent of right among right and wrong answers (0
     // when nothing was answered).

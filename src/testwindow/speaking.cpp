@@ -1,30 +1,36 @@
-// Reading aloud: Read, Stop, "T", the "Use Voice Assist" label and the spoken
-// verdict of an answer. The reports subsystem says what is spoken.
-#include "frmmain.h"
+// Reading aloud: Read, the "Use Voice Assist" label and the spoken verdict of
+// an answer (Stop and "T" are the reports subsystem's own, which also says
+// what is spoken).
+#include "testwindow/ownhandlers.h"
 
 #include "reports/readaloud.h"
 
 #include <QCheckBox>
 
-void frmMain::cmdRead_Action()
+namespace testwindow {
+
+Speaking::Speaking(frmMain& w) : w_(w)
 {
-    reports::ReadAloud::question(shownQuestion(), session_.mode == bank::AnswerMode::ShowOnlyCorrect);
+    w.bindAction("cmdRead", this, &Speaking::cmdRead_Action);
+    w.bindMouseDown("lblSpeak", this, &Speaking::lblSpeak_MouseDown);
 }
 
-void frmMain::cmdStop_Action() { reports::ReadAloud::stop(); }
-
-void frmMain::cmdTeach2_Action()
+void Speaking::cmdRead_Action()
 {
-    push("cmdStop");
-    reports::ReadAloud::teaching(text("txtTeach"));
+    reports::ReadAloud::question(w_.shownQuestion(), w_.session_.mode == bank::AnswerMode::ShowOnlyCorrect);
 }
 
-bool frmMain::lblSpeak_MouseDown(int, int)
+QStringList Speaking::VerdictLines() const
 {
-    if (auto* speak = c<QCheckBox>("chkSpeak")) speak->setChecked(!speak->isChecked());
+    return reports::ReadAloud::verdict(w_.session_.verdict, w_.question_);
+}
+
+void Speaking::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
+
+bool Speaking::lblSpeak_MouseDown(int, int)
+{
+    if (auto* speak = w_.c<QCheckBox>("chkSpeak")) speak->setChecked(!speak->isChecked());
     return false;
 }
 
-QStringList frmMain::VerdictLines() const { return reports::ReadAloud::verdict(text("txtSA"), shownQuestion()); }
-
-void frmMain::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
+}  // namespace testwindow

@@ -3,79 +3,92 @@
 // "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
 // A reset (the right arrow, the menu item, the hidden button) stops the
 // watch and shows "00:00".
-#include "frmmain.h"
+#include "testwindow/ownhandlers.h"
 
 #include "platform/clock.h"
 
-void frmMain::StartStopWatch()
+namespace testwindow {
+
+// The clock counts from the window's opening until the opening restarts it.
+Stopwatch::Stopwatch(frmMain& w) : w_(w), started_(qint32(Clock::seconds()))
 {
-    Timer* t = timer("Timer1");
+    using S = Stopwatch;
+    w.bindAction("Timer1", this, &S::Timer1_Action);
+    w.bindMouseDown("PopupArrow1", this, &S::PopupArrow1_MouseDown);
+    w.bindMouseDown("PopupArrow2", this, &S::PopupArrow2_MouseDown);
+    w.bindAction("cmdReset", this, &S::cmdReset_Action);
+    w.bindMenu("OptionsStartStopwatch", this, &S::_OptionsStartStopwatch_Action);
+    w.bindMenu("OptionsStopStopwatch", this, &S::_OptionsStopStopwatch_Action);
+    w.bindMenu("OptionsResetStopwatch", this, &S::_OptionsResetStopwatch_Action);
+}
+
+void Stopwatch::restart()
+{
+    w_.setText("txtTimer2", "00:00");
+    cmdReset_Action();
+    elapsed_ = 0;
+    StartStopWatch();
+}
+
+void Stopwatch::StartStopWatch()
+{
+    Timer* t = w_.timer("Timer1");
     if (!t || t->mode() != Timer::Off) return;
     started_ = qint32(Clock::seconds() - elapsed_);
     t->setMode(Timer::Multiple);
 }
 
-void frmMain::StopStopWatch()
+void Stopwatch::StopStopWatch()
 {
-    Timer* t = timer("Timer1");
+    Timer* t = w_.timer("Timer1");
     if (!t || t->mode() != Timer::Multiple) return;
     UpdateStopWatch();
     t->setMode(Timer::Off);
 }
 
-void frmMain::UpdateStopWatch()
+void Stopwatch::UpdateStopWatch()
 {
     elapsed_ = qint32(Clock::seconds() - started_);
     const qint32 shown = qMax(0, elapsed_);
     const qint32 minutes = shown / 60;
     const qint32 seconds = shown % 60;
-    setText("txtTimer2", QString("%1:%2").arg(minutes, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
+    w_.setText("txtTimer2", QString("%1:%2").arg(minutes, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
 }
 
-void frmMain::Timer1_Action() { UpdateStopWatch(); }
+void Stopwatch::Timer1_Action() { UpdateStopWatch(); }
 
-bool frmMain::PopupArrow1_MouseDown(int, int)
+bool Stopwatch::PopupArrow1_MouseDown(int, int)
 {
-    if (!stopwatchPaused_) {
+    if (!paused_) {
         StopStopWatch();
-        stopwatchPaused_ = true;
+        paused_ = true;
     } else {
         StartStopWatch();
-        stopwatchPaused_ = false;
+        paused_ = false;
     }
     return false;
 }
 
-bool frmMain::PopupArrow2_MouseDown(int, int)
+bool Stopwatch::PopupArrow2_MouseDown(int, int)
 {
     cmdReset_Action();
-    stopwatchPaused_ = true;
+    paused_ = true;
     return false;
 }
 
 // A reset stops the watch at zero, running or not; a start then counts from zero.
-void frmMain::cmdReset_Action()
+void Stopwatch::cmdReset_Action()
 {
-    if (Timer* t = timer("Timer1")) t->setMode(Timer::Off);
+    if (Timer* t = w_.timer("Timer1")) t->setMode(Timer::Off);
     elapsed_ = 0;
     started_ = qint32(Clock::seconds());
     UpdateStopWatch();
 }
 
-bool frmMain::_OptionsStartStopwatch_Action()
-{
-    StartStopWatch();
-    return false;
-}
+void Stopwatch::_OptionsStartStopwatch_Action() { StartStopWatch(); }
 
-bool frmMain::_OptionsStopStopwatch_Action()
-{
-    StopStopWatch();
-    return false;
-}
+void Stopwatch::_OptionsStopStopwatch_Action() { StopStopWatch(); }
 
-bool frmMain::_OptionsResetStopwatch_Action()
-{
-    cmdReset_Action();
-    return false;
-}
+void Stopwatch::_OptionsResetStopwatch_Action() { cmdReset_Action(); }
+
+}  // namespace testwindow

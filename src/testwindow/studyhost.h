@@ -24,8 +24,6 @@ public:
     virtual void useQuestionSet(RecordSetPtr set) = 0;
     // Shows the question at a 0-based index of the set as the position.
     void showPosition(int index) override = 0;
-    // Clears the choice: radio buttons and marks off, answer and verdict hidden.
-    virtual void clearChoice() = 0;
     // The session's counts, flag, mode and position, and showing new ones.
     virtual TestSession session() const = 0;
     virtual void setSession(const TestSession& session) = 0;

@@ -1,0 +1,70 @@
+#!/bin/bash
+# Starts the program again and again on an X display and pushes "Launch
+# Program" at a random moment of each start (also before the splash shows,
+# and several times), then ends it; reports every start that ended by itself
+# (an abort, a crash) and keeps its core file and backtrace.
+#
+#   scripts/startup-loop.sh [runs] [program]      (default 200 build/bin/quillfen)
+#
+# Needs DISPLAY (an Xvfb of your own: Xvfb :N &), xdotool and gdb; uses the
+# bank of $HOME (make one with build/bin/qbank --sample). LOAD=N runs N busy
+# loops beside it, to vary the threads' timing. Logs: /tmp/startup-loop.$USER.
+set -u
+runs=${1:-200}
+program=$(readlink -f "${2:-build/bin/quillfen}")
+out=/tmp/startup-loop.${USER:-$(id -un)}
+rm -rf "$out" && mkdir -p "$out"
+: "${DISPLAY:?set DISPLAY to an X server of your own}"
+load_pids=()
+for ((i = 0; i < ${LOAD:-0}; i++)); do
+  (while :; do :; done) &
+  load_pids+=($!)
+done
+trap 'kill "${load_pids[@]}" 2>/dev/null' EXIT
+ulimit -c unlimited
+failed=0
+noX=0
+for ((run = 1; run <= runs; run++)); do
+  dir=$out/run-$run
+  mkdir -p "$dir"
+  (cd "$dir" && exec "$program" >log 2>&1) &
+  pid=$!
+  # The splash is centred on the screen; "Launch Program" sits at its bottom left.
+  sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
+  pushes=$((1 + RANDOM % 3))
+  for ((p = 0; p < pushes; p++)); do
+    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    if [ -n "$win" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$win")"
+      xdotool mousemove $((X + 74)) $((Y + 600)) click 1 2>/dev/null
+    fi
+    sleep "0.$((RANDOM % 10))"
+  done
+  sleep 1.5
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    status=$?
+    [ "$status" -eq 143 ] || [ "$status" -eq 0 ] && { rm -rf "$dir"; continue; }
+  else
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] && { rm -rf "$dir"; continue; }
+  fi
+  if grep -q "could not connect to display" "$dir/log"; then
+    # Refused by the X server before the program's first line ran.
+    echo "run $run: no X connection (not counted)"
+    noX=$((noX + 1))
+    rm -rf "$dir"
+    continue
+  fi
+  failed=$((failed + 1))
+  echo "run $run: ended with status $status (log: $dir)"
+  core=$(ls "$dir"/core* 2>/dev/null | head -1)
+  if [ -n "$core" ]; then
+    gdb -q -batch -ex 'thread apply all bt 25' "$program" "$core" >"$dir/backtrace" 2>&1
+    echo "  backtrace: $dir/backtrace"
+  fi
+done
+echo "$failed of $((runs - noX)) starts ended by themselves"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,50 @@
+// The main test window's printouts and reading aloud: the hidden Report
+// buttons, which the table of contents pushes for "Print Test Results" and
+// for printing the wrongly answered questions, the three hidden print
+// buttons, Stop and "T". Made at the window's opening; it binds them itself.
+#include "reports/chapterprintouts.h"
+#include "reports/readaloud.h"
+#include "reports/sessionreport.h"
+#include "reports/wronganswers.h"
+#include "testwindow/frmmain.h"
+#include "testwindow/parts.h"
+
+namespace reports {
+
+namespace {
+
+class MainWindowHooks : public WindowPart {
+public:
+    explicit MainWindowHooks(frmMain& w) : w_(w)
+    {
+        using H = MainWindowHooks;
+        w.bindAction("cmdReport", this, &H::cmdReport_Action);
+        w.bindAction("cmdReport2", this, &H::cmdReport2_Action);
+        w.bindAction("cmdPrint2", this, &H::cmdPrint2_Action);
+        w.bindAction("PushButton2", this, &H::PushButton2_Action);
+        w.bindAction("cmdPrint", this, &H::cmdPrint_Action);
+        w.bindAction("cmdStop", this, &H::cmdStop_Action);
+        w.bindAction("cmdTeach2", this, &H::cmdTeach2_Action);
+    }
+
+    void cmdReport_Action() { printSessionReport(w_); }
+    void cmdReport2_Action() { printWrongAnswers(w_); }
+    void cmdPrint2_Action() { printChapterQuestions(w_); }
+    void PushButton2_Action() { printQuestionsWithNotes(w_); }
+    void cmdPrint_Action() { printChapterText(w_); }
+    void cmdStop_Action() { ReadAloud::stop(); }
+    void cmdTeach2_Action()
+    {
+        ReadAloud::stop();
+        ReadAloud::teaching(w_.shownQuestion().teach);
+    }
+
+private:
+    frmMain& w_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowPart> makeMainWindowHooks(frmMain& window) { return std::make_unique<MainWindowHooks>(window); }
+
+}  // namespace reports

@@ -1,0 +1,176 @@
+// Handlers registered by the class that owns a behaviour: a binding runs on
+// a real click, key, press, timer tick and menu choice, and through push(),
+// raise() and menu() as tests drive windows; it comes before a handler found
+// by name; a binding to a name that is no control or menu item fails loudly.
+#include "platform/menubar.h"
+#include "platform/spell.h"
+#include "platform/window.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A window with a button, a field, a label, a list, a spelling area, a timer
+// and a bar of two items; one handler found by name.
+class BoundWindow : public Window {
+    Q_OBJECT
+public:
+    int byName = 0;
+    Q_INVOKABLE void cmdNamed_Action() { ++byName; }
+
+protected:
+    void Layout() override
+    {
+        setMenuBarObject(new MenuBar({{"FileMenu", "", "&File", ""},
+                                      {"FileGo", "FileMenu", "&Go", ""},
+                                      {"FileStop", "FileMenu", "&Stop", ""}},
+                                     this));
+        setDesignSize(300, 200);
+        add("cmdGo", Kind::PushButton, "", 10, 10, 80, 20, "Go");
+        add("cmdNamed", Kind::PushButton, "", 100, 10, 80, 20, "Named");
+        add("txtIn", Kind::TextField, "", 10, 40, 120, 20);
+        add("lblHere", Kind::Label, "", 10, 70, 120, 20, "Here");
+        add("List1", Kind::ListBox, "", 150, 40, 120, 60);
+        add("txtNotes", Kind::TextArea, "", 10, 110, 200, 60);
+        add("Timer1", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=100");
+    }
+};
+
+// The owner of a behaviour: it binds its controls' events itself.
+class Owner {
+public:
+    explicit Owner(Window& w)
+    {
+        w.bindAction("cmdGo", this, &Owner::go);
+        w.bindMenu("FileGo", this, &Owner::go);
+        w.bindMouseDown("lblHere", this, &Owner::press);
+        w.bindKeyDown("txtIn", this, &Owner::key);
+        w.bindKeyDown("txtNotes", [this](const QString& k) {
+            notesKeys += k;
+            return false;
+        });
+        w.bindChange("List1", [this] { ++changes; });
+        w.bindAction("Timer1", [this] { ++ticks; });
+        w.bindAction("cmdNamed", [this] { ++runs; });
+        w.bindContextMenu("txtNotes", [](QMenu* menu, int, int) {
+            menu->addAction("Mine");
+            return true;
+        });
+    }
+    void go() { ++runs; }
+    bool press(int x, int y)
+    {
+        pressedAt = QPoint(x, y);
+        return true;
+    }
+    bool key(const QString& k)
+    {
+        keys += k;
+        return k == "x";  // x is consumed
+    }
+
+    int runs = 0, changes = 0, ticks = 0;
+    QPoint pressedAt{-1, -1};
+    QString keys, notesKeys;
+};
+
+}  // namespace
+
+class TestBindings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testing::failOnWrongNames(); }
+
+    void aBindingRunsOnTheEventAndThroughPushRaiseAndMenu()
+    {
+        BoundWindow w;
+        w.build();
+        Owner o(w);
+        w.show();
+
+        QTest::mouseClick(w.c("cmdGo"), Qt::LeftButton);
+        QCOMPARE(o.runs, 1);
+        QVERIFY(w.push("cmdGo"));
+        QCOMPARE(o.runs, 2);
+        QVERIFY(!w.menu("FileGo"));  // ran; a registered item handler gives no result
+        QCOMPARE(o.runs, 3);
+        w.menuItem("FileGo")->trigger();
+        QCOMPARE(o.runs, 4);
+        QVERIFY(w.handles("_FileGo_Action"));
+        QVERIFY(!w.handles("_FileStop_Action"));
+        QVERIFY(w.handles("cmdGo_Action"));
+
+        QTest::mouseClick(w.c("lblHere"), Qt::LeftButton, {}, QPoint(5, 6));
+        QCOMPARE(o.pressedAt, QPoint(5, 6));
+        QVERIFY(w.raise("lblHere", "MouseDown", {7, 8}));
+        QCOMPARE(o.pressedAt, QPoint(7, 8));
+
+        auto* field = w.c<QLineEdit>("txtIn");
+        QTest::keyClicks(field, "axb");
+        QCOMPARE(o.keys, QString("axb"));
+        QCOMPARE(field->text(), QString("ab"));  // x was consumed
+        QVERIFY(w.raise("txtIn", "KeyDown", {QString("x")}));
+        QTest::keyClicks(w.c("txtNotes"), "q");
+        QCOMPARE(o.notesKeys, QString("q"));
+
+        w.c<ListBox>("List1")->addRow("one");
+        w.c<ListBox>("List1")->setCurrentItem(w.c<ListBox>("List1")->topLevelItem(0));
+        QVERIFY(o.changes >= 1);
+        w.timer("Timer1")->fire();
+        QCOMPARE(o.ticks, 1);
+
+        QMenu menu;
+        QVERIFY(w.contextMenu("txtNotes", &menu, 0, 0));
+        QCOMPARE(menu.actions().size(), 1);
+    }
+
+    void aBindingComesBeforeTheHandlerFoundByName()
+    {
+        BoundWindow w;
+        w.build();
+        QVERIFY(w.push("cmdNamed"));
+        QCOMPARE(w.byName, 1);
+        Owner o(w);
+        QVERIFY(w.push("cmdNamed"));
+        QCOMPARE(w.byName, 1);
+        QCOMPARE(o.runs, 1);
+    }
+
+    void anOpenBoundLateRunsAtOnce()
+    {
+        BoundWindow w;
+        w.build();
+        int opened = 0;
+        w.bindOpen("List1", [&] { ++opened; });
+        QCOMPARE(opened, 1);
+    }
+
+    void aBindingToAWrongNameFailsLoudly()
+    {
+#ifdef QT_DEBUG
+        QSKIP("a debug build stops at a wrong binding");
+#endif
+        BoundWindow w;
+        w.build();
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: binding to no control named cmdGoo");
+        w.bindAction("cmdGoo", [] {});
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: binding to no menu item named FileGoo");
+        w.bindMenu("FileGoo", [] {});
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: binding to no control named FileGo");
+        w.bindAction("FileGo", [] {});  // a menu item is no control
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: binding to no menu item named cmdGo");
+        w.bindMenu("cmdGo", [] {});
+        // Every test fails on such a warning it did not expect.
+        QVERIFY(QRegularExpression("no (control|timer|handler|menu item) named")
+                    .match("BoundWindow: binding to no menu item named FileGoo")
+                    .hasMatch());
+    }
+};
+
+QTEST_MAIN(TestBindings)
+#include "test_bindings.moc"

@@ -1,0 +1,354 @@
+// The counts the bank keeps (QuestionCounts, kept by triggers) equal a full
+// count of the rows after every kind of write: by the program, by SQL on
+// another connection, and by the stock sqlcipher command-line tool. A bank
+// made before them gets them at its opening; one that cannot take them is
+// counted from its rows. Deleting a question leaves the bank-wide numbers
+// unique and in order; a new question takes the largest one + 1.
+#include "bank/chapters.h"
+#include "bank/chapterstats.h"
+#include "bank/countschema.h"
+#include "bank/questioncounts.h"
+#include "bank/questions.h"
+#include "bank/sessionmarks.h"
+#include "contents/frmcontents.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
+#include "shell/bankopen.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace bank;
+
+namespace {
+
+const QStringList kNames = {"Biology", "biology", "ÄRZTE", "ärzte", "Straße", "Trailing ", ""};
+
+// Every name in turns, with every kind of memory value a client may store.
+bankmaker::Bank countsBank()
+{
+    bankmaker::Bank b;
+    for (const QString& name : kNames) b.chapters << name;
+    const QStringList remember = {"R", "X", "r", "x", "X"};
+    const QStringList x = {"", "X", "x", "", "X", "X "};
+    for (int n = 0; n < 40; ++n) {
+        const QString name = kNames[n % kNames.size()];
+        bankmaker::Question q = testing::question(QString("Q%1 %2, it's").arg(n).arg(name), "a", "b", "c", "d", "A", name);
+        q.remember = remember[n % remember.size()];
+        q.x = x[n % x.size()];
+        b.questions << q;
+    }
+    return b;
+}
+
+QStringList probes() { return kNames + QStringList{"BIOLOGY", "ärZTE", "STRASSE", "trailing ", "Nowhere", "All"}; }
+
+// The kept rows, and the same figures counted from the rows with the
+// program's UPPER, one line per stored chapter name.
+const QString kKept = "SELECT quote(Chapter) || '|' || Questions || '|' || Unanswered || '|' || Answered || '|' || "
+                      "Correct || '|' || Wrong FROM QuestionCounts ORDER BY quote(Chapter)";
+const QString kRecount =
+    "SELECT quote(Chapter) || '|' || count(*) || '|' || sum(coalesce(UPPER(Remember) = 'R', 0)) || '|' || "
+    "sum(coalesce(UPPER(Remember) = 'X', 0)) || '|' || "
+    "sum(coalesce(UPPER(Remember) = 'X' AND coalesce(UPPER(X), '') <> 'X', 0)) || '|' || "
+    "sum(coalesce(UPPER(X), '') = 'X') FROM Questions GROUP BY Chapter ORDER BY quote(Chapter)";
+
+QString fullCounts(Database& db, const QString& key)
+{
+    const bool all = isAllChapters(key);
+    const QString where = all ? QString() : QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
+    const QVariantList p = all ? QVariantList() : QVariantList{key};
+    RecordSetPtr r = db.SQLSelect(
+        "SELECT count(*) || '/' || coalesce(sum(UPPER(Remember) = 'R'), 0) || '/' || coalesce(sum(UPPER(Remember) = 'X'), 0) "
+        "|| '/' || coalesce(sum(UPPER(Remember) = 'X' AND coalesce(UPPER(X), '') <> 'X'), 0) AS F FROM Questions" + where,
+        p);
+    return r ? r->field("F") : "failed";
+}
+
+QStringList fullWrong(Database& db, const QString& key)
+{
+    const bool all = isAllChapters(key);
+    RecordSetPtr r = db.SQLSelect(QStringLiteral("SELECT Question FROM Questions WHERE coalesce(UPPER(X), '') = 'X'") +
+                                      (all ? QString() : QStringLiteral(" AND UPPER(Chapter) = UPPER(?)")) +
+                                      " ORDER BY rowid",
+                                  all ? QVariantList() : QVariantList{key});
+    QStringList out;
+    if (r)
+        for (r->MoveFirst(); !r->eof(); r->MoveNext()) out << r->field("Question");
+    return out;
+}
+
+// The statistics of every probe equal a full count of the rows.
+void sameAsFullCount(Database& db)
+{
+    QVERIFY(hasQuestionCounts(db));
+    QStringList kept, recount;
+    for (RecordSetPtr r = db.SQLSelect(kKept); r && !r->eof(); r->MoveNext()) kept << r->field(r->fieldNames().first());
+    for (RecordSetPtr r = db.SQLSelect(kRecount); r && !r->eof(); r->MoveNext()) recount << r->field(r->fieldNames().first());
+    QCOMPARE(kept, recount);
+    const qint64 bankSize = db.scalar("SELECT count(*) FROM Questions");
+    for (const QString& name : probes()) {
+        const ChapterStats s = ChapterStats::gather(db, name);
+        QVERIFY(s.readable);
+        QCOMPARE(QString("%1/%2/%3/%4").arg(s.keyQuestions).arg(s.unanswered).arg(s.answered).arg(s.correct),
+                 fullCounts(db, name));
+        QCOMPARE(s.bankQuestions, bankSize);
+        QCOMPARE(s.wrong, fullWrong(db, name));
+        if (!isAllChapters(name)) QCOMPARE(Questions(db).countInChapter(name), s.keyQuestions);
+    }
+    QCOMPARE(Questions(db).count(), bankSize);
+}
+
+// The stock command-line tool, keyed with the bank's key.
+bool runTool(const QString& file, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlcipher"), {QStringLiteral("-bail"), file});
+    if (!p.waitForStarted()) return false;
+    const QString key = Database::bankKey();
+    p.write(("PRAGMA key = '" + QString(key).replace('\'', "''") + "';\n" + sql + ";\n").toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && p.readAllStandardError().isEmpty();
+}
+
+void dropKeptCounts(Database& db)
+{
+    for (const QString& t : schema::kCountTriggers) QVERIFY(db.SQLExecute("DROP TRIGGER " + t));
+    for (const char* sql : {"DROP TABLE QuestionCounts", "DROP INDEX QuestionsWrong", "DROP INDEX MarkCounted",
+                            "DROP INDEX QuestionsCall"})
+        QVERIFY(db.SQLExecute(sql));
+    QVERIFY(!hasQuestionCounts(db));
+}
+
+QString plan(Database& db, const QString& sql)
+{
+    QStringList steps;
+    for (RecordSetPtr r = db.SQLSelect("EXPLAIN QUERY PLAN " + sql); r && !r->eof(); r->MoveNext())
+        steps << r->field("detail");
+    return steps.join('\n');
+}
+
+}  // namespace
+
+class TestQuestionCounts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        testing::useRecorders();
+        testing::failOnWrongNames();
+    }
+    void cleanup() { testing::closeAllWindows(); }
+
+    void aNewBankKeepsItsCounts()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        sameAsFullCount(*db);
+    }
+
+    // Writes of another connection's SQL, or of the stock tool, are counted.
+    void writesOfAnyClient_data()
+    {
+        QTest::addColumn<bool>("tool");
+        QTest::addColumn<QStringList>("sql");
+        const QList<QPair<const char*, QStringList>> cases = {
+            {"insert", {"INSERT INTO Questions (Question, Chapter, Remember, X) VALUES ('n1', 'biology', 'x', 'x'), "
+                        "('n2', 'New', 'R', ''), ('n3', NULL, 'X', 'X'), ('n4', 'BIOLOGY', NULL, NULL)"}},
+            {"odd values", {"INSERT INTO Questions (Question, Chapter, Remember, X) VALUES ('b1', x'4e6577', x'78', x'58'), "
+                            "('b2', 7, 1, 2), ('b3', 'New', 'xx', ' X')"}},
+            {"answer", {"UPDATE Questions SET Remember = 'X', X = 'X' WHERE ID % 3 = 0",
+                        "UPDATE Questions SET X = '' WHERE ID % 4 = 0"}},
+            {"memories cleared", {"UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = 'BIOLOGY'"}},
+            {"chapter renamed", {"UPDATE Questions SET Chapter = 'Renamed' WHERE Chapter = 'ärzte'",
+                                 "UPDATE Questions SET Chapter = 'BIOLOGY' WHERE ID = 2"}},
+            {"other columns", {"UPDATE Questions SET Question = Question || '!', Call = ID + 100"}},
+            {"delete", {"DELETE FROM Questions WHERE ID % 5 = 1", "DELETE FROM Questions WHERE Chapter = ''"}},
+            {"delete all", {"DELETE FROM Questions"}},
+            {"delete all, then insert", {"DELETE FROM Questions", "INSERT INTO Questions (Question, Chapter, Remember) "
+                                                                  "VALUES ('again', 'Biology', 'R')"}},
+        };
+        for (const auto& c : cases) {
+            QTest::newRow(QByteArray("connection: ") + c.first) << false << c.second;
+            QTest::newRow(QByteArray("sqlcipher tool: ") + c.first) << true << c.second;
+        }
+    }
+    void writesOfAnyClient()
+    {
+        QFETCH(bool, tool);
+        QFETCH(QStringList, sql);
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        QCOMPARE(ChapterStats::gather(*db, "biology").keyQuestions, 12);  // counted before the writes
+        if (tool) {
+            if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) QSKIP("the sqlcipher tool is not installed");
+            QVERIFY(runTool(tb.bankFile(), sql.join(";\n")));
+        } else {
+            auto other = tb.open();
+            for (const QString& s : sql) QVERIFY2(other->SQLExecute(s), qPrintable(other->ErrorMessage()));
+        }
+        sameAsFullCount(*db);
+    }
+
+    // The program's own writes: answers, new questions, deletes, clears and
+    // the chapter tools.
+    void writesOfTheProgram()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        Questions q(*db);
+        RecordSetPtr set = q.chapter("biology");
+        QVERIFY(set && set->RecordCount() > 2);
+        set->MoveFirst();
+        QVERIFY(q.storeAnswer(*set, bank::Choice::A, bank::Verdict::Wrong));
+        sameAsFullCount(*db);
+        NewQuestion n;
+        n.question = "new";
+        n.chapter = "STRASSE";
+        n.remember = "R";
+        QVERIFY(q.add(n));
+        n.chapter = "Brand new";
+        QVERIFY(q.add(n));
+        sameAsFullCount(*db);
+        QVERIFY(q.remove(db->scalar("SELECT min(ID) FROM Questions")));
+        QVERIFY(q.clear(Questions::Memory::Wrong, Scope::ofChapter("ÄRZTE")) > 0);
+        QVERIFY(q.clear(Questions::Memory::Answered, Scope::bank()) > 0);
+        sameAsFullCount(*db);
+        Chapters c(*db);
+        QVERIFY(c.copy("BIOLOGY", "Trailing "));
+        QVERIFY(c.rename(c.named("Straße")->id, "Straße", "Renamed"));
+        QVERIFY(c.remove(c.named("Trailing ")->id, "Trailing "));
+        sameAsFullCount(*db);
+    }
+
+    // A bank made before the kept counts gets them, and the indexes that go
+    // with them, at its opening; counted once, they equal a full count.
+    void anOpeningAddsTheCounts()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        {
+            auto old = tb.open();
+            dropKeptCounts(*old);
+            QVERIFY(old->SQLExecute("UPDATE Questions SET X = 'X' WHERE ID < 5"));
+        }
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QVERIFY(!db->Error());
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        QCOMPARE(tb.column("SELECT name FROM sqlite_master WHERE name IN ('QuestionsWrong', 'MarkCounted', "
+                           "'QuestionsCall', 'QuestionCountsChapter') ORDER BY name"),
+                 (QStringList{"MarkCounted", "QuestionCountsChapter", "QuestionsCall", "QuestionsWrong"}));
+        sameAsFullCount(*db);
+        QVERIFY(ensureQuestionCounts(*db));  // once: nothing more to do
+
+        // What the statistics, the session marks and a new question's number go through.
+        QVERIFY2(plan(*db, "SELECT Question FROM Questions WHERE " + schema::kWrongMarks + " ORDER BY rowid")
+                     .contains("USING INDEX QuestionsWrong"),
+                 "wrong");
+        QVERIFY(plan(*db, "UPDATE Mark SET XX = '' WHERE XX IS NOT ''").contains("MarkCounted"));
+        QVERIFY(plan(*db, "SELECT CAST(Call AS INTEGER) FROM Questions ORDER BY CAST(Call AS INTEGER) DESC LIMIT 1")
+                    .contains("QuestionsCall"));
+    }
+
+    // A bank that cannot take the counts (locked by another program, or
+    // read only) opens without a word and is counted from its rows.
+    void aBankThatCannotTakeThemIsCountedFromItsRows()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        auto holder = tb.open();
+        dropKeptCounts(*holder);
+        QVERIFY(holder->SQLExecute("BEGIN IMMEDIATE"));
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QVERIFY(!hasQuestionCounts(*db));
+        QVERIFY(!db->Error());
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        QVERIFY(holder->SQLExecute("ROLLBACK"));
+
+        auto readOnly = tb.open();
+        QVERIFY(readOnly->SQLExecute("PRAGMA query_only = 1"));
+        QVERIFY(!ensureQuestionCounts(*readOnly));
+        QVERIFY(!readOnly->Error());
+        QVERIFY(!hasQuestionCounts(*readOnly));
+        for (const QString& name : probes()) {
+            const ChapterStats s = ChapterStats::gather(*readOnly, name);
+            QVERIFY(s.readable);
+            QCOMPARE(QString("%1/%2/%3/%4").arg(s.keyQuestions).arg(s.unanswered).arg(s.answered).arg(s.correct),
+                     fullCounts(*readOnly, name));
+            QCOMPARE(s.wrong, fullWrong(*readOnly, name));
+            QCOMPARE(s.bankQuestions, 40);
+        }
+        QCOMPARE(Questions(*readOnly).count(), 40);
+        QCOMPARE(Questions(*readOnly).countInChapter("BIOLOGY"), 12);
+    }
+
+    // Deleting leaves the other numbers as they are (unique, in table
+    // order); a new question takes the largest + 1, the session marks reach
+    // every position, and the marks of a session are found and emptied.
+    void numbersAndMarks()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        auto db = tb.open();
+        Questions q(*db);
+        QVERIFY(q.remove(3));
+        QVERIFY(q.remove(40));
+        QStringList calls;
+        for (int i = 1; i <= 39; ++i)
+            if (i != 3) calls << QString::number(i);
+        QCOMPARE(tb.column("SELECT Call FROM Questions ORDER BY rowid"), calls);
+        QCOMPARE(q.nextCall(), 40);
+        QVERIFY(db->SQLExecute("UPDATE Questions SET Call = '120' WHERE ID = 7"));
+        NewQuestion n;
+        n.question = "new";
+        n.chapter = "Biology";
+        const std::optional<AddedQuestion> added = q.add(n);
+        QVERIFY(added);
+        QCOMPARE(added->call, 121);
+        QCOMPARE(tb.value("SELECT Call FROM Questions WHERE ID = ?", {added->id}), QString("121"));
+
+        QVERIFY(db->SQLExecute("DELETE FROM Mark WHERE ID > 30"));
+        QVERIFY(SessionMarks::prepare(*db, q.count()));
+        QCOMPARE(tb.value("SELECT count(*) || '/' || max(ID) FROM Mark"), QString("39/39"));
+        QVERIFY(db->SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID IN (2, 17)"));
+        QVERIFY(SessionMarks::clear(*db));
+        QCOMPARE(tb.value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), QString("0"));
+        QVERIFY(db->SQLExecute("UPDATE Mark SET XX = NULL WHERE ID = 3"));
+        QVERIFY(db->SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID = 4"));
+        QVERIFY(SessionMarks::clear(*db, true));
+        QCOMPARE(tb.value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), QString("0"));
+    }
+
+    // "Load All Chapters" steps behind the main window with the counts of
+    // the whole bank shown; its list of wrongly answered questions is read
+    // when the window shows again.
+    void loadAllReadsTheWrongListWhenShownAgain()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        frmContents* w = testing::openContents();
+        w->show();
+        auto* list = w->c<ListBox>("List2");
+        w->push("cmdLoadAll");
+        QVERIFY(!w->isVisible());
+        const QStringList wrong = tb.column("SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid");
+        QVERIFY(!wrong.isEmpty());
+        QCOMPARE(w->text("txtN"), QString::number(wrong.size()));
+        QCOMPARE(list->rowCount(), 0);
+        w->show();
+        QCOMPARE(list->rowCount(), 2 * wrong.size());
+        QCOMPARE(list->cell(0, 0), wrong.first());
+    }
+};
+
+QTEST_MAIN(TestQuestionCounts)
+#include "test_questioncounts.moc"
