@@ -20,6 +20,7 @@
 #include "bank/chapters.h"
 #include "bank/chapterstats.h"
 #include "bank/questions.h"
+#include "bank/wronglist.h"
 #include "contents/frmcontents.h"
 #include "platform/paths.h"
 #include "app/frmsplash.h"
@@ -168,6 +169,14 @@ std::unique_ptr<Database> connection(const QString& file)
     db->EncryptionKey = Database::bankKey();
     db->Connect();
     return db;
+}
+
+// The statistics as the contents window reads them: the counts, then the
+// first page of the wrongly answered questions (the rest comes as the list is scrolled).
+void statistics(Database& db, const QString& key)
+{
+    bank::ChapterStats::gather(db, key, false);
+    bank::WrongList(db, key).next(frmContents::kWrongPage);
 }
 
 // The contents window's connection: the same, with the cache it gives it.
@@ -358,7 +367,7 @@ void stepStartUp(const Bank& b, const Options& o)
         {
             auto db = contentsConnection(b.file());
             bank::Chapters(*db).list();
-            bank::ChapterStats::gather(*db, b.chapter);
+            statistics(*db, b.chapter);
         }
         s.floor.push_back(w.ms());
     }
@@ -486,7 +495,7 @@ void stepStatistics(const Bank& b, const Options& o)
     // The floor's connection is kept like the contents window's, with the
     // same cache, warmed the same way.
     auto floorDb = contentsConnection(b.file());
-    bank::ChapterStats::gather(*floorDb, b.chapter);
+    statistics(*floorDb, b.chapter);
     // Another connection writes, as the main window does at each answer:
     // what the connections had read is stale.
     auto writer = connection(b.file());
@@ -508,12 +517,12 @@ void stepStatistics(const Bank& b, const Options& o)
 
             if (kind == ChapterAfterAnswer) answer();
             w.start();
-            bank::ChapterStats::gather(*floorDb, kind == All ? QStringLiteral("All") : b.chapter);
+            statistics(*floorDb, kind == All ? QStringLiteral("All") : b.chapter);
             s.floor.push_back(w.ms());
         }
         const char* const names[] = {"5 statistics of a chapter", "5 statistics of \"All\"",
                                      "5 statistics of a chapter after an answer"};
-        s.reportAs(names[kind], b.label, kind == All ? Floor2 : Floor2 | SameOnEveryBank);
+        s.reportAs(names[kind], b.label, kind == All ? Within50 : Floor2 | SameOnEveryBank);
     }
     // The counts of "All" alone, as the statistics read them after another
     // connection wrote (the list of wrongly answered questions is what they show besides).

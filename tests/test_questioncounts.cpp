@@ -10,7 +10,9 @@
 #include "bank/questioncounts.h"
 #include "bank/questions.h"
 #include "bank/sessionmarks.h"
+#include "bank/wronglist.h"
 #include "contents/frmcontents.h"
+#include "fixture_contents.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
@@ -80,7 +82,21 @@ QStringList fullWrong(Database& db, const QString& key)
     return out;
 }
 
-// The statistics of every probe equal a full count of the rows.
+// The wrongly answered questions of `key` read `page` at a time, to the end.
+QStringList paged(Database& db, const QString& key, int page)
+{
+    WrongList list(db, key);
+    QStringList out;
+    for (QStringList next; !list.atEnd() && out.size() <= 1000;) {
+        next = list.next(page);
+        if (next.size() < page && !list.atEnd()) return {"a short page before the end"};
+        out += next;
+    }
+    return out;
+}
+
+// The statistics of every probe equal a full count of the rows; their
+// wrongly answered questions, read a page at a time, the full list.
 void sameAsFullCount(Database& db)
 {
     QVERIFY(hasQuestionCounts(db));
@@ -96,6 +112,11 @@ void sameAsFullCount(Database& db)
                  fullCounts(db, name));
         QCOMPARE(s.bankQuestions, bankSize);
         QCOMPARE(s.wrong, fullWrong(db, name));
+        QVERIFY(s.wrongListed);
+        for (const int page : {1, 2, 5, 100}) QCOMPARE(paged(db, name, page), s.wrong);
+        const ChapterStats counts = ChapterStats::gather(db, name, false);
+        QCOMPARE(counts.wrongCount, s.wrongCount);
+        QVERIFY(counts.wrong.isEmpty() && counts.wrongListed == s.wrong.isEmpty());
         if (!isAllChapters(name)) QCOMPARE(Questions(db).countInChapter(name), s.keyQuestions);
     }
     QCOMPARE(Questions(db).count(), bankSize);
@@ -117,8 +138,8 @@ bool runTool(const QString& file, const QString& sql)
 void dropKeptCounts(Database& db)
 {
     for (const QString& t : schema::kCountTriggers) QVERIFY(db.SQLExecute("DROP TRIGGER " + t));
-    for (const char* sql : {"DROP TABLE QuestionCounts", "DROP INDEX QuestionsWrong", "DROP INDEX MarkCounted",
-                            "DROP INDEX QuestionsCall"})
+    for (const char* sql : {"DROP TABLE QuestionCounts", "DROP INDEX QuestionsWrong", "DROP INDEX QuestionsWrongRows",
+                            "DROP INDEX MarkCounted", "DROP INDEX QuestionsCall"})
         QVERIFY(db.SQLExecute(sql));
     QVERIFY(!hasQuestionCounts(db));
 }
@@ -243,9 +264,10 @@ private slots:
         QVERIFY(openBankOrQuit(db));
         QVERIFY(!db->Error());
         QVERIFY(Ui::recorder().messages.isEmpty());
-        QCOMPARE(tb.column("SELECT name FROM sqlite_master WHERE name IN ('QuestionsWrong', 'MarkCounted', "
-                           "'QuestionsCall', 'QuestionCountsChapter') ORDER BY name"),
-                 (QStringList{"MarkCounted", "QuestionCountsChapter", "QuestionsCall", "QuestionsWrong"}));
+        QCOMPARE(tb.column("SELECT name FROM sqlite_master WHERE name IN ('QuestionsWrong', 'QuestionsWrongRows', "
+                           "'MarkCounted', 'QuestionsCall', 'QuestionCountsChapter') ORDER BY name"),
+                 (QStringList{"MarkCounted", "QuestionCountsChapter", "QuestionsCall", "QuestionsWrong",
+                              "QuestionsWrongRows"}));
         sameAsFullCount(*db);
         QVERIFY(ensureQuestionCounts(*db));  // once: nothing more to do
 
@@ -253,6 +275,16 @@ private slots:
         QVERIFY2(plan(*db, "SELECT Question FROM Questions WHERE " + schema::kWrongMarks + " ORDER BY rowid")
                      .contains("USING INDEX QuestionsWrong"),
                  "wrong");
+        // A page of the whole bank's list: only the wrongly answered rows, in table order, no sort.
+        const QString page = "SELECT rowid, Question FROM Questions WHERE " + schema::kWrongMarks +
+                             " AND X = 'X' AND rowid > 5 ORDER BY rowid LIMIT 10";
+        QVERIFY2(plan(*db, page).contains("USING INDEX QuestionsWrongRows") && !plan(*db, page).contains("B-TREE"),
+                 qPrintable(plan(*db, page)));
+        const QString chapterPage =
+            "SELECT rowid, Question FROM Questions WHERE X = 'x' AND Chapter = 'a' AND rowid > 5 ORDER BY rowid LIMIT 10";
+        QVERIFY2(plan(*db, chapterPage).contains("USING INDEX QuestionsWrong ") &&
+                     !plan(*db, chapterPage).contains("B-TREE"),
+                 qPrintable(plan(*db, chapterPage)));
         QVERIFY(plan(*db, "UPDATE Mark SET XX = '' WHERE XX IS NOT ''").contains("MarkCounted"));
         QVERIFY(plan(*db, "SELECT CAST(Call AS INTEGER) FROM Questions ORDER BY CAST(Call AS INTEGER) DESC LIMIT 1")
                     .contains("QuestionsCall"));
@@ -285,6 +317,7 @@ private slots:
             QCOMPARE(QString("%1/%2/%3/%4").arg(s.keyQuestions).arg(s.unanswered).arg(s.answered).arg(s.correct),
                      fullCounts(*readOnly, name));
             QCOMPARE(s.wrong, fullWrong(*readOnly, name));
+            QCOMPARE(paged(*readOnly, name, 2), s.wrong);
             QCOMPARE(s.bankQuestions, 40);
         }
         QCOMPARE(Questions(*readOnly).count(), 40);
@@ -326,6 +359,68 @@ private slots:
         QVERIFY(db->SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID = 4"));
         QVERIFY(SessionMarks::clear(*db, true));
         QCOMPARE(tb.value("SELECT count(*) FROM Mark WHERE XX IS NOT ''"), QString("0"));
+    }
+
+    // A bank that keeps its counts but lacks an index that goes with them
+    // (made by an earlier copy of the program) gets the index at its
+    // opening, its counts as they were.
+    void anOpeningAddsAMissingIndex()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        {
+            auto old = tb.open();
+            QVERIFY(old->SQLExecute("DROP INDEX QuestionsWrongRows"));
+            QVERIFY(old->SQLExecute("UPDATE QuestionCounts SET Questions = Questions + 1000 WHERE Chapter = 'Biology'"));
+        }
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name = 'QuestionsWrongRows'"), QString("1"));
+        QCOMPARE(tb.value("SELECT sum(Questions) FROM QuestionCounts"), QString("1040"));  // not counted again
+        QVERIFY(ensureQuestionCounts(*db));
+    }
+
+    // The contents window shows the first page of a long list of wrongly
+    // answered questions at once and the rest as the list is scrolled down.
+    void aLongWrongListComesAsItIsScrolled()
+    {
+        bankmaker::Bank data;
+        data.chapters << "One" << "Two";
+        for (int n = 0; n < 5 * frmContents::kWrongPage; ++n) {
+            bankmaker::Question q = testing::question(QString("Q%1").arg(n), "a", "b", "c", "d", "A", n % 3 ? "One" : "Two");
+            q.remember = "X";
+            q.x = n % 2 ? "X" : (n % 5 ? "x" : "");
+            data.questions << q;
+        }
+        TestBank tb(&data);
+        QVERIFY(tb.open()->SQLExecute("UPDATE Questions SET X = x'58' WHERE ID % 7 = 0"));
+        frmContents* w = testing::openContents();
+        w->show();
+        w->raise("Reset", "MouseDown", {1, 1});  // "Find All"
+        auto* list = w->c<ListBox>("List2");
+        const QStringList wrong = fullWrong(*tb.open(), "All");
+        QVERIFY(wrong.size() > 2 * frmContents::kWrongPage);
+        QCOMPARE(w->text("txtN"), QString::number(wrong.size()));
+        QVERIFY(list->rowCount() < 2 * wrong.size());
+        QVERIFY(list->feeding());
+        for (int i = 0; i < 50 && list->feeding(); ++i) {
+            QTest::qWait(1);
+            list->scrollToBottom();
+        }
+        QStringList rows;
+        for (const QString& question : wrong) rows << question << QString();
+        QCOMPARE(contents_fixture::listRows(w, "List2"), rows);
+
+        // A chapter's list, the same way.
+        w->setText("txtK", "two");
+        w->push("cmdGet");
+        for (int i = 0; i < 50 && list->feeding(); ++i) {
+            QTest::qWait(1);
+            list->scrollToBottom();
+        }
+        rows.clear();
+        for (const QString& question : fullWrong(*tb.open(), "Two")) rows << question << QString();
+        QCOMPARE(contents_fixture::listRows(w, "List2"), rows);
     }
 
     // "Load All Chapters" steps behind the main window with the counts of

@@ -30,6 +30,7 @@ std::optional<ChapterStats> ChapterStats::fromKeptCounts(Database& db, const QSt
     s.answered = ofKey->answered;
     s.correct = ofKey->correct;
     s.wrongCount = ofKey->wrong;
+    s.wrongListed = s.wrongCount == 0;
     if (s.wrongCount == 0 || !wrongTexts) return s;
     RecordSetPtr wrong = db.SQLSelect(
         QStringLiteral("SELECT Question FROM Questions WHERE ") + schema::kWrongMarks +
@@ -41,6 +42,7 @@ std::optional<ChapterStats> ChapterStats::fromKeptCounts(Database& db, const QSt
     for (wrong->MoveFirst(); !wrong->eof(); wrong->MoveNext()) s.wrong << wrong->field(QStringLiteral("Question"));
     // Another program may have written between the two reads: the list read is what is shown.
     s.wrongCount = s.wrong.size();
+    s.wrongListed = true;
     return s;
 }
 
@@ -88,6 +90,7 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key, bool wrongTe
 
     const qint64 wrong = count("N");
     s.wrongCount = wrong;
+    s.wrongListed = true;
     const QByteArray texts = counts->utf8(QStringLiteral("W"));
     s.wrong.reserve(int(wrong));
     for (qsizetype from = 0; s.wrong.size() < wrong;) {

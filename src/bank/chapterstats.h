@@ -22,12 +22,14 @@ struct ChapterStats {
     qint64 correct = 0;        // of the key: answered and not marked wrong
     qint64 wrongCount = 0;     // of the key: marked wrong
     QStringList wrong;         // of the key: the texts of the questions marked wrong (when read)
+    bool wrongListed = false;  // `wrong` holds every one of them (else none: see wronglist.h)
     bool readable = true;      // false: the counts could not be read (all zero)
 
     // Reads the counts of a chapter key ("All": the whole bank). The bank's
     // count is handed to the connection's table counts for later openings.
     // Without `wrongTexts` the texts of the wrongly answered questions are
-    // left unread where the bank keeps its counts.
+    // left unread where the bank keeps its counts (a WrongList reads them a
+    // page at a time).
     static ChapterStats gather(Database& db, const QString& key, bool wrongTexts = true);
     static std::optional<ChapterStats> fromKeptCounts(Database& db, const QString& key, bool wrongTexts);
     // Gives the connection its page cache: four megabytes, which hold a

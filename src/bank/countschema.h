@@ -50,12 +50,39 @@ inline QString apply(const QString& row, const QString& sign)
 
 }  // namespace detail
 
+// The values of X that mark a question wrong, as SQL literals: the letter in
+// either case, as text or as the same bytes stored as a blob by another client.
+inline const QStringList kWrongMarkValues = {QStringLiteral("'X'"), QStringLiteral("'x'"), QStringLiteral("x'58'"),
+                                             QStringLiteral("x'78'")};
+// The values of X that mark a question wrong, for a condition the indexes serve.
+inline const QString kWrongMarks = QStringLiteral("X IN (") + kWrongMarkValues.join(QStringLiteral(", ")) + ')';
+
+// The indexes that go with the counts, by name.
+inline const QStringList kCountIndexes = {QStringLiteral("QuestionsWrong"), QStringLiteral("QuestionsWrongRows"),
+                                          QStringLiteral("MarkCounted"), QStringLiteral("QuestionsCall")};
+
+// The indexes alone (a bank that keeps its counts but lacks one of them gets it without a recount).
+inline QStringList indexStatements()
+{
+    return {
+        // The wrongly answered questions, found by their mark (and chapter).
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsWrong\" ON \"Questions\" (\"X\", \"Chapter\")"),
+        // The same questions of the whole bank in table order, a few at a
+        // time: only the wrongly answered rows, by their mark (then rowid).
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsWrongRows\" ON \"Questions\" (\"X\") WHERE ") + kWrongMarks,
+        // The session's counted positions, the few rows a new set empties.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX IS NOT ''"),
+        // The largest bank-wide number, which a new question's follows.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsCall\" ON \"Questions\" (CAST(\"Call\" AS INTEGER))"),
+    };
+}
+
 // Every statement, in order, to be run in one transaction. Run again on a
 // bank that has some of them, they count the bank afresh and add what is missing.
 inline QStringList statements()
 {
     using namespace detail;
-    return {
+    return QStringList{
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionCounts\" (\"Chapter\", "
                        "\"Questions\" INTEGER NOT NULL DEFAULT 0, \"Unanswered\" INTEGER NOT NULL DEFAULT 0, "
                        "\"Answered\" INTEGER NOT NULL DEFAULT 0, \"Correct\" INTEGER NOT NULL DEFAULT 0, "
@@ -73,16 +100,7 @@ inline QStringList statements()
                        "\"X\" ON \"Questions\" BEGIN ") +
             apply(QStringLiteral("OLD"), QStringLiteral("-")) + apply(QStringLiteral("NEW"), QStringLiteral("+")) +
             QStringLiteral("END"),
-        // The wrongly answered questions, found by their mark (and chapter).
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsWrong\" ON \"Questions\" (\"X\", \"Chapter\")"),
-        // The session's counted positions, the few rows a new set empties.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX IS NOT ''"),
-        // The largest bank-wide number, which a new question's follows.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsCall\" ON \"Questions\" (CAST(\"Call\" AS INTEGER))"),
-    };
+    } + indexStatements();
 }
-
-// The values of X that mark a question wrong, for a condition the index serves.
-inline const QString kWrongMarks = QStringLiteral("X IN ('X', 'x', x'58', x'78')");
 
 }  // namespace bank::schema

@@ -14,20 +14,34 @@ bool hasQuestionCounts(Database& db)
     return ok && n == 4;
 }
 
+namespace {
+bool hasCountIndexes(Database& db)
+{
+    bool ok = false;
+    const QStringList& names = schema::kCountIndexes;
+    const qint64 n = db.scalar(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?, ?, ?)"),
+        {names[0], names[1], names[2], names[3]}, &ok);
+    return ok && n == names.size();
+}
+}  // namespace
+
 bool ensureQuestionCounts(Database& db)
 {
-    if (hasQuestionCounts(db)) return true;
+    const bool counted = hasQuestionCounts(db);
+    if (counted && hasCountIndexes(db)) return true;
     // Without waiting for a lock and without touching the connection's
-    // error state: a bank that cannot be written now is counted from its rows.
-    if (!db.tryExecute(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-    for (const QString& sql : schema::statements())
+    // error state: a bank that cannot be written now is counted from its rows
+    // (one that keeps its counts but lacks an index of theirs still uses them).
+    if (!db.tryExecute(QStringLiteral("BEGIN IMMEDIATE"))) return counted;
+    for (const QString& sql : counted ? schema::indexStatements() : schema::statements())
         if (!db.tryExecute(sql)) {
             db.tryExecute(QStringLiteral("ROLLBACK"));
-            return false;
+            return counted;
         }
     if (db.tryExecute(QStringLiteral("COMMIT"))) return true;
     db.tryExecute(QStringLiteral("ROLLBACK"));
-    return false;
+    return counted;
 }
 
 QString keptChapterNames(int names)

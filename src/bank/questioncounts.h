@@ -22,8 +22,10 @@ struct QuestionTotals {
 
 // Adds the counts, their triggers and the indexes that go with them (the
 // wrongly answered questions, the counted session marks, the bank-wide
-// numbers) in one transaction, counting the bank once. A bank that has them
-// is left alone; one that cannot take them now stays as it is: false then.
+// numbers) in one transaction, counting the bank once; a bank that keeps its
+// counts but lacks one of the indexes gets the indexes alone. A bank that has
+// them all is left alone; one that cannot take them now stays as it is: false
+// then, unless it keeps its counts already.
 bool ensureQuestionCounts(Database& db);
 // Whether the bank keeps its counts (the table and its three triggers).
 bool hasQuestionCounts(Database& db);

@@ -136,6 +136,9 @@ public:
     QString CheckList();
     void CallCopy();
 
+    // The wrongly answered questions the list of the statistics reads at a time.
+    static constexpr int kWrongPage = 100;
+
 protected:
     // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
@@ -162,6 +165,7 @@ private:
     // The statistics of the chapter key; without `withList` the list of
     // wrongly answered questions stays empty until the window shows again
     // (where the bank keeps its counts, the rest costs nothing of the bank's size).
+    // The list is read a page (kWrongPage questions) at a time as it is scrolled.
     void showStatistics(bool withList);
 
     // The chapter table over this window's connection.

@@ -4,6 +4,7 @@
 
 #include "bank/chapterstats.h"
 #include "bank/words.h"
+#include "bank/wronglist.h"
 
 #include <QTreeWidgetItem>
 
@@ -11,18 +12,27 @@ void frmContents::cmdGet_Action() { showStatistics(true); }
 
 void frmContents::showStatistics(bool withList)
 {
-    const bank::ChapterStats stats = bank::ChapterStats::gather(*QVR5, chapterKey(), withList);
+    const bank::ChapterStats stats = bank::ChapterStats::gather(*QVR5, chapterKey(), false);
     bankCount_ = stats.bankQuestions;
     listPending_ = !withList;
 
-    // Each wrongly answered question is followed by an empty row.
+    // Each wrongly answered question is followed by an empty row. A list
+    // the statistics did not read whole comes a page at a time as it is
+    // scrolled (a large bank's "All" holds a hundred thousand of them).
     auto* list = c<ListBox>("List2");
     list->deleteAllRows();
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(2 * stats.wrong.size());
-    for (const QString& question : stats.wrong)
-        rows << new QTreeWidgetItem(QStringList{question}) << new QTreeWidgetItem(QStringList{QString()});
-    list->addTopLevelItems(rows);
+    auto rowsOf = [](const QStringList& questions) {
+        QList<QStringList> rows;
+        rows.reserve(2 * questions.size());
+        for (const QString& question : questions) rows << QStringList{question} << QStringList{QString()};
+        return rows;
+    };
+    if (stats.wrongListed) {
+        list->feedRows([rows = rowsOf(stats.wrong)]() mutable { return std::exchange(rows, {}); });
+    } else if (withList) {
+        auto wrong = std::make_shared<bank::WrongList>(*QVR5, chapterKey());
+        list->feedRows([wrong, rowsOf] { return rowsOf(wrong->next(kWrongPage)); });
+    }
 
     setText("txtCC", QString::number(stats.answered));
     setText("txtXX", stats.percentCorrect());

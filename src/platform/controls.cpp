@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTextEdit>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace pasting {
@@ -129,6 +130,47 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     header()->setStretchLastSection(true);
+    // A fed list takes its next rows as its end comes within a screen of view.
+    auto nearEnd = [this] {
+        const QScrollBar* bar = verticalScrollBar();
+        if (feed_ && bar->value() >= bar->maximum() - bar->pageStep()) feedOnce();
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, nearEnd);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, nearEnd);
+}
+
+ListBox::~ListBox()
+{
+    feed_ = nullptr;
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
+}
+
+void ListBox::deleteAllRows()
+{
+    feed_ = nullptr;
+    clear();
+}
+
+void ListBox::feedRows(RowFeed more)
+{
+    feed_ = std::move(more);
+    feedOnce();
+}
+
+void ListBox::feedOnce()
+{
+    if (inFeed_ || !feed_) return;
+    inFeed_ = true;
+    const QList<QStringList> rows = feed_();
+    if (rows.isEmpty()) feed_ = nullptr;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& cells : rows) {
+        if (cells.size() > columnCount()) setColumnCount(cells.size());
+        items << new QTreeWidgetItem(cells);
+    }
+    addTopLevelItems(items);
+    inFeed_ = false;
 }
 
 void ListBox::setColumnCountTo(int n) { setColumnCount(qMax(1, n)); }

@@ -128,12 +128,20 @@ class ListBox : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
     void setColumnCountTo(int n);
     void setHeadings(const QStringList& h);
     void setColumnWidthsText(const QString& widths);  // "120,80,40"
     void addRow(const QStringList& cells);
     void addRow(const QString& text) { addRow(QStringList{text}); }
-    void deleteAllRows() { clear(); }
+    void deleteAllRows();
+    // Rows that come as they are needed, for a list too long to fill at
+    // once: each call of `more` gives the next rows (none: there are no
+    // more). One batch is added now, another whenever the last rows come
+    // within a screen of the view. deleteAllRows ends the feed.
+    using RowFeed = std::function<QList<QStringList>()>;
+    void feedRows(RowFeed more);
+    bool feeding() const { return bool(feed_); }
     int rowCount() const { return topLevelItemCount(); }
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
@@ -142,6 +150,11 @@ public:
     QString text() const;  // the selected row's first cell
     void removeRow(int row);
     bool acceptsText = false;  // accepts dropped text
+
+private:
+    void feedOnce();
+    RowFeed feed_;
+    bool inFeed_ = false;
 };
 
 // A popup menu (not editable) or a combo box (editable). changed() tells of
