@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 
 #include "appearance/pictures.h"
+#include "platform/background.h"
 #include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/paths.h"
@@ -43,7 +44,8 @@ void frmSplash::Layout()
 
 namespace {
 // The splash's slow work, each part on a thread of its own (tens of
-// milliseconds each): the bank's opening and the dictionary's loading.
+// milliseconds each): the bank's opening and the dictionary's loading. A
+// part whose thread the system refuses runs here when the splash opens.
 struct SplashWork {
     bool begun = false;
     std::future<std::unique_ptr<Database>> bank;
@@ -67,8 +69,8 @@ void frmSplash::beginWork()
     const QString dictionary = Paths::dictionary();
     Speller& speller = Speller::instance();
     if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
-        work.dictionary = std::async(std::launch::async, [&speller, dictionary] { return speller.init(dictionary); });
-    work.bank = std::async(std::launch::async, [] { return Database::openBank(); });
+        work.dictionary = background::begin([&speller, dictionary] { return speller.init(dictionary); });
+    work.bank = background::begin([] { return Database::openBank(); });
 }
 
 void frmSplash::Event_Open()

@@ -8,6 +8,11 @@
 #include "appearance/questionfont.h"
 #include "testwindow/frmmain.h"
 
+#include <QColor>
+#include <QFont>
+
+#include <optional>
+
 class MainFontPanel : public appearance::FontPanelView {
 public:
     explicit MainFontPanel(frmMain& window) : w_(window) {}
@@ -27,6 +32,20 @@ public:
 
 private:
     frmMain& w_;
+    // What the question's areas were last given, so that the same look is
+    // not given again (each font change lays every area out anew).
+    struct Look {
+        QString family;
+        qreal size = 0;
+        QColor colour;
+        QFont standard;
+        int dpi = 0;
+        bool operator==(const Look& o) const
+        {
+            return family == o.family && size == o.size && colour == o.colour && standard == o.standard && dpi == o.dpi;
+        }
+    };
+    std::optional<Look> given_;
 };
 
 // The window as its skin sees it (appearance.cpp).
