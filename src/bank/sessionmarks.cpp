@@ -101,7 +101,7 @@ bool SessionMarks::markCounted()
     const bool current = stretchCurrent();
     rows_->Edit();
     rows_->setField(QStringLiteral("XX"), marks::kSet);
-    if (!rows_->Update() || !db_->Commit()) return false;
+    if (!rows_->Update()) return false;
     if (current) readAt_ = db_->changesMade();
     return true;
 }

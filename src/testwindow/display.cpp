@@ -40,20 +40,6 @@ void showField(Window& w, const char* name, const QString& text)
 }
 }  // namespace
 
-int frmMain::Val(const QString& text)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
-    qint64 v = 0;
-    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i) {
-        v = v * 10 + (t[i].unicode() - '0');
-        if (v > INT_MAX) return negative ? INT_MIN : INT_MAX;
-    }
-    return int(negative ? -v : v);
-}
-
 bool frmMain::HasQuestion() const { return rs && !rs->eof() && !rs->bof(); }
 
 int frmMain::SetCount() const { return rs ? rs->RecordCount() : 0; }

@@ -3,6 +3,7 @@
 // question display as the question font sees them (MainFontPanel, fonts.cpp).
 #pragma once
 
+#include "appearance/labelscheme.h"
 #include "appearance/mainskin.h"
 #include "appearance/questionfont.h"
 #include "testwindow/frmmain.h"
@@ -47,8 +48,24 @@ private:
     std::optional<Look> given_;
 };
 
+// The window as its skin sees it (appearance.cpp).
+class MainSkinWindow : public appearance::MainSkinView {
+public:
+    explicit MainSkinWindow(frmMain& window) : w_(window) {}
+
+    Window& skinnedWindow() override { return w_; }
+    QString skinName() const override { return w_.skinName(); }
+    QString currentSkin() const override;
+    Canvas* questionCard() const override { return w_.questionCard(); }
+    void applyScheme(Skins::Scheme scheme) override { appearance::callScheme(w_, scheme); }
+
+private:
+    frmMain& w_;
+};
+
 struct frmMain::Looks {
-    explicit Looks(frmMain& w) : skin(w), panel(w), font(panel, w) {}
+    explicit Looks(frmMain& w) : skinWindow(w), skin(skinWindow), panel(w), font(panel, w) {}
+    MainSkinWindow skinWindow;
     appearance::MainSkin skin;
     MainFontPanel panel;
     appearance::QuestionFont font;
