@@ -136,6 +136,36 @@ private slots:
         QVERIFY(!anyFormats(area));
     }
 
+    // The same text given again keeps the document, and leaves the area as
+    // any new text does: no marking, nothing to undo, the cursor at the start.
+    void sameTextAgainLeavesTheAreaAsANewTextDoes()
+    {
+        SpellTextArea area;
+        area.setText("the hosue is red");
+        const QTextDocument* document = area.document();
+        area.hiliteErrors();
+        QVERIFY(underlined(area, 4, 5));
+        QTextCursor typing = area.textCursor();
+        typing.movePosition(QTextCursor::End);
+        typing.insertText(" and blue");
+        typing.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        area.setTextCursor(typing);
+        QVERIFY(area.document()->isUndoAvailable());
+        area.setText("the hosue is red and blue");
+        QCOMPARE(area.document(), document);
+        QVERIFY(!anyFormats(area));
+        QVERIFY(!area.document()->isUndoAvailable());
+        QVERIFY(!area.document()->isModified());
+        QCOMPARE(area.textCursor().position(), 0);
+        QVERIFY(!area.textCursor().hasSelection());
+        QCOMPARE(area.text(), QString("the hosue is red and blue"));
+
+        // Still a live area's words are marked as before.
+        area.setAutomaticallyCheckSpelling(true);
+        area.setText("the hosue is red and blue");
+        QVERIFY(underlined(area, 4, 5));
+    }
+
     void contextMenuOffersSuggestions()
     {
         SpellTextArea area;

@@ -11,7 +11,7 @@
 #include "platform/media.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 
 #include <QtTest>
 

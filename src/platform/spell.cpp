@@ -23,6 +23,7 @@
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -73,6 +74,12 @@ int editDistance(const QString& a, const QString& b)
         }
     return d[n][m];
 }
+
+// The most verdicts of the dictionary kept at a time.
+constexpr qsizetype kVerdictsKept = 50000;
+
+// The longest text (in characters) whose blocks keep their shaped glyphs.
+constexpr int kGlyphsKeptUpTo = 20000;
 
 bool hasLetter(const QString& word)
 {
@@ -143,6 +150,7 @@ bool Speller::isLoaded() const { return m_hunspell != nullptr; }
 
 void Speller::unload()
 {
+    m_verdicts.clear();
     m_hunspell.reset();
     m_encoder.reset();
     m_decoder.reset();
@@ -173,10 +181,14 @@ bool Speller::check(const QString& word)
     for (const QChar ch : word)
         if (ch.isDigit()) return true;
     if (isIgnored(word)) return true;
+    const auto known = m_verdicts.constFind(word);
+    if (known != m_verdicts.cend()) return *known;
     std::string s;
     // A word the dictionary's alphabet cannot even spell is not ours to judge.
-    if (!toDict(word, s)) return true;
-    return m_hunspell->spell(s);
+    const bool right = !toDict(word, s) || m_hunspell->spell(s);
+    if (m_verdicts.size() >= kVerdictsKept) m_verdicts.clear();
+    m_verdicts.insert(word, right);
+    return right;
 }
 
 QStringList Speller::dictionarySuggestions(const QString& word)
@@ -347,6 +359,18 @@ SpellTextArea::SpellTextArea(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     m_highlighter = new SpellHighlighter(document());
     areas().append(this);
+    // The areas hold short texts, laid out anew at each question: a block
+    // keeps the glyphs its layout shaped for its cursor and its painting,
+    // instead of shaping its text again for each (a long text keeps none).
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        QTextDocument* doc = document();
+        const bool keep = doc->characterCount() <= kGlyphsKeptUpTo;
+        const QTextBlock last = doc->findBlock(from + added);
+        for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+            if (QTextLayout* layout = b.layout()) layout->setCacheEnabled(keep);
+            if (b == last) break;
+        }
+    });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_setting) return;
         QString now = toPlainText();
@@ -372,7 +396,21 @@ QString SpellTextArea::text() const { return toPlainText(); }
 void SpellTextArea::setText(const QString& text)
 {
     // New text drops a one-off marking; the highlighter runs as the text goes in.
+    const bool marked = m_highlighter->isMarked();
     m_highlighter->setMarked(false, false);
+    if (text == m_text) {
+        // The same text again: the document is kept (laying it out and
+        // painting it again would change nothing) and the area is left as a
+        // new text leaves it: nothing to undo, unmodified, the cursor at the
+        // start and in view.
+        if (marked) m_highlighter->rehighlight();
+        document()->clearUndoRedoStacks();
+        document()->setModified(false);
+        const QTextCursor cursor = textCursor();
+        if (cursor.position() != 0 || cursor.hasSelection()) setTextCursor(QTextCursor(document()));
+        ensureCursorVisible();
+        return;
+    }
     m_setting = true;
     setPlainText(text);
     m_setting = false;

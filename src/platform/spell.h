@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -78,6 +79,9 @@ private:
     std::unique_ptr<QStringDecoder> m_decoder;
     int m_limit = 5;
     QSet<QString> m_session;
+    // The dictionary's verdicts on the words it was asked about, so that a
+    // word shown again (questions repeat their words) is not looked up again.
+    QHash<QString, bool> m_verdicts;
 };
 
 class SpellHighlighter : public QSyntaxHighlighter {
