@@ -69,6 +69,25 @@ private slots:
         QVERIFY(sp.isLoaded());
     }
 
+    // Loaded in the background: missing files are known at once, and the
+    // first check, suggestion or question waits for the load.
+    void backgroundLoadIsWaitedFor()
+    {
+        Speller& sp = Speller::instance();
+        QVERIFY(!sp.initInBackground("/nonexistent/folder/no dict"));
+        QVERIFY(!sp.isLoaded());
+        QVERIFY(sp.check("hosue"));
+        QVERIFY(sp.initInBackground(kDict));
+        QVERIFY(!sp.check("hosue"));
+        QVERIFY(sp.suggest("hosue").contains("house"));
+        QVERIFY(sp.initInBackground(kDict));
+        QVERIFY(sp.isLoaded());
+        QVERIFY(sp.initInBackground(kDict));
+        sp.unload();
+        QVERIFY(!sp.isLoaded());
+        QVERIFY(sp.init(kDict));
+    }
+
     void checkAndSuggest()
     {
         Speller& sp = Speller::instance();

@@ -95,17 +95,48 @@ Speller& Speller::instance()
 Speller::Speller() = default;
 Speller::~Speller() = default;
 
-bool Speller::init(const QString& path)
+bool Speller::filesOf(const QString& path, QString* aff, QString* dic)
 {
-    unload();
     if (path.isEmpty()) return false;
-
     QString base = path;
     if (base.endsWith(".dic", Qt::CaseInsensitive) || base.endsWith(".aff", Qt::CaseInsensitive))
         base.chop(4);
-    const QString aff = base + ".aff";
-    const QString dic = base + ".dic";
-    if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile()) return false;
+    *aff = base + ".aff";
+    *dic = base + ".dic";
+    return QFileInfo(*aff).isFile() && QFileInfo(*dic).isFile();
+}
+
+void Speller::settle() const
+{
+    if (m_loading.valid()) m_loading.get();
+}
+
+bool Speller::initInBackground(const QString& path)
+{
+    settle();
+    QString aff, dic;
+    if (!filesOf(path, &aff, &dic)) {
+        unload();
+        return false;
+    }
+    // Nothing else touches the speller until settle() has waited for this.
+    m_loading = std::async(std::launch::async, [this, path] { return load(path); });
+    return true;
+}
+
+bool Speller::init(const QString& path)
+{
+    settle();
+    return load(path);
+}
+
+bool Speller::load(const QString& path)
+{
+    m_hunspell.reset();
+    m_encoder.reset();
+    m_decoder.reset();
+    QString aff, dic;
+    if (!filesOf(path, &aff, &dic)) return false;
 
     const QByteArray affPath = QFile::encodeName(aff);
     const QByteArray dicPath = QFile::encodeName(dic);
@@ -139,10 +170,15 @@ bool Speller::init(const QString& path)
     return true;
 }
 
-bool Speller::isLoaded() const { return m_hunspell != nullptr; }
+bool Speller::isLoaded() const
+{
+    settle();
+    return m_hunspell != nullptr;
+}
 
 void Speller::unload()
 {
+    settle();
     m_hunspell.reset();
     m_encoder.reset();
     m_decoder.reset();
@@ -168,6 +204,7 @@ QString Speller::fromDict(const std::string& s)
 
 bool Speller::check(const QString& word)
 {
+    settle();
     if (!m_hunspell) return true;
     if (word.isEmpty() || !hasLetter(word)) return true;
     for (const QChar ch : word)
@@ -193,6 +230,7 @@ QStringList Speller::dictionarySuggestions(const QString& word)
 
 QStringList Speller::suggest(const QString& word)
 {
+    settle();
     QStringList out;
     if (!m_hunspell || m_limit <= 0 || word.isEmpty()) return out;
     if (!isCapitalised(word)) {
