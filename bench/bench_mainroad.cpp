@@ -24,7 +24,7 @@
 #include "bank/wronglist.h"
 #include "contents/frmcontents.h"
 #include "platform/paths.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 #include "shell/menubar1.h"
 #include "testwindow/frmmain.h"
 #include "platform/ui.h"

@@ -2,7 +2,7 @@
 // statistics, peak memory after "Load All Chapters", and the processor time of
 // a second with a test open. Each run starts build/bin/quillfen afresh on a
 // throw-away copy of a bank, with a throw-away home folder and settings, and
-// the program's timing switch (QUILLFEN_BENCH, see src/shell/benchrun.h):
+// the program's timing switch (QUILLFEN_BENCH, see src/app/benchrun.h):
 // "Launch Program" is pressed at once and the program quits after the stage.
 //
 //   bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] [--reps N]

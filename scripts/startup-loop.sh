@@ -8,7 +8,12 @@
 #
 # Needs DISPLAY (an Xvfb of your own: Xvfb :N &), xdotool and gdb; uses the
 # bank of $HOME (make one with build/bin/qbank --sample). LOAD=N runs N busy
-# loops beside it, to vary the threads' timing. Logs: /tmp/startup-loop.$USER.
+# loops beside it, to vary the threads' timing; SETTLE=s waits s seconds after
+# the pushes (default 1.5; longer for a sanitizer build); SPREAD=s lets the
+# first push come up to s seconds after the start (default 1). Logs:
+# /tmp/startup-loop.$USER. A ThreadSanitizer build (-fsanitize=thread) writes
+# its reports beside each run's log (log_path); a run with reports is kept and
+# counted apart, whatever its end.
 set -u
 runs=${1:-200}
 program=$(readlink -f "${2:-build/bin/quillfen}")
@@ -22,7 +27,15 @@ for ((i = 0; i < ${LOAD:-0}; i++)); do
 done
 trap 'kill "${load_pids[@]}" 2>/dev/null' EXIT
 ulimit -c unlimited
+# A start is ended at a random moment: one ended inside JACK's client opening
+# (GStreamer tries its JACK sink, and OpenAL's, for the start-up sound) leaves
+# JACK's shared database in /dev/shm locked, and every later program on the
+# machine that plays a sound hangs there. The loop's starts use neither.
+export GST_PLUGIN_FEATURE_RANK="jackaudiosink:NONE,openalsink:NONE${GST_PLUGIN_FEATURE_RANK:+,$GST_PLUGIN_FEATURE_RANK}"
+export TSAN_OPTIONS="log_path=tsan ${TSAN_OPTIONS:-}"
 failed=0
+reported=0
+reached=0
 noX=0
 for ((run = 1; run <= runs; run++)); do
   dir=$out/run-$run
@@ -30,7 +43,7 @@ for ((run = 1; run <= runs; run++)); do
   (cd "$dir" && exec "$program" >log 2>&1) &
   pid=$!
   # The splash is centred on the screen; "Launch Program" sits at its bottom left.
-  sleep "0.$((RANDOM % 10))$((RANDOM % 10))"
+  sleep "$(awk -v r=$RANDOM -v s="${SPREAD:-1}" 'BEGIN { printf "%.2f", r / 32768 * s }')"
   pushes=$((1 + RANDOM % 3))
   for ((p = 0; p < pushes; p++)); do
     win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
@@ -40,21 +53,30 @@ for ((run = 1; run <= runs; run++)); do
     fi
     sleep "0.$((RANDOM % 10))"
   done
-  sleep 1.5
+  sleep "${SETTLE:-1.5}"
+  xdotool search --onlyvisible --pid "$pid" --name "Table Of Contents" >/dev/null 2>&1 && reached=$((reached + 1))
   if kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     status=$?
-    [ "$status" -eq 143 ] || [ "$status" -eq 0 ] && { rm -rf "$dir"; continue; }
+    [ "$status" -eq 143 ] || [ "$status" -eq 0 ] && status=0
   else
     wait "$pid"
     status=$?
-    [ "$status" -eq 0 ] && { rm -rf "$dir"; continue; }
+  fi
+  if ls "$dir"/tsan.* >/dev/null 2>&1; then
+    reported=$((reported + 1))
+    echo "run $run: sanitizer reports in $dir"
+  fi
+  if [ "$status" -eq 0 ]; then
+    ls "$dir"/tsan.* >/dev/null 2>&1 || rm -rf "$dir"
+    continue
   fi
   if grep -q "could not connect to display" "$dir/log"; then
     # Refused by the X server before the program's first line ran.
-    echo "run $run: no X connection (not counted)"
+    echo "run $run: no X connection (not counted; log: $out/noX-run-$run.log)"
     noX=$((noX + 1))
+    mv "$dir/log" "$out/noX-run-$run.log"
     rm -rf "$dir"
     continue
   fi
@@ -66,5 +88,5 @@ for ((run = 1; run <= runs; run++)); do
     echo "  backtrace: $dir/backtrace"
   fi
 done
-echo "$failed of $((runs - noX)) starts ended by themselves"
+echo "$failed of $((runs - noX)) starts ended by themselves; $reached reached the table of contents; $reported with sanitizer reports"
 [ "$failed" -eq 0 ]

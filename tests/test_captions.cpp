@@ -9,7 +9,7 @@
 #include "printcentre/frmbuild.h"
 #include "reports/frmread.h"
 #include "shell/frmabout.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 #include "terms/frmterms.h"
 #include "terms/frmvocab.h"
 
@@ -370,7 +370,7 @@ private slots:
     void everyWindowIsMeasured()
     {
         const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../src");
-        QVERIFY2(QFileInfo(src + "/shell/frmsplash.h").isFile(), qPrintable(src));
+        QVERIFY2(QFileInfo(src + "/app/frmsplash.h").isFile(), qPrintable(src));
         const QStringList measured = {"frmSplash", "frmAbout", "frmContents", "frmMain",
                                       "frmInput",  "frmRead",  "frmBuild",    "frmTerms", "frmVocab",
                                       "frmTeach",  "frmImage"};

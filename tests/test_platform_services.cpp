@@ -1,6 +1,7 @@
 // The spell checker, the spelling text area and dialog walk, speech and sound.
 #include "platform/media.h"
 #include "platform/speech.h"
+#include "platform/background.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "testsupport.h"
@@ -85,6 +86,14 @@ private slots:
         QVERIFY(sp.initInBackground(kDict));
         sp.unload();
         QVERIFY(!sp.isLoaded());
+
+        // Without a thread the load is put off until it is needed.
+        background::refuseThreads(true);
+        QVERIFY(sp.initInBackground(kDict));
+        background::refuseThreads(false);
+        QVERIFY(!sp.isLoaded());
+        QVERIFY(!sp.check("hosue"));
+        QVERIFY(sp.isLoaded());
         QVERIFY(sp.init(kDict));
     }
 
@@ -153,6 +162,36 @@ private slots:
         Speller::instance().addToSession("hosue");
         SpellTextArea::rehighlightAll();
         QVERIFY(!anyFormats(area));
+    }
+
+    // The same text given again keeps the document, and leaves the area as
+    // any new text does: no marking, nothing to undo, the cursor at the start.
+    void sameTextAgainLeavesTheAreaAsANewTextDoes()
+    {
+        SpellTextArea area;
+        area.setText("the hosue is red");
+        const QTextDocument* document = area.document();
+        area.hiliteErrors();
+        QVERIFY(underlined(area, 4, 5));
+        QTextCursor typing = area.textCursor();
+        typing.movePosition(QTextCursor::End);
+        typing.insertText(" and blue");
+        typing.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        area.setTextCursor(typing);
+        QVERIFY(area.document()->isUndoAvailable());
+        area.setText("the hosue is red and blue");
+        QCOMPARE(area.document(), document);
+        QVERIFY(!anyFormats(area));
+        QVERIFY(!area.document()->isUndoAvailable());
+        QVERIFY(!area.document()->isModified());
+        QCOMPARE(area.textCursor().position(), 0);
+        QVERIFY(!area.textCursor().hasSelection());
+        QCOMPARE(area.text(), QString("the hosue is red and blue"));
+
+        // Still a live area's words are marked as before.
+        area.setAutomaticallyCheckSpelling(true);
+        area.setText("the hosue is red and blue");
+        QVERIFY(underlined(area, 4, 5));
     }
 
     void contextMenuOffersSuggestions()

@@ -3,7 +3,7 @@
 // measured as drawn, the lazy page (no job without drawing, no blank last
 // sheet), the default size, the recorded printer dialog; the frame's heading,
 // foot, page numbers, page-break test and closing page.
-#include "reports/pageframe.h"
+#include "printing/pageframe.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -185,9 +185,9 @@ void TestPrinting::cancelledDialogGivesNoPageGraphics()
 }
 
 namespace {
-reports::FrameLook plainLook(const QString& heading)
+printing::FrameLook plainLook(const QString& heading)
 {
-    reports::FrameLook look;
+    printing::FrameLook look;
     look.heading = [heading] { return heading; };
     look.typeface = "DejaVu Sans";
     look.headingColour = Qt::red;
@@ -202,7 +202,7 @@ void TestPrinting::frameDecoratesEachPageAndNumbersThem()
     int line = 0;
     {
         auto page = PageGraphics::open("Frame");
-        reports::PageFrame frame(*page, plainLook("Rocks"));
+        printing::PageFrame frame(*page, plainLook("Rocks"));
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(frame.beginItem(QString("%1) Item").arg(i)), i);
             frame.line(QString("%1) Item").arg(i), 1);
@@ -226,18 +226,18 @@ void TestPrinting::frameDecoratesEachPageAndNumbersThem()
 void TestPrinting::frameBreaksBeforeAnItemThatDoesNotFit()
 {
     auto page = PageGraphics::open("Breaks");
-    reports::PageFrame frame(*page, plainLook("Breaks"));
+    printing::PageFrame frame(*page, plainLook("Breaks"));
     page->setTextFont("DejaVu Sans");
     page->setTextSize(10);
     const int line = page->textHeight();
     // Items of one line and no gap: the break test keeps 13 lines free below
     // the first line, so an item begins a new page once y + 14 lines passes
     // the page's height.
-    int expectedPage = 1, y = reports::PageFrame::kFirstLine;
+    int expectedPage = 1, y = printing::PageFrame::kFirstLine;
     for (int i = 0; i < 80; ++i) {
         if (page->height() < y + 14 * line) {
             ++expectedPage;
-            y = reports::PageFrame::kFirstLine;
+            y = printing::PageFrame::kFirstLine;
         }
         frame.beginItem("item");
         QCOMPARE(frame.pages(), expectedPage);
@@ -252,13 +252,13 @@ void TestPrinting::frameClosingPageFollowsTheLastPage()
 {
     {
         auto page = PageGraphics::open("Closing");
-        reports::PageFrame frame(*page, plainLook("Chapter"));
+        printing::PageFrame frame(*page, plainLook("Chapter"));
         frame.closingPage("Report For User: Ann", "Score 80");
         QCOMPARE(frame.pages(), 1);  // no item: the closing page is page 1
     }
     {
         auto page = PageGraphics::open("Closing");
-        reports::PageFrame frame(*page, plainLook("Chapter"));
+        printing::PageFrame frame(*page, plainLook("Chapter"));
         frame.beginItem("1) Q");
         frame.line("1) Q");
         frame.closingPage("Report For User: Ann", "Score 80");

@@ -28,7 +28,7 @@
 #include "platform/speech.h"
 #include "platform/ui.h"
 #include "platform/window.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 #include "shell/menubar1.h"
 #include "shell/showwindow.h"
 #include "testwindow/frmmain.h"

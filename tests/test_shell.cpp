@@ -9,7 +9,7 @@
 #include "printcentre/frmbuild.h"
 #include "shell/bankopen.h"
 #include "shell/frmabout.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 #include "shell/helppages.h"
 #include "shell/menubar1.h"
 #include "shell/menubar2.h"

@@ -3,7 +3,7 @@
 #include "testsupport.h"
 
 #include "platform/paths.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
 

@@ -7,12 +7,15 @@
 #include "testsupport.h"
 
 #include "contents/frmcontents.h"
+#include "platform/background.h"
 #include "platform/media.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
-#include "shell/frmsplash.h"
+#include "app/frmsplash.h"
 
 #include <QtTest>
+
+#include <thread>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -22,6 +25,19 @@ class StartupTest : public QObject {
     static void turns(int n)
     {
         for (int i = 0; i < n; ++i) QCoreApplication::processEvents();
+    }
+
+    // The start ended on the table of contents, its bank open, the dictionary
+    // loaded, nothing said.
+    static bool started(QString* why)
+    {
+        if (!frmContents::exists() || !frmContents::existing()->isVisible()) *why = "no table of contents";
+        else if (!frmContents::existing()->QVR5 || !frmContents::existing()->QVR5->isConnected()) *why = "no bank";
+        else if (!Speller::instance().isLoaded()) *why = "no dictionary";
+        else if (!Ui::recorder().messages.isEmpty()) *why = Ui::recorder().messages.join('|');
+        else if (Ui::quitRequested()) *why = "quit";
+        else return true;
+        return false;
     }
 
 private slots:
@@ -65,14 +81,30 @@ private slots:
             if (byTimer) s->timer("Timer1")->fire();
             else s->push("cmdLaunch");
             turns(start % 5);
-            QVERIFY2(frmContents::exists() && frmContents::existing()->isVisible(), qPrintable(QString::number(start)));
-            QVERIFY(frmContents::existing()->QVR5 && frmContents::existing()->QVR5->isConnected());
-            QVERIFY(Speller::instance().isLoaded());
-            QCOMPARE(Ui::recorder().messages, QStringList());
-            QVERIFY(!Ui::quitRequested());
+            QString why;
+            QVERIFY2(started(&why), qPrintable(QString("start %1: %2").arg(start).arg(why)));
             Media::setMuted(true);
             testing::closeAllWindows();
         }
+    }
+
+    // A system that refuses to start a thread does not end the program: the
+    // work that would have run beside the first windows runs when the splash
+    // opens, on the thread that opens it.
+    void startsWhenNoThreadCanBeStarted()
+    {
+        const auto here = std::this_thread::get_id();
+        QVERIFY(background::begin([] { return std::this_thread::get_id(); }).get() != here);
+        background::refuseThreads(true);
+        const auto allow = qScopeGuard([] { background::refuseThreads(false); });
+        QCOMPARE(background::begin([] { return std::this_thread::get_id(); }).get(), here);
+
+        Speller::instance().unload();
+        frmSplash::beginWork();
+        QVERIFY(!Speller::instance().isLoaded());  // not begun: put off until the splash opens
+        frmSplash::instance()->push("cmdLaunch");
+        QString why;
+        QVERIFY2(started(&why), qPrintable(why));
     }
 };
 

@@ -132,7 +132,6 @@ void TestStore::deleteLoopRemovesEveryRow()
     int removed = 0;
     while (!rs->eof()) {
         QVERIFY(rs->DeleteRecord());
-        QVERIFY(db->Commit());
         ++removed;
         rs->MoveNext();
     }
@@ -153,7 +152,6 @@ void TestStore::updateIsVisibleAtOnceAndElsewhere()
     rs->setField("state", "Turbo-Answer");
     QVERIFY(rs->Update());
     QCOMPARE(rs->field("STATE"), QString("Turbo-Answer"));  // names ignore case
-    QVERIFY(one->Commit());
     // Another connection sees the committed change at once.
     RecordSetPtr other = two->SQLSelect("select * from Settings1");
     QCOMPARE(other->field("state"), QString("Turbo-Answer"));
@@ -300,7 +298,6 @@ void TestStore::apostrophesAndInjectionTextStoredAsTyped()
     QCOMPARE(tb.value("select Line from Chapters where Chapter = ?", {name}), QString("97"));
     QCOMPARE(tb.value("select Question from Questions where Chapter = ?", {name}), name + "?");
     QCOMPARE(tb.value("select count(*) from Questions"), QString("6"));
-    QCOMPARE(Database::EscapeSQLData("Pilot's"), QString("Pilot''s"));
 }
 
 void TestStore::upperAgreesWithTheProgramForAnyLetter()

@@ -8,7 +8,7 @@
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "platform/window.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "testwindow/frmmain.h"
 
 #include <QApplication>
@@ -60,13 +60,15 @@ QString TestBank::value(const QString& sql, const QVariantList& params) const { 
 
 namespace {
 // Every test program's application draws in the program's own interface
-// font, so that what the tests measure is what the program shows.
-void useProgramFont()
+// font, so that what the tests measure is what the program shows, and its
+// windows open each other as the program's do.
+void setUpAsTheProgram()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) useInterfaceFont();
+    connectWindows();
 }
 }  // namespace
-Q_COREAPP_STARTUP_FUNCTION(useProgramFont)
+Q_COREAPP_STARTUP_FUNCTION(setUpAsTheProgram)
 
 namespace testing {
 

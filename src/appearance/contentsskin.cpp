@@ -1,16 +1,15 @@
 #include "contentsskin.h"
 
-#include "appearance/labelscheme.h"
 #include "appearance/listpainting.h"
 #include "appearance/settingsstore.h"
-#include "contents/frmcontents.h"
+#include "platform/window.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 
 namespace appearance {
 
-ContentsSkin::ContentsSkin(frmContents& window) : w_(window)
+ContentsSkin::ContentsSkin(ContentsSkinView& window) : w_(window)
 {
     for (ListBox* list : w_.skinnedLists())
         paintInSkinColours(list, [w = &w_] { return w->skinName(); });
@@ -28,10 +27,10 @@ void ContentsSkin::choose(const QString& popupText)
     if (!look) return;
     applyLook(*look);
     w_.setSkinName(popupText);
-    storeSettings(w_.QVR5.get(), [&](bank::Settings& s) { s.skin = popupText.trimmed(); },
+    storeSettings(w_.bankConnection(), [&](bank::Settings& s) { s.skin = popupText.trimmed(); },
                   QStringLiteral("The skin could not be stored."));
     redrawLists();
-    w_.area()->update();
+    w_.skinnedWindow().area()->update();
 }
 
 void ContentsSkin::paint(QPainter& g)
@@ -45,8 +44,8 @@ void ContentsSkin::paint(QPainter& g)
 // A picture that cannot be loaded leaves the backdrop as it is.
 void ContentsSkin::applyLook(const Skins::Look& look)
 {
-    if (const Picture p = Skins::picture(look.picture)) w_.setBackdrop(p);
-    callScheme(w_, look.scheme);
+    if (const Picture p = Skins::picture(look.picture)) w_.skinnedWindow().setBackdrop(p);
+    w_.applyScheme(look.scheme);
 }
 
 void ContentsSkin::redrawLists()

@@ -7,16 +7,37 @@
 #include "appearance/skins.h"
 #include "appearance/stretch.h"
 
+#include <QList>
 #include <QString>
 
+class Database;
+class ListBox;
 class QPainter;
-class frmContents;
+class Window;
 
 namespace appearance {
 
+// What the skin needs of the table of contents, which implements it.
+class ContentsSkinView {
+public:
+    virtual ~ContentsSkinView() = default;
+    virtual Window& skinnedWindow() = 0;
+    // The lists painted in the skin's colours.
+    virtual QList<ListBox*> skinnedLists() const = 0;
+    // The skin field.
+    virtual QString skinName() const = 0;
+    virtual void setSkinName(const QString& name) = 0;
+    virtual Database* bankConnection() const = 0;
+    // The window's labels in a colour scheme.
+    virtual void applyScheme(Skins::Scheme scheme) = 0;
+    // No skin: labels in a layout colour meant for a picture take the
+    // platform's text colour.
+    virtual void CallPlain() = 0;
+};
+
 class ContentsSkin {
 public:
-    explicit ContentsSkin(frmContents& window);
+    explicit ContentsSkin(ContentsSkinView& window);
 
     // The window's opening, with the stored skin in its skin field: that
     // skin's picture and label scheme; with a name that is no skin there is
@@ -34,7 +55,7 @@ private:
     void applyLook(const Skins::Look& look);
     void redrawLists();
 
-    frmContents& w_;
+    ContentsSkinView& w_;
     StretchedPicture painted_;
 };
 

@@ -1,25 +1,12 @@
 #include "mainskin.h"
 
-#include "appearance/labelscheme.h"
 #include "appearance/skins.h"
-#include "contents/frmcontents.h"
-#include "testwindow/frmmain.h"
+#include "platform/window.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 
 namespace appearance {
-
-namespace {
-
-// The table of contents' skin of the moment ("" without a table of contents).
-QString currentSkin()
-{
-    const frmContents* contents = frmContents::existing();
-    return contents ? contents->skinName() : QString();
-}
-
-}  // namespace
 
 void MainSkin::takeOpeningLook()
 {
@@ -27,19 +14,19 @@ void MainSkin::takeOpeningLook()
     if (!look) {
         // No skin, no picture: the labels' layout colours, drawn for the
         // skins' pictures, are read on the plain window.
-        w_.setBackdrop(nullptr);
+        w_.skinnedWindow().setBackdrop(nullptr);
         return;
     }
     // A picture that cannot be loaded leaves its backdrop as it is.
-    if (const Picture p = Skins::picture(look->backdrop)) w_.setBackdrop(p);
+    if (const Picture p = Skins::picture(look->backdrop)) w_.skinnedWindow().setBackdrop(p);
     if (const Picture p = Skins::picture(look->card))
         if (Canvas* card = w_.questionCard()) card->setBackdrop(p);
-    callScheme(w_, look->scheme);
+    w_.applyScheme(look->scheme);
 }
 
 void MainSkin::paint(QPainter& g)
 {
-    const Skins::Painting* painting = Skins::mainPainting(currentSkin());
+    const Skins::Painting* painting = Skins::mainPainting(w_.currentSkin());
     if (!painting || !g.device()) return;
     const QSize size(g.device()->width(), g.device()->height());
     if (const Picture p = painted_.at(Skins::picture(painting->picture), size)) g.drawPixmap(0, 0, *p);
@@ -47,7 +34,7 @@ void MainSkin::paint(QPainter& g)
 
 void MainSkin::fitCard()
 {
-    const Skins::Painting* painting = Skins::cardPainting(currentSkin());
+    const Skins::Painting* painting = Skins::cardPainting(w_.currentSkin());
     Canvas* card = w_.questionCard();
     if (!painting || !card) return;
     const Picture fitted = card_.at(Skins::picture(painting->picture), card->size());

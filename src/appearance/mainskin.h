@@ -5,16 +5,34 @@
 // question card.
 #pragma once
 
+#include "appearance/skins.h"
 #include "appearance/stretch.h"
 
+#include <QString>
+
+class Canvas;
 class QPainter;
-class frmMain;
+class Window;
 
 namespace appearance {
 
+// What the skin needs of the main test window (testwindow/looks.h).
+class MainSkinView {
+public:
+    virtual ~MainSkinView() = default;
+    virtual Window& skinnedWindow() = 0;
+    // The window's own skin field.
+    virtual QString skinName() const = 0;
+    // The table of contents' skin of the moment ("" without a table of contents).
+    virtual QString currentSkin() const = 0;
+    virtual Canvas* questionCard() const = 0;
+    // The window's labels in a colour scheme.
+    virtual void applyScheme(Skins::Scheme scheme) = 0;
+};
+
 class MainSkin {
 public:
-    explicit MainSkin(frmMain& window) : w_(window) {}
+    explicit MainSkin(MainSkinView& window) : w_(window) {}
 
     // The window's opening: the skin in its skin field (no skin: no backdrop
     // picture, the question card and the labels as the layout has them).
@@ -26,7 +44,7 @@ public:
     void fitCard();
 
 private:
-    frmMain& w_;
+    MainSkinView& w_;
     StretchedPicture painted_;
     StretchedPicture card_;
 };

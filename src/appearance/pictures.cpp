@@ -9,57 +9,56 @@
 namespace {
 
 struct Slot {
-    const char* accessor;
     const char* file;
     Picture picture;
 };
 
 Slot g_slots[] = {
-    {"sunset", "sunset", nullptr},
-    {"beach1", "beach1.jpg", nullptr},
-    {"Bluff", "Bluff.jpg", nullptr},
-    {"Cherry", "Cherry.jpg", nullptr},
-    {"Beach3", "Beach3.jpg", nullptr},
-    {"Beach22", "Beach22.jpg", nullptr},
-    {"Beach4", "Beach4.jpg", nullptr},
-    {"Dune2", "Dune2.jpg", nullptr},
-    {"Gray", "Gray.jpg", nullptr},
-    {"Apple2", "Apple2", nullptr},
-    {"White", "White.jpg", nullptr},
-    {"Quillfen11", "Quillfen11.jpg", nullptr},
-    {"Quillfen13", "Quillfen13.jpg", nullptr},
-    {"Dune3", "Dune3.jpg", nullptr},
-    {"beach1C", "beach1C.jpg", nullptr},
-    {"Beach3c", "Beach3c.jpg", nullptr},
-    {"Beach22c", "Beach22c.jpg", nullptr},
-    {"Beach4c", "Beach4c.jpg", nullptr},
-    {"Apple2c", "Apple2c.jpg", nullptr},
-    {"Dune3c", "Dune3c.jpg", nullptr},
-    {"Bluffc", "Bluffc.jpg", nullptr},
-    {"Grayc", "Grayc.jpg", nullptr},
-    {"Cherryc", "Cherryc.jpg", nullptr},
-    {"Whitec", "Whitec.jpg", nullptr},
-    {"sunsetc", "sunsetc.jpg", nullptr},
-    {"Bluff_med", "Bluff_med.jpg", nullptr},
-    {"radOn", "radOn.jpg", nullptr},
-    {"radOff", "radOff.jpg", nullptr},
-    {"lighthouseTerms2", "lighthouseTerms2.jpg", nullptr},
-    {"Terminology", "Terminology.jpg", nullptr},
-    {"Fire", "Fire.jpg", nullptr},
-    {"FireC", "FireC", nullptr},
-    {"vocabulary", "vocabulary.jpg", nullptr},
-    {"breakers", "breakers", nullptr},
-    {"BreakersC", "BreakersC", nullptr},
-    {"QuillfenNitec", "QuillfenNitec.jpg", nullptr},
-    {"QuillfenNite", "QuillfenNite.jpg", nullptr},
-    {"back1", "back1.jpg", nullptr},
-    {"Plasma", "Plasma.jpg", nullptr},
-    {"Beach5", "Beach5.jpg", nullptr},
-    {"Plasmac", "Plasmac.jpg", nullptr},
-    {"bluec", "bluec.jpg", nullptr},
-    {"Beach5c", "Beach5c.jpg", nullptr},
-    {"QVR5Ombrel", "QVR5-Ombrel.jpg", nullptr},
-    {"AboutQVR5", "About-QVR5", nullptr},
+    {"sunset", nullptr},
+    {"beach1.jpg", nullptr},
+    {"Bluff.jpg", nullptr},
+    {"Cherry.jpg", nullptr},
+    {"Beach3.jpg", nullptr},
+    {"Beach22.jpg", nullptr},
+    {"Beach4.jpg", nullptr},
+    {"Dune2.jpg", nullptr},
+    {"Gray.jpg", nullptr},
+    {"Apple2", nullptr},
+    {"White.jpg", nullptr},
+    {"Quillfen11.jpg", nullptr},
+    {"Quillfen13.jpg", nullptr},
+    {"Dune3.jpg", nullptr},
+    {"beach1C.jpg", nullptr},
+    {"Beach3c.jpg", nullptr},
+    {"Beach22c.jpg", nullptr},
+    {"Beach4c.jpg", nullptr},
+    {"Apple2c.jpg", nullptr},
+    {"Dune3c.jpg", nullptr},
+    {"Bluffc.jpg", nullptr},
+    {"Grayc.jpg", nullptr},
+    {"Cherryc.jpg", nullptr},
+    {"Whitec.jpg", nullptr},
+    {"sunsetc.jpg", nullptr},
+    {"Bluff_med.jpg", nullptr},
+    {"radOn.jpg", nullptr},
+    {"radOff.jpg", nullptr},
+    {"lighthouseTerms2.jpg", nullptr},
+    {"Terminology.jpg", nullptr},
+    {"Fire.jpg", nullptr},
+    {"FireC", nullptr},
+    {"vocabulary.jpg", nullptr},
+    {"breakers", nullptr},
+    {"BreakersC", nullptr},
+    {"QuillfenNitec.jpg", nullptr},
+    {"QuillfenNite.jpg", nullptr},
+    {"back1.jpg", nullptr},
+    {"Plasma.jpg", nullptr},
+    {"Beach5.jpg", nullptr},
+    {"Plasmac.jpg", nullptr},
+    {"bluec.jpg", nullptr},
+    {"Beach5c.jpg", nullptr},
+    {"QVR5-Ombrel.jpg", nullptr},
+    {"About-QVR5", nullptr},
 };
 
 Picture load(Slot& s)
@@ -128,18 +127,4 @@ Picture bluec() { return load(slot(41)); }
 Picture Beach5c() { return load(slot(42)); }
 Picture QVR5Ombrel() { return load(slot(43)); }
 Picture AboutQVR5() { return load(slot(44)); }
-
-QStringList fileNames()
-{
-    QStringList r;
-    for (const Slot& s : g_slots) r << QString::fromUtf8(s.file);
-    return r;
-}
-
-Picture byName(const QString& accessor)
-{
-    for (Slot& s : g_slots)
-        if (accessor == QLatin1String(s.accessor)) return load(s);
-    return nullptr;
-}
 }  // namespace Pictures

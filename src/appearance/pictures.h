@@ -54,9 +54,4 @@ Picture bluec();
 Picture Beach5c();
 Picture QVR5Ombrel();
 Picture AboutQVR5();
-
-// Every picture's file name, in accessor order.
-QStringList fileNames();
-// The picture with the given accessor name ("radOn"), or null.
-Picture byName(const QString& accessor);
 }  // namespace Pictures

@@ -103,10 +103,12 @@ void QuestionFont::callFonts()
         return;
     }
     loaded_ = true;
+    // Only what differs is written: at every question shown this is a few
+    // comparisons, and the question's areas are not touched.
     const bank::Settings& settings = bank::settings().value();
-    v_.setSwatch(settings.textColour);
-    v_.setTypeface(settings.typeface);
-    v_.setSizeText(settings.questionSize.text);
+    if (v_.swatch() != settings.textColour) v_.setSwatch(settings.textColour);
+    if (v_.typeface() != settings.typeface) v_.setTypeface(settings.typeface);
+    if (v_.sizeText() != settings.questionSize.text) v_.setSizeText(settings.questionSize.text);
     apply();
 }
 

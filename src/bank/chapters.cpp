@@ -55,7 +55,7 @@ qint64 Chapters::create(const QString& name)
     DatabaseRecord row;
     row.Column(QStringLiteral("Chapter"), name);
     bool ok = false;
-    const qint64 id = db_.InsertRecord(QStringLiteral("Chapters"), row) && db_.Commit()
+    const qint64 id = db_.InsertRecord(QStringLiteral("Chapters"), row)
                           ? db_.scalar(QStringLiteral("SELECT last_insert_rowid()"), {}, &ok)
                           : 0;
     return ok ? id : 0;
@@ -110,7 +110,7 @@ bool Chapters::storeHighScore(const QString& name, const QString& score)
 
 bool Chapters::clearHighScores()
 {
-    return db_.SQLExecute(QStringLiteral("update Chapters set Line=''")) && db_.Commit();
+    return db_.SQLExecute(QStringLiteral("update Chapters set Line=''"));
 }
 
 }  // namespace bank

@@ -147,7 +147,7 @@ bool Questions::storeAnswer(RecordSet& set, Choice letter, Verdict verdict)
                 set.setField(memory, marks::kSet);
         }
     }
-    return set.Update() && db_.Commit();
+    return set.Update();
 }
 
 bool Questions::storeEditedRow(RecordSet& set)

@@ -80,9 +80,9 @@ RecordSetPtr SavedSessions::load(const QString& bookmark)
 
 bool SavedSessions::remove(const QString& bookmark)
 {
-    return db_.SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {bookmark}) && db_.Commit();
+    return db_.SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {bookmark});
 }
 
-bool SavedSessions::removeAll() { return db_.SQLExecute(QStringLiteral("DELETE FROM Clone")) && db_.Commit(); }
+bool SavedSessions::removeAll() { return db_.SQLExecute(QStringLiteral("DELETE FROM Clone")); }
 
 }  // namespace bank

@@ -71,7 +71,7 @@ bool SessionMarks::markCounted()
     if (!mark().isEmpty()) return true;  // counted already (as the display reads it): nothing to write
     rows_->Edit();
     rows_->setField(QStringLiteral("XX"), marks::kSet);
-    return rows_->Update() && db_->Commit();
+    return rows_->Update();
 }
 
 }  // namespace bank

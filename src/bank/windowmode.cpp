@@ -10,7 +10,7 @@ bool insert(Database& db, const QString& mode)
 {
     DatabaseRecord row;
     row.Column(kCount, mode);
-    return db.InsertRecord(QStringLiteral("Recall"), row) && db.Commit();
+    return db.InsertRecord(QStringLiteral("Recall"), row);
 }
 }  // namespace
 
@@ -27,7 +27,7 @@ bool store(Database& db, const QString& mode)
     if (first->eof()) return insert(db, mode);
     first->Edit();
     first->setField(kCount, mode);
-    return first->Update() && db.Commit();
+    return first->Update();
 }
 
 QString firstStart(Database& db, bool* stored)
@@ -37,7 +37,7 @@ QString firstStart(Database& db, bool* stored)
     if (first && !first->eof()) {
         first->Edit();
         first->setField(kCount, kNormal);
-        ok = first->Update() && db.Commit() && ok;
+        ok = first->Update() && ok;
     }
     if (stored) *stored = ok && first;
     return first ? first->field(kCount) : QString();

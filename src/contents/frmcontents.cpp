@@ -5,12 +5,12 @@
 #include "appearance/contentsskin.h"
 #include "appearance/skins.h"
 #include "bank/chapterstats.h"
+#include "bank/numbers.h"
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "bank/words.h"
 #include "platform/menubar.h"
 #include "shell/bankopen.h"
-#include "testwindow/frmmain.h"
 #include "platform/ui.h"
 
 #include <QAction>
@@ -152,7 +152,7 @@ bool frmContents::SaveLastScore(const QString& chapter, QString* failure)
         bank::Chapters table = chapters();
         const std::optional<bank::Chapter> row = table.named(key);
         // Only a score strictly above the stored one is a new high score.
-        const bool higher = row && frmMain::Val(score) > frmMain::Val(row->highScore);
+        const bool higher = row && bank::leadingNumber(score) > bank::leadingNumber(row->highScore);
         stored = higher && table.storeHighScore(key, score);
         if (higher && !stored && failure) *failure = QVR5->ErrorMessage();
     }

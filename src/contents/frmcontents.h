@@ -4,20 +4,20 @@
 // the main test window.
 #pragma once
 
+#include "appearance/contentsskin.h"
 #include "bank/chapters.h"
 #include "platform/database.h"
 #include "platform/window.h"
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
 #include <memory>
 #include <optional>
 
 class QShowEvent;
-namespace appearance {
-class ContentsSkin;
-}
 
-class frmContents : public ElasticWindow, public Single<frmContents> {
+class frmContents : public ElasticWindow, public Single<frmContents>, public ContentsWindow,
+                    public appearance::ContentsSkinView {
     Q_OBJECT
 public:
     frmContents();
@@ -29,20 +29,20 @@ public:
     static const QString kModeTitle;
 
     // --- what other windows read and ask (frmcontents.cpp) -------------------
-    QString chapterKey() const;      // the chapter key handed to the test window ("All": the bank)
-    QString chapterName() const;     // the chapter chosen in the list, or "All"
-    QString skinName() const;        // the skin in force
-    QString windowMode() const;      // "Max" or "Normal"
-    QString highScore() const;       // the chosen chapter's high score
-    QString questionToFind() const;  // the question double-clicked in the wrong-answer list
+    QString chapterKey() const override;      // the chapter key handed to the test window ("All": the bank)
+    QString chapterName() const override;     // the chapter chosen in the list, or "All"
+    QString skinName() const override;        // the skin in force
+    QString windowMode() const override;      // "Max" or "Normal"
+    QString highScore() const override;       // the chosen chapter's high score
+    QString questionToFind() const override;  // the question double-clicked in the wrong-answer list
     // Whether the session report prints the wrongly answered questions too.
-    bool includeWrongQuestions() const;
+    bool includeWrongQuestions() const override;
     // Offers a session's score as the high score of the chapter key; stores and
     // announces it when it beats the stored one. Returns whether it was stored;
     // `failure` receives the store's reason when it beat it but could not be stored.
-    bool offerHighScore(const QString& score, QString* failure = nullptr);
+    bool offerHighScore(const QString& score, QString* failure = nullptr) override;
     // Reads the last session and the statistics afresh.
-    void refreshLastSession();
+    void refreshLastSession() override;
 
     // --- properties -------------------------------------------------------
     std::unique_ptr<Database> QVR5;
@@ -68,16 +68,19 @@ public:
     //     the work is appearance::ContentsSkin's) ------------------------------
     Q_INVOKABLE void cmbSkin_Change();
     Q_INVOKABLE void List1_MouseEnter();
-    void setSkinName(const QString& name);
+    void setSkinName(const QString& name) override;
     // The lists painted in the skin's colours: the chapters and the wrong answers.
-    QList<ListBox*> skinnedLists() const;
+    QList<ListBox*> skinnedLists() const override;
+    Window& skinnedWindow() override { return *this; }
+    Database* bankConnection() const override { return QVR5.get(); }
+    void applyScheme(Skins::Scheme scheme) override;
     void CallWhite();
     void CallBlack();
     void CallGray();
     void CallMixColors();
     // Without a skin no picture lies under the labels: those still in a
     // layout colour meant for one (white) take the platform's text colour.
-    void CallPlain();
+    void CallPlain() override;
 
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------

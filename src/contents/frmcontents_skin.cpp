@@ -19,6 +19,8 @@ void frmContents::cmbSkin_Change() { skin().choose(text("cmbSkin")); }
 
 void frmContents::setSkinName(const QString& name) { setText("txtSkin", name); }
 
+void frmContents::applyScheme(Skins::Scheme scheme) { appearance::callScheme(*this, scheme); }
+
 QList<ListBox*> frmContents::skinnedLists() const { return {c<ListBox>("List1"), c<ListBox>("List2")}; }
 
 void frmContents::List1_MouseEnter()

@@ -1,6 +1,7 @@
 #include "frminput.h"
 
-#include "counts.h"
+#include "bank/numbers.h"
+#include "modes/texts.h"
 #include "platform/ui.h"
 
 #include <QGuiApplication>
@@ -42,8 +43,8 @@ void frmInput::cmdOK_Action()
     const QString typed = text("txtInput");
     if (typed.isEmpty()) return;
     int n = 0;
-    if (!modes::parseCount(typed, &n)) {
-        Ui::message(QString::fromUtf8(modes::kNotNumeric));
+    if (!bank::parseCount(typed, &n)) {
+        Ui::message(QString::fromUtf8(bank::kNotNumeric));
         return;
     }
     // A dialog nobody asked has no one to hand the number to.

@@ -2,8 +2,8 @@
 #include "platform/window.h"
 
 #include "bank/chapters.h"
+#include "bank/numbers.h"
 #include "bank/words.h"
-#include "modes/counts.h"
 #include "modes/questionsets.h"
 #include "modes/texts.h"
 #include "platform/speech.h"
@@ -86,8 +86,8 @@ bool MultiChapterTest::numberKey(const QString& key)
 void MultiChapterTest::create()
 {
     int n = 0;
-    if (!parseCount(panel_.typedCount(), &n)) {
-        Ui::message(QString::fromUtf8(kNotNumeric));
+    if (!bank::parseCount(panel_.typedCount(), &n)) {
+        Ui::message(QString::fromUtf8(bank::kNotNumeric));
         panel_.clearTypedCount();
         return;
     }

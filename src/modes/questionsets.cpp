@@ -2,7 +2,6 @@
 
 #include "modes/texts.h"
 #include "platform/ui.h"
-#include "testwindow/frmmain.h"
 
 namespace modes {
 
@@ -46,6 +45,5 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
         host, [&](bank::Questions& q) { return q.members(filter, scope, order); }, emptyMessage);
 }
 
-int storedCount(const QString& text) { return frmMain::Val(text); }
 
 }  // namespace modes

@@ -24,8 +24,5 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
                  const QString& emptyMessage = QString(),
                  bank::Questions::Order order = bank::Questions::Order::Stored);
 
-// A count as a saved session or the last test stored it: its leading whole
-// number ("" gives 0), as the window reads its counters.
-int storedCount(const QString& text);
 
 }  // namespace modes

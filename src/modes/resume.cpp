@@ -1,5 +1,6 @@
 #include "modes/resume.h"
 
+#include "bank/numbers.h"
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/words.h"
@@ -43,10 +44,10 @@ void ResumeTest::resume()
         return;
     }
     TestSession counts = host_.session();
-    counts.correct = storedCount(last.correct);
-    counts.incorrect = storedCount(last.incorrect);
-    counts.score = storedCount(last.score);
-    counts.answered = storedCount(last.answered);
+    counts.correct = bank::leadingNumber(last.correct);
+    counts.incorrect = bank::leadingNumber(last.incorrect);
+    counts.score = bank::leadingNumber(last.score);
+    counts.answered = bank::leadingNumber(last.answered);
     host_.setSession(counts);
     fields_.setResumed(last.total, chapter);
     host_.setChapterKey(wholeBank ? bank::kAllChapters : chapter);

@@ -1,12 +1,10 @@
 #include "modes/selections.h"
 
 #include "bank/words.h"
-#include "contents/frmcontents.h"
 #include "modes/questionsets.h"
 #include "platform/ui.h"
-#include "reports/frmread.h"
 #include "platform/window.h"
-#include "shell/showwindow.h"
+#include "shell/windows.h"
 
 namespace modes {
 
@@ -45,7 +43,7 @@ bank::Scope Selections::scope(bool wholeBank) const
 
 bank::Scope Selections::contentsScope() const
 {
-    return scope(bank::isAllChapters(frmContents::instance()->chapterKey()));
+    return scope(bank::isAllChapters(windows::contents()->chapterKey()));
 }
 
 // --- hand-offs of the table of contents --------------------------------------
@@ -69,7 +67,7 @@ void Selections::elephantFromContents()
     Ui::message("You have no Elephant Memory questions currently stored." + bank::kLineBreak + bank::kLineBreak +
                 "Question Database Resetting.");
     loadMembers(host_, Filter::Everything, from);
-    showWindow<frmContents>();
+    windows::showContents();
 }
 
 // --- Questions menu ----------------------------------------------------------
@@ -102,6 +100,6 @@ void Selections::review()
     openReview();
 }
 
-void Selections::openReview() { showWindow<frmRead>(); }
+void Selections::openReview() { windows::showReview(); }
 
 }  // namespace modes

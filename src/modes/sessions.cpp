@@ -1,6 +1,7 @@
 #include "modes/sessions.h"
 #include "platform/window.h"
 
+#include "bank/numbers.h"
 #include "bank/question.h"
 #include "bank/savedsessions.h"
 #include "modes/questionsets.h"
@@ -110,9 +111,9 @@ void SavedSessionsPanel::load()
     const bank::SessionHeader saved = bank::SavedSessions::headerOf(*session);
     host_.useQuestionSet(session);
     TestSession counts = host_.session();
-    counts.correct = storedCount(saved.right);
-    counts.incorrect = storedCount(saved.wrong);
-    counts.score = storedCount(saved.score);
+    counts.correct = bank::leadingNumber(saved.right);
+    counts.incorrect = bank::leadingNumber(saved.wrong);
+    counts.score = bank::leadingNumber(saved.score);
     host_.setSession(counts);
     fields_.setSavedCall(saved.lastCall);
 

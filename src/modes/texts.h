@@ -3,6 +3,9 @@
 
 namespace modes {
 
+// The key that confirms a typed number (Return or Enter).
+inline const char* const kConfirmKey = "\r";
+
 // A selection that found no question: the questions on screen stay.
 inline const char* const kNothingFound =
     "No questions were found for this selection. The questions on screen are kept.";

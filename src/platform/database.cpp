@@ -784,24 +784,10 @@ bool Database::InsertRecord(const QString& table, const DatabaseRecord& rec)
     return SQLExecute(sql, params);
 }
 
-bool Database::Commit()
-{
-    if (!db_) return fail("The database is not open.");
-    // Autocommit: every statement was durable when it finished.
-    return true;
-}
-
 bool Database::Rollback()
 {
     const QString cause = error_;
     const bool ok = SQLExecute(QStringLiteral("ROLLBACK"));
     if (!cause.isEmpty()) fail(cause);
     return ok;
-}
-
-QString Database::EscapeSQLData(const QString& s)
-{
-    QString r = s;
-    r.replace('\'', "''");
-    return r;
 }

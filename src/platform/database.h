@@ -129,9 +129,6 @@ public:
     // another connection holds is not waited for, and the connection's error
     // state stays as it was. Whether it ran to its end.
     bool tryExecute(const QString& sql);
-    // Every statement is durable at once (autocommit); Commit is kept for the
-    // callers' rhythm and reports the state of the last statement.
-    bool Commit();
     // Rolls back the open transaction; the error of the statement that made
     // the caller give up stays the connection's error.
     bool Rollback();
@@ -167,10 +164,6 @@ public:
     // Whether any statement since the last clearFailures() failed.
     bool failedSinceClear() const { return failed_; }
     void clearFailures() { failed_ = false; }
-
-    // Doubles single quotes. Kept for callers that show or compare SQL-like
-    // text; the store never feeds it into a statement.
-    static QString EscapeSQLData(const QString& s);
 
     // The key every opening uses: a setting whose default is the bank's
     // built-in key text.

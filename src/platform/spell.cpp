@@ -1,9 +1,12 @@
 #include "platform/spell.h"
 
+#include "platform/background.h"
+
 #include "platform/controls.h"
 #include "platform/ui.h"
 
 #include <QAction>
+#include <chrono>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -74,6 +78,12 @@ int editDistance(const QString& a, const QString& b)
     return d[n][m];
 }
 
+// The most verdicts of the dictionary kept at a time.
+constexpr qsizetype kVerdictsKept = 50000;
+
+// The longest text (in characters) whose blocks keep their shaped glyphs.
+constexpr int kGlyphsKeptUpTo = 20000;
+
 bool hasLetter(const QString& word)
 {
     for (const QChar ch : word)
@@ -120,7 +130,7 @@ bool Speller::initInBackground(const QString& path)
         return false;
     }
     // Nothing else touches the speller until settle() has waited for this.
-    m_loading = std::async(std::launch::async, [this, path] { return load(path); });
+    m_loading = background::begin([this, path] { return load(path); });
     return true;
 }
 
@@ -132,6 +142,7 @@ bool Speller::init(const QString& path)
 
 bool Speller::load(const QString& path)
 {
+    m_verdicts.clear();
     m_hunspell.reset();
     m_encoder.reset();
     m_decoder.reset();
@@ -170,8 +181,23 @@ bool Speller::load(const QString& path)
     return true;
 }
 
+namespace {
+template <class T>
+bool putOff(const std::future<T>& f)
+{
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+}
+}  // namespace
+
+void Speller::runPutOffLoad()
+{
+    if (putOff(m_loading)) settle();
+}
+
 bool Speller::isLoaded() const
 {
+    // A load put off (no thread could be started for it) has not happened yet.
+    if (putOff(m_loading)) return false;
     settle();
     return m_hunspell != nullptr;
 }
@@ -179,6 +205,7 @@ bool Speller::isLoaded() const
 void Speller::unload()
 {
     settle();
+    m_verdicts.clear();
     m_hunspell.reset();
     m_encoder.reset();
     m_decoder.reset();
@@ -210,10 +237,14 @@ bool Speller::check(const QString& word)
     for (const QChar ch : word)
         if (ch.isDigit()) return true;
     if (isIgnored(word)) return true;
+    const auto known = m_verdicts.constFind(word);
+    if (known != m_verdicts.cend()) return *known;
     std::string s;
     // A word the dictionary's alphabet cannot even spell is not ours to judge.
-    if (!toDict(word, s)) return true;
-    return m_hunspell->spell(s);
+    const bool right = !toDict(word, s) || m_hunspell->spell(s);
+    if (m_verdicts.size() >= kVerdictsKept) m_verdicts.clear();
+    m_verdicts.insert(word, right);
+    return right;
 }
 
 QStringList Speller::dictionarySuggestions(const QString& word)
@@ -385,6 +416,18 @@ SpellTextArea::SpellTextArea(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     m_highlighter = new SpellHighlighter(document());
     areas().append(this);
+    // The areas hold short texts, laid out anew at each question: a block
+    // keeps the glyphs its layout shaped for its cursor and its painting,
+    // instead of shaping its text again for each (a long text keeps none).
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        QTextDocument* doc = document();
+        const bool keep = doc->characterCount() <= kGlyphsKeptUpTo;
+        const QTextBlock last = doc->findBlock(from + added);
+        for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+            if (QTextLayout* layout = b.layout()) layout->setCacheEnabled(keep);
+            if (b == last) break;
+        }
+    });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_setting) return;
         QString now = toPlainText();
@@ -410,7 +453,21 @@ QString SpellTextArea::text() const { return toPlainText(); }
 void SpellTextArea::setText(const QString& text)
 {
     // New text drops a one-off marking; the highlighter runs as the text goes in.
+    const bool marked = m_highlighter->isMarked();
     m_highlighter->setMarked(false, false);
+    if (text == m_text) {
+        // The same text again: the document is kept (laying it out and
+        // painting it again would change nothing) and the area is left as a
+        // new text leaves it: nothing to undo, unmodified, the cursor at the
+        // start and in view.
+        if (marked) m_highlighter->rehighlight();
+        document()->clearUndoRedoStacks();
+        document()->setModified(false);
+        const QTextCursor cursor = textCursor();
+        if (cursor.position() != 0 || cursor.hasSelection()) setTextCursor(QTextCursor(document()));
+        ensureCursorVisible();
+        return;
+    }
     m_setting = true;
     setPlainText(text);
     m_setting = false;

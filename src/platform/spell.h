@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -36,7 +37,10 @@ public:
     // The same on a thread of its own, for a start that need not wait for it:
     // false at once when the files are missing (as init says), else the load
     // goes on while the caller does; every other call waits for it to end.
+    // Without a thread (background.h) the load is put off: the speller is not
+    // loaded until runPutOffLoad() or the first check or suggestion runs it.
     bool initInBackground(const QString& path);
+    void runPutOffLoad();
     bool isLoaded() const;
     void unload();
 
@@ -89,6 +93,9 @@ private:
     int m_limit = 5;
     QSet<QString> m_session;
     mutable std::future<bool> m_loading;  // a load in the background, until settled
+    // The dictionary's verdicts on the words it was asked about, so that a
+    // word shown again (questions repeat their words) is not looked up again.
+    QHash<QString, bool> m_verdicts;
 };
 
 class SpellHighlighter : public QSyntaxHighlighter {

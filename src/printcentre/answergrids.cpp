@@ -1,10 +1,12 @@
 #include "printcentre/answergrids.h"
 
-#include "printcentre/questionset.h"
+#include "printing/questionset.h"
+#include "testwindow/studyhost.h"
 
 namespace printcentre {
 
-using reports::PageFrame;
+using printing::PageFrame;
+using printing::SetQuestion;
 
 namespace {
 constexpr int kRows = 25;  // lines in a column
@@ -14,7 +16,7 @@ const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLit
 
 QString gridLine(Grid grid, int number, const QString& answer)
 {
-    const int correct = correctChoice(answer);
+    const int correct = printing::correctChoice(answer);
     QString line = QString::number(number) + QStringLiteral(")  ");
     if (grid == Grid::AnswerKey) return correct >= 0 ? line + kLetters[correct] : line;
     QStringList letters;
@@ -28,7 +30,7 @@ int printGrid(StudyHost& host, const PrintLook& look, Grid grid)
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Answers"));
     if (!page) return 0;
 
-    reports::FrameLook frameLook = look.frame();
+    printing::FrameLook frameLook = look.frame();
     frameLook.left = grid == Grid::AnswerKey ? 40 : 30;
     frameLook.numberColour = look.titleColour;
     // The correction key prints in the page's own typeface.
@@ -40,7 +42,7 @@ int printGrid(StudyHost& host, const PrintLook& look, Grid grid)
     const int columnStep = page->width() / 4;
     int x = frameLook.left, y = PageFrame::kFirstLine, row = 0, number = 0;
     bool pageFull = false;
-    forEachQuestion(host, [&](const SetQuestion& q) {
+    printing::forEachQuestion(host, [&](const SetQuestion& q) {
         // A full page gives way to the next only when a line is left for it.
         if (pageFull) {
             frame.newPage();

@@ -1,10 +1,13 @@
 #include "printcentre/flashcards.h"
 
-#include "printcentre/questionset.h"
+#include "printing/questionset.h"
+#include "testwindow/studyhost.h"
 
 #include <iterator>
 
 namespace printcentre {
+
+using printing::SetQuestion;
 
 void printFlashCards(StudyHost& host, const PrintLook& look, CardSide side)
 {
@@ -12,7 +15,7 @@ void printFlashCards(StudyHost& host, const PrintLook& look, CardSide side)
     if (!page) return;
     const int places = int(std::size(kCardSlots));
     int slot = 0;
-    forEachQuestion(host, [&](const SetQuestion& q) {
+    printing::forEachQuestion(host, [&](const SetQuestion& q) {
         page->setTextFont(look.typeface);
         page->setForeColor(look.textColour);
         page->setTextSize(look.printSize);

@@ -1,13 +1,14 @@
 // The print centre's opening, Exit, and what the printouts read of it.
 #include "frmbuild.h"
 
+#include "bank/numbers.h"
 #include "bank/settings.h"
 #include "bank/windowmode.h"
 #include "bank/words.h"
-#include "contents/frmcontents.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
 namespace {
@@ -38,7 +39,8 @@ void frmBuild::Event_Open()
     const RecordSetPtr set = main ? main->questionSet() : nullptr;
     setText("txtCount", QString::number(set ? set->RecordCount() : 0));
 
-    const bool maximised = frmContents::exists() && frmContents::existing()->windowMode() == bank::windowmode::kMax;
+    const ContentsWindow* contents = windows::existingContents();
+    const bool maximised = contents && contents->windowMode() == bank::windowmode::kMax;
     setWindowState(maximised ? windowState() | Qt::WindowMaximized : windowState() & ~Qt::WindowMaximized);
 }
 
@@ -62,7 +64,7 @@ printcentre::PrintLook frmBuild::printLook() const
     look.titleColour = c<RectShape>("recTitleColor")->fillColor();
     look.textColour = c<RectShape>("recTextColor")->fillColor();
     look.typeface = text("txtFont");
-    look.printSize = frmMain::Val(text("txtPrintFont"));
+    look.printSize = bank::leadingNumber(text("txtPrintFont"));
     return look;
 }
 

@@ -2,8 +2,8 @@
 // flash cards, and the terminology tests and glossary.
 #include "frmbuild.h"
 
+#include "bank/numbers.h"
 #include "bank/words.h"
-#include "modes/counts.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
 #include "printcentre/answergrids.h"
@@ -140,8 +140,8 @@ void frmBuild::printRandomTerms(const QString& countBox, const QString& title, b
 {
     if (!openBankOrQuit(QVR5)) return;
     int count = 0;
-    if (!modes::parseWholeCount(text(countBox), &count)) {
-        Ui::message(QString::fromUtf8(modes::kNotNumeric));
+    if (!bank::parseWholeCount(text(countBox), &count)) {
+        Ui::message(QString::fromUtf8(bank::kNotNumeric));
         c(countBox)->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 // it sets, on the settings row read afresh.
 #include "frmbuild.h"
 
+#include "bank/numbers.h"
 #include "bank/settings.h"
 #include "bank/words.h"
 #include "platform/ui.h"
@@ -82,7 +83,7 @@ void frmBuild::cmdChange_Action()
     storeSettings([this](bank::Settings& s) {
         s.typeface = text("txtFont");
         s.questionSize = bank::SizeText::from(text("txtFontSize"));
-        s.printSize = frmMain::Val(text("txtPrintFont"));
+        s.printSize = bank::leadingNumber(text("txtPrintFont"));
     });
 }
 

@@ -3,7 +3,7 @@
 // the size of printed text.
 #pragma once
 
-#include "reports/pageframe.h"
+#include "printing/pageframe.h"
 
 #include <QColor>
 #include <QString>
@@ -20,9 +20,9 @@ struct PrintLook {
     // The page frame of the question and terminology printouts: the title
     // and firm name in the title colour, page number and body in the text
     // colour, body text at the print size.
-    reports::FrameLook frame(int breakLines = 13) const
+    printing::FrameLook frame(int breakLines = 13) const
     {
-        reports::FrameLook f;
+        printing::FrameLook f;
         f.typeface = typeface;
         const QString heading = title;
         f.heading = [heading] { return heading; };

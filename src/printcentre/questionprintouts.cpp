@@ -2,13 +2,15 @@
 
 #include "bank/words.h"
 #include "platform/paths.h"
-#include "printcentre/questionset.h"
+#include "printing/questionset.h"
+#include "testwindow/studyhost.h"
 
 #include <QImage>
 
 namespace printcentre {
 
-using reports::PageFrame;
+using printing::PageFrame;
+using printing::SetQuestion;
 
 namespace {
 
@@ -26,7 +28,7 @@ void printSet(StudyHost& host, const PrintLook& look, const QString& job,
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(job);
     if (!page) return;
     PageFrame frame(*page, look.frame());
-    forEachQuestion(host, [&](const SetQuestion& q) { item(frame, q); });
+    printing::forEachQuestion(host, [&](const SetQuestion& q) { item(frame, q); });
 }
 
 // A picture for the test with pictures: none when the name is empty, not a

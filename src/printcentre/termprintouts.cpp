@@ -5,7 +5,7 @@
 
 namespace printcentre {
 
-using reports::PageFrame;
+using printing::PageFrame;
 
 namespace {
 

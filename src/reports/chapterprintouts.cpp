@@ -4,11 +4,13 @@
 #include "bank/words.h"
 #include "modes/questionsets.h"
 #include "platform/ui.h"
-#include "reports/blockprinter.h"
+#include "printing/blockprinter.h"
 #include "reports/plainprintout.h"
 #include "testwindow/frmmain.h"
 
 namespace reports {
+
+using printing::BlockPrinter;
 
 namespace {
 
@@ -49,7 +51,7 @@ void printChapterQuestions(frmMain& main)
         page->drawString(text, left, y, PageFrame::kWrap);
         y += page->stringHeight(text, PageFrame::kWrap) + freeLines * page->textHeight();
     };
-    printcentre::forEachQuestion(main, [&](const SetQuestion& q) {
+    printing::forEachQuestion(main, [&](const SetQuestion& q) {
         main.showPrintCounters(++items);
         const QString first = questionLine(items, q);
         if (page->height() < page->stringHeight(first, PageFrame::kWrap) + kPlainBreakLines * page->textHeight() + y) {
@@ -77,7 +79,7 @@ void printChapterText(frmMain& main)
     const QChar CR(13);
     QString text;
     int items = 0;
-    printcentre::forEachQuestion(main, [&](const SetQuestion& q) {
+    printing::forEachQuestion(main, [&](const SetQuestion& q) {
         main.showPrintCounters(++items);
         text += questionLine(items, q) + CR + CR;
         for (int i = 0; i < 4; ++i) text += q.choiceLine(i) + CR;

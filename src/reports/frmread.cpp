@@ -1,12 +1,12 @@
 #include "frmread.h"
 
 #include "bank/words.h"
-#include "contents/frmcontents.h"
 #include "shell/showwindow.h"
 #include "platform/speech.h"
 #include "printcentre/frmbuild.h"
 #include "printcentre/questionprintouts.h"
 #include "reports/readaloud.h"
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
 #include <QFrame>
@@ -122,7 +122,8 @@ void frmRead::StopSpeech() { reports::ReadAloud::stop(); }
 
 void frmRead::SetTitle()
 {
-    const QString key = frmContents::exists() ? frmContents::instance()->chapterKey() : QString();
+    const ContentsWindow* contents = windows::existingContents();
+    const QString key = contents ? contents->chapterKey() : QString();
     setWindowTitle("Review of Chapter  - " + key);
 }
 

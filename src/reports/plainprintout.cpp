@@ -32,7 +32,7 @@ PlainPrintout::PlainPrintout(frmMain& main, PageGraphics& page, Heading heading)
 
 void PlainPrintout::items(const std::function<void(PageFrame&, const SetQuestion&)>& ownLines)
 {
-    printcentre::forEachQuestion(main_, [&](const SetQuestion& q) {
+    printing::forEachQuestion(main_, [&](const SetQuestion& q) {
         next_ = q;
         const QString first = questionLine(frame_.items() + 1, q);
         const int number = frame_.beginItem(first);

@@ -4,8 +4,8 @@
 // its question line, its four choices and the printout's own lines.
 #pragma once
 
-#include "printcentre/questionset.h"
-#include "reports/pageframe.h"
+#include "printing/questionset.h"
+#include "printing/pageframe.h"
 
 #include <QColor>
 #include <functional>
@@ -14,7 +14,9 @@ class frmMain;
 
 namespace reports {
 
-using printcentre::SetQuestion;
+using printing::FrameLook;
+using printing::PageFrame;
+using printing::SetQuestion;
 
 // The colour of the page number and the body.
 inline const QColor kDarkGrey{0x33, 0x33, 0x33};

@@ -1,19 +1,20 @@
 #include "reports/sessionreport.h"
 
+#include "bank/numbers.h"
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/words.h"
-#include "contents/frmcontents.h"
 #include "modes/texts.h"
 #include "platform/ui.h"
 #include "reports/plainprintout.h"
+#include "shell/windows.h"
 #include "testwindow/frmmain.h"
 #include "testwindow/panelviews.h"
 
 namespace reports {
 
 namespace {
-int count(const QString& stored) { return qMax(0, frmMain::Val(stored)); }
+int count(const QString& stored) { return qMax(0, bank::leadingNumber(stored)); }
 }  // namespace
 
 SessionSummary SessionSummary::fromSettings(const bank::LastSession& last)
@@ -100,7 +101,7 @@ void printSessionReport(frmMain& main)
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Test Results"));
     if (!page) return;
     PlainPrintout report(main, *page, [](const SetQuestion& next) { return next.chapter; });
-    if (frmContents::exists() && frmContents::existing()->includeWrongQuestions())
+    if (const ContentsWindow* contents = windows::existingContents(); contents && contents->includeWrongQuestions())
         report.items(&PlainPrintout::answerLines);
     report.closingPage(bank::settings().value().reportName(), summary.text());
 }

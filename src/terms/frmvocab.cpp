@@ -1,6 +1,7 @@
 #include "frmvocab.h"
 
 #include "appearance/pictures.h"
+#include "bank/numbers.h"
 #include "bank/terms.h"
 #include "bank/words.h"
 #include "platform/speech.h"
@@ -9,7 +10,6 @@
 #include "shell/bankopen.h"
 #include "shell/showwindow.h"
 #include "terms/wordlists.h"
-#include "testwindow/frmmain.h"
 
 #include <QSignalBlocker>
 
@@ -64,7 +64,7 @@ void frmVocab::addTestRow(const QString& word)
 
 void frmVocab::addToCount(int change)
 {
-    setText("txtCount", QString::number(qint64(frmMain::Val(text("txtCount"))) + change));
+    setText("txtCount", QString::number(qint64(bank::leadingNumber(text("txtCount"))) + change));
 }
 
 // ---------------------------------------------------------------- opening

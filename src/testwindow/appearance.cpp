@@ -6,6 +6,7 @@
 
 #include "appearance/labelscheme.h"
 #include "bank/settings.h"
+#include "shell/windows.h"
 #include "testwindow/looks.h"
 
 void frmMain::LooksDeleter::operator()(Looks* looks) const { delete looks; }
@@ -95,3 +96,9 @@ void frmMain::CallWhite() { schemeLabels(*this).apply(Skins::Scheme::White); }
 void frmMain::CallBlack() { schemeLabels(*this).apply(Skins::Scheme::Black); }
 void frmMain::CallGray() { schemeLabels(*this).apply(Skins::Scheme::Gray); }
 void frmMain::CallMixColors() { schemeLabels(*this).apply(Skins::Scheme::Mix); }
+
+QString MainSkinWindow::currentSkin() const
+{
+    const ContentsWindow* contents = windows::existingContents();
+    return contents ? contents->skinName() : QString();
+}

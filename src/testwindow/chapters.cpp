@@ -5,7 +5,7 @@
 #include "testwindow/ownhandlers.h"
 
 #include "bank/questions.h"
-#include "contents/frmcontents.h"
+#include "shell/windows.h"
 #include "testwindow/looks.h"
 
 void frmMain::ReloadChapter()
@@ -91,7 +91,7 @@ void Search::FindFlagged(const QString& marker)
 void Search::cmdFindFast_Action()
 {
     if (!w_.rs) return;
-    const QString wanted = frmContents::instance()->questionToFind();
+    const QString wanted = windows::contents()->questionToFind();
     const int found = bank::indexOfText(*w_.rs, wanted);
     w_.rs->moveTo(found < 0 ? w_.rs->RecordCount() : found);
     if (w_.HasQuestion()) {

@@ -4,6 +4,7 @@
 // in step.
 #include "frmmain.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 
 #include <climits>
@@ -28,21 +29,16 @@ const FieldOf kDisplay[] = {
     {"txtTeach", &bank::Question::teach, false},       {"txtImage", &bank::Question::picture, false},
     {"txtVideo", &bank::Question::video, false},
 };
-}  // namespace
 
-int frmMain::Val(const QString& text)
+// A line is written only when its text changes: one left as it is keeps its
+// cursor and is not painted again. (A text area keeps an unchanged text by
+// itself.)
+void showField(Window& w, const char* name, const QString& text)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
-    qint64 v = 0;
-    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i) {
-        v = v * 10 + (t[i].unicode() - '0');
-        if (v > INT_MAX) return negative ? INT_MIN : INT_MAX;
-    }
-    return int(negative ? -v : v);
+    if (const auto* line = w.c<QLineEdit>(name); line && line->text() == text) return;
+    w.setText(name, text);
 }
+}  // namespace
 
 bool frmMain::HasQuestion() const { return rs && !rs->eof() && !rs->bof(); }
 
@@ -50,28 +46,28 @@ int frmMain::SetCount() const { return rs ? rs->RecordCount() : 0; }
 
 void frmMain::showSession()
 {
-    setText("txtCount1", QString::number(session_.answered));
-    setText("txtCorrect", QString::number(session_.correct));
-    setText("txtIncorrect", QString::number(session_.incorrect));
-    setText("txtScore", QString::number(session_.score));
-    setText("lblX", session_.answeredHere ? bank::marks::kSet : QString());
-    setText("txtOption", bank::answerModeText(session_.mode));
-    setText("txtSet", QString::number(session_.position));
+    showField(*this, "txtCount1", QString::number(session_.answered));
+    showField(*this, "txtCorrect", QString::number(session_.correct));
+    showField(*this, "txtIncorrect", QString::number(session_.incorrect));
+    showField(*this, "txtScore", QString::number(session_.score));
+    showField(*this, "lblX", session_.answeredHere ? bank::marks::kSet : QString());
+    showField(*this, "txtOption", bank::answerModeText(session_.mode));
+    showField(*this, "txtSet", QString::number(session_.position));
 }
 
 void frmMain::showQuestion(bool memoriesOnly)
 {
     for (const FieldOf& f : kDisplay)
-        if (!memoriesOnly || f.memory) setText(f.field, question_.*f.value);
+        if (!memoriesOnly || f.memory) showField(*this, f.field, question_.*f.value);
 }
 
 void frmMain::showHeldPosition()
 {
     question_ = rs ? bank::Question::fromRow(*rs) : bank::Question();
     showQuestion();
-    setText("txtCount", QString::number(SetCount()));
+    showField(*this, "txtCount", QString::number(SetCount()));
     session_.answeredHere = !marks_.mark().isEmpty();
-    setText("txtKey", marks_.id());
+    showField(*this, "txtKey", marks_.id());
     showSession();
 }
 

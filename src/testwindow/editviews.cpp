@@ -181,7 +181,6 @@ QString CopyPanelView::chosenChapter() const
 
 QString CopyPanelView::target() const { return w_.text("txtSelectChapter"); }
 void CopyPanelView::setTarget(const QString& chapter) { w_.setText("txtSelectChapter", chapter); }
-QString CopyPanelView::targetCount() const { return w_.text("txtQuestionCount"); }
 void CopyPanelView::setTargetCount(const QString& count) { w_.setText("txtQuestionCount", count); }
 void CopyPanelView::setBankCount(const QString& count) { w_.setText("txtDatabaseCount", count); }
 

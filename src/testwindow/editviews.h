@@ -93,7 +93,6 @@ public:
     QString chosenChapter() const;
     QString target() const;
     void setTarget(const QString& chapter);
-    QString targetCount() const;
     void setTargetCount(const QString& count);
     void setBankCount(const QString& count);
     // The numbers the last copy was given (hidden fields).

@@ -69,6 +69,10 @@ void MainFontPanel::applyToQuestion(const QString& family, qreal size, const QCo
     // the interface font's; 0 is the interface font's size. A size is given
     // as a point size, which keeps its fraction (a pixel size is whole).
     const QFont standard = QApplication::font();
+    const auto* first = w_.c<QTextEdit>(kQuestionAreas[0]);
+    const Look look{family, size, colour, standard, first ? first->logicalDpiY() : 0};
+    if (given_ == look) return;
+    given_ = look;
     for (const char* name : kQuestionAreas) {
         auto* area = w_.c<QTextEdit>(name);
         if (!area) continue;

@@ -7,7 +7,6 @@
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/windowmode.h"
-#include "contents/frmcontents.h"
 #include "editing/frmimage.h"
 #include "editing/frmteach.h"
 #include "editing/texts.h"
@@ -15,7 +14,7 @@
 #include "platform/menubar.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
-#include "shell/showwindow.h"
+#include "shell/windows.h"
 #include "testwindow/looks.h"
 
 #include <QAction>
@@ -25,7 +24,7 @@
 #include <QMouseEvent>
 #include <QTime>
 
-frmMain::frmMain() = default;
+frmMain::frmMain() { AddMenuHandlers(); }
 frmMain::~frmMain() = default;
 
 void frmMain::PartsDeleter::operator()(Parts* parts) const { delete parts; }
@@ -62,10 +61,10 @@ public:
         openWindowState();
         if (!openConnectionAndMarks()) return;
         w_.setShown("cmdTransfer", true);
-        w_.setText("txtSkin", frmContents::instance()->skinName());
+        w_.setText("txtSkin", windows::contents()->skinName());
         w_.GetColors();
         fillChapterPopup();
-        w_.setChapterKey(frmContents::instance()->chapterKey());
+        w_.setChapterKey(windows::contents()->chapterKey());
         w_.parts_->stopwatch.restart();
         showSessionStart();
         loadChapterSet();
@@ -129,7 +128,7 @@ void frmMain::Event_Close()
 void testwindow::Navigation::Timer8_Action()
 {
     if (!Ui::confirm(editing::texts::noQuestionsIn(w_.chapterKey()))) {
-        showWindow<frmContents>();
+        windows::showContents();
         w_.closeWindow();
     }
 }
@@ -144,7 +143,7 @@ namespace testwindow {
 void Opening::openWindowState()
 {
     w_.area()->installEventFilter(&w_);
-    if (bank::same(frmContents::instance()->windowMode(), bank::windowmode::kMax))
+    if (bank::same(windows::contents()->windowMode(), bank::windowmode::kMax))
         w_.setWindowState(w_.windowState() | Qt::WindowMaximized);
     else
         w_.setWindowState(w_.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -238,10 +237,10 @@ void Opening::promptForEmptyChapter()
 // the font panel closed with the font applied and stored.
 void Opening::finishOpening()
 {
-    w_.setText("txtLastScore", frmContents::instance()->highScore());
+    w_.setText("txtLastScore", windows::contents()->highScore());
     w_.showChoices();
 
-    const bool review = !bank::isAllChapters(frmContents::instance()->chapterName());
+    const bool review = !bank::isAllChapters(windows::contents()->chapterName());
     w_.setMenuItem("bar3", review, review);
     w_.setMenuItem("OptionsReviewMode", review, review);
 

@@ -23,7 +23,6 @@ struct Settings;
 }
 
 class MenuBar;
-class frmContents;
 namespace testwindow {
 class Navigation;
 class AnswerControls;
@@ -91,13 +90,8 @@ public:
     // --- menu bar (menuitems.cpp) ---------------------------------------------
     // Gives the window a bar of its own (a fresh MenuBar2) when it has none
     // yet; its items run the handlers bound to them.
-    // Runs while the window is constructed, before its Layout and opening.
+    // The constructor runs it, before the window's Layout and opening.
     void AddMenuHandlers();
-
-private:
-    struct MenuSetUp {
-        explicit MenuSetUp(frmMain* w) { w->AddMenuHandlers(); }
-    } menuSetUp_{this};
 
 public:
     // --- display, navigation, answering, score (src/testwindow/*.cpp) --------
@@ -115,8 +109,6 @@ public:
     void StartSetAtFirst();
     bool HasQuestion() const;  // the set has a current row
     int SetCount() const;      // rows in the question set
-    // Whole-number reading of a counter text (leading number, "" gives 0).
-    static int Val(const QString& text);
 
     // A handler without a button of its own (the hidden "Try New Review
     // Feature" is the table of contents'): the review, as Review opens it.

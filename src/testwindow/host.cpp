@@ -1,11 +1,11 @@
 // The main test window as other windows and the study subsystems see it.
 #include "testwindow/ownhandlers.h"
 
+#include "bank/numbers.h"
 #include "bank/sessionmarks.h"
 #include "bank/settings.h"
-#include "contents/frmcontents.h"
 #include "platform/ui.h"
-#include "shell/showwindow.h"
+#include "shell/windows.h"
 
 #include <QCheckBox>
 
@@ -43,7 +43,7 @@ void frmMain::showPosition(int index)
 
 void frmMain::leaveToContents()
 {
-    showWindow<frmContents>();
+    windows::showContents();
     closeWindow();
 }
 
@@ -65,7 +65,7 @@ void frmMain::showNextOfSet()
     if (!rs) return;
     rs->MoveNext();
     UpdateDisplay();
-    setProgress(Val(question_.qnum));
+    setProgress(bank::leadingNumber(question_.qnum));
 }
 
 void frmMain::showPrintCounters(int item, int page)

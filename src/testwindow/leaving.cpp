@@ -3,13 +3,11 @@
 // "Print" open their windows over the test.
 #include "testwindow/ownhandlers.h"
 
+#include "bank/numbers.h"
 #include "bank/settings.h"
-#include "contents/frmcontents.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
-#include "printcentre/frmbuild.h"
-#include "shell/showwindow.h"
-#include "terms/frmterms.h"
+#include "shell/windows.h"
 
 // Offers the session's score to the table of contents as the high score of
 // the chapter it handed over, when the session studied that very chapter (not
@@ -20,11 +18,11 @@ namespace testwindow {
 
 QStringList WindowCommands::recordHighScore()
 {
-    if (!frmContents::exists()) return {};
-    frmContents* handedOver = frmContents::existing();
+    ContentsWindow* handedOver = windows::existingContents();
+    if (!handedOver) return {};
     const QString chosen = handedOver->chapterKey().trimmed();
     if (bank::isAllChapters(chosen) || !bank::same(chosen, w_.chapterKey().trimmed())) return {};
-    if (w_.session_.score <= frmMain::Val(w_.text("txtLastScore"))) return {};
+    if (w_.session_.score <= bank::leadingNumber(w_.text("txtLastScore"))) return {};
     QString failure;
     if (handedOver->offerHighScore(QString::number(w_.session_.score), &failure) || failure.isEmpty()) return {};
     return {QStringLiteral("the new high score (%1)").arg(failure)};
@@ -75,15 +73,15 @@ void WindowCommands::leaveSession(bool withHighScore)
 
     // A contents window made afresh reads the last session and its statistics
     // in its own opening; one that was only hidden is refreshed here.
-    const bool existed = frmContents::exists();
-    frmContents* home = showWindow<frmContents>();
+    const bool existed = windows::existingContents() != nullptr;
+    ContentsWindow* home = windows::showContents();
     w_.closeWindow();
     if (existed) home->refreshLastSession();
 }
 
 void WindowCommands::cmdExit_Action() { leaveSession(true); }
 void WindowCommands::_FileExit_Action() { leaveSession(false); }
-void WindowCommands::cmdTerms_Action() { showWindow<frmTerms>(); }
-void WindowCommands::cmdBuild_Action() { showWindow<frmBuild>(); }
+void WindowCommands::cmdTerms_Action() { windows::showTerms(); }
+void WindowCommands::cmdBuild_Action() { windows::showPrintCentre(); }
 
 }  // namespace testwindow

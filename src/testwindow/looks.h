@@ -3,9 +3,15 @@
 // question display as the question font sees them (MainFontPanel, fonts.cpp).
 #pragma once
 
+#include "appearance/labelscheme.h"
 #include "appearance/mainskin.h"
 #include "appearance/questionfont.h"
 #include "testwindow/frmmain.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <optional>
 
 class MainFontPanel : public appearance::FontPanelView {
 public:
@@ -26,10 +32,40 @@ public:
 
 private:
     frmMain& w_;
+    // What the question's areas were last given, so that the same look is
+    // not given again (each font change lays every area out anew).
+    struct Look {
+        QString family;
+        qreal size = 0;
+        QColor colour;
+        QFont standard;
+        int dpi = 0;
+        bool operator==(const Look& o) const
+        {
+            return family == o.family && size == o.size && colour == o.colour && standard == o.standard && dpi == o.dpi;
+        }
+    };
+    std::optional<Look> given_;
+};
+
+// The window as its skin sees it (appearance.cpp).
+class MainSkinWindow : public appearance::MainSkinView {
+public:
+    explicit MainSkinWindow(frmMain& window) : w_(window) {}
+
+    Window& skinnedWindow() override { return w_; }
+    QString skinName() const override { return w_.skinName(); }
+    QString currentSkin() const override;
+    Canvas* questionCard() const override { return w_.questionCard(); }
+    void applyScheme(Skins::Scheme scheme) override { appearance::callScheme(w_, scheme); }
+
+private:
+    frmMain& w_;
 };
 
 struct frmMain::Looks {
-    explicit Looks(frmMain& w) : skin(w), panel(w), font(panel, w) {}
+    explicit Looks(frmMain& w) : skinWindow(w), skin(skinWindow), panel(w), font(panel, w) {}
+    MainSkinWindow skinWindow;
     appearance::MainSkin skin;
     MainFontPanel panel;
     appearance::QuestionFont font;

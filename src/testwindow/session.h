@@ -30,5 +30,4 @@ struct TestSession {
     void rescore() { score = scoreOf(correct, incorrect); }
     // Starts the counts afresh (a new chapter or a new session).
     void resetCounts() { answered = correct = incorrect = score = 0; }
-    bool modeIs(bank::AnswerMode m) const { return mode == m; }
 };

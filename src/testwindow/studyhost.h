@@ -5,9 +5,10 @@
 #pragma once
 
 #include "platform/database.h"
+#include "printing/questionset.h"
 #include "testwindow/session.h"
 
-class StudyHost {
+class StudyHost : public printing::PrintedSet {
 public:
     virtual ~StudyHost() = default;
 
@@ -17,12 +18,12 @@ public:
     virtual QString chapterKey() const = 0;
     virtual void setChapterKey(const QString& key) = 0;
     // The question set being studied (null before the first select).
-    virtual RecordSetPtr questionSet() const = 0;
+    RecordSetPtr questionSet() const override = 0;
     // Makes `set` the question set, shown from its first question, with the
     // position, the session marks and the progress bar in step.
     virtual void useQuestionSet(RecordSetPtr set) = 0;
     // Shows the question at a 0-based index of the set as the position.
-    virtual void showPosition(int index) = 0;
+    void showPosition(int index) override = 0;
     // The session's counts, flag, mode and position, and showing new ones.
     virtual TestSession session() const = 0;
     virtual void setSession(const TestSession& session) = 0;

@@ -1,6 +1,6 @@
-#include "reports/blockprinter.h"
+#include "printing/blockprinter.h"
 
-namespace reports {
+namespace printing {
 
 BlockPrinter::BlockPrinter(PageGraphics& page, const QString& text, int wrapWidth)
     : page_(page), lines_(text.isEmpty() ? QStringList() : page.lines(text, wrapWidth))
@@ -16,4 +16,4 @@ void BlockPrinter::drawBlock(int left, int top, int height)
     for (int i = 0; i < fit && !eof(); ++i) page_.drawString(lines_[next_++], left, top + i * lineHeight);
 }
 
-}  // namespace reports
+}  // namespace printing

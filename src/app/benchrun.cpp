@@ -1,7 +1,7 @@
-#include "shell/benchrun.h"
+#include "app/benchrun.h"
 
+#include "app/frmsplash.h"
 #include "contents/frmcontents.h"
-#include "shell/frmsplash.h"
 #include "testwindow/frmmain.h"
 
 #include <QCoreApplication>

@@ -10,3 +10,7 @@ int runProgram(int argc, char** argv);
 // its metric twins that is installed. Call once the application object exists;
 // the tests' application does the same.
 void useInterfaceFont();
+
+// Tells the lower layers which window classes they open and ask
+// (shell/windows.h); the program and the tests' application call it once.
+void connectWindows();

@@ -1,14 +1,20 @@
-// The number of questions a student types for a random test.
+// Numbers read from text: the counters, scores and sizes kept as text, and
+// the numbers of questions a student types. Every window reads numbers
+// through these.
 #pragma once
 
 #include <QString>
 
-namespace modes {
+namespace bank {
+
+// The whole number at the start of a text: blanks before it and a sign
+// allowed, reading stops at the first character that is no digit ("12 of 40"
+// gives 12, "2.5" gives 2); no digits at all give 0, and a number beyond an
+// int gives the nearest int.
+int leadingNumber(const QString& text);
 
 // Shown whenever a typed number of questions cannot be used.
 inline const char* const kNotNumeric = "You must enter a numeric value.";
-// The key that confirms a typed number (Return or Enter).
-inline const char* const kConfirmKey = "\r";
 
 // Reads a number of questions: a decimal number, blanks around it allowed,
 // its fraction dropped ("2.5" asks for 2). Text that is not a number, a
@@ -21,4 +27,4 @@ bool parseCount(const QString& text, int* count);
 // 0 and everything parseCount refuses are refused.
 bool parseWholeCount(const QString& text, int* count);
 
-}  // namespace modes
+}  // namespace bank

@@ -1,8 +1,14 @@
 #include "startup.h"
 
-#include "shell/benchrun.h"
-#include "shell/frmsplash.h"
+#include "app/benchrun.h"
+#include "app/frmsplash.h"
+#include "contents/frmcontents.h"
+#include "printcentre/frmbuild.h"
+#include "reports/frmread.h"
 #include "shell/menubar1.h"
+#include "shell/showwindow.h"
+#include "shell/windows.h"
+#include "terms/frmterms.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -25,6 +31,23 @@ void useInterfaceFont()
     QApplication::setFont(font);
 }
 
+void connectWindows()
+{
+    windows::install({
+        [](windows::Reach how) -> ContentsWindow* {
+            switch (how) {
+            case windows::Reach::Existing: return frmContents::existing();
+            case windows::Reach::Made: return frmContents::instance();
+            case windows::Reach::Shown: return showWindow<frmContents>();
+            }
+            return nullptr;
+        },
+        [] { showWindow<frmBuild>(); },
+        [] { showWindow<frmTerms>(); },
+        [] { showWindow<frmRead>(); },
+    });
+}
+
 int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -33,6 +56,7 @@ int runProgram(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
     frmSplash::beginWork();  // beside the font, the menu bar and the splash's picture
     useInterfaceFont();
+    connectWindows();
 
     MenuBar1::instance();   // the application's bar, before any window
     frmSplash::instance();  // shown at once; its opening runs before the event loop

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace reports {
+namespace printing {
 
 class BlockPrinter {
 public:
@@ -24,4 +24,4 @@ private:
     int next_ = 0;
 };
 
-}  // namespace reports
+}  // namespace printing

@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 
 #include "appearance/pictures.h"
+#include "platform/background.h"
 #include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/paths.h"
@@ -45,7 +46,8 @@ namespace {
 // The splash's slow work, each part on a thread of its own: the bank's
 // opening (tens of milliseconds), waited for as the splash opens, and the
 // dictionary's loading (about 200), which only the first spelling check
-// waits for; a dictionary whose files are missing is known at once.
+// waits for; a dictionary whose files are missing is known at once. A part
+// whose thread the system refuses runs here, when the splash opens.
 struct SplashWork {
     bool begun = false;
     std::future<std::unique_ptr<Database>> bank;
@@ -70,7 +72,7 @@ void frmSplash::beginWork()
     Speller& speller = Speller::instance();
     if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
         work.dictionaryFound = speller.initInBackground(dictionary);
-    work.bank = std::async(std::launch::async, [] { return Database::openBank(); });
+    work.bank = background::begin([] { return Database::openBank(); });
 }
 
 void frmSplash::Event_Open()
@@ -79,6 +81,7 @@ void frmSplash::Event_Open()
     SplashWork& work = splashWork();
     QVR5 = work.bank.get();  // a failure is the table of contents' to report
     const bool dictionaryLoaded = work.dictionaryFound;
+    Speller::instance().runPutOffLoad();
     work = SplashWork();  // another splash (tests make several) begins afresh
 
     // A folder without a readable dictionary is reported, and the start goes on either way.

@@ -1,10 +1,9 @@
-#include "printcentre/questionset.h"
+#include "printing/questionset.h"
 
 #include "bank/question.h"
 #include "bank/words.h"
-#include "testwindow/studyhost.h"
 
-namespace printcentre {
+namespace printing {
 
 namespace {
 const char* const kLetters[] = {"A", "B", "C", "D"};
@@ -50,11 +49,11 @@ QString SetQuestion::choiceLine(int index) const
     return QLatin1String(kLetters[index]) + QStringLiteral(") ") + choice(index);
 }
 
-void forEachQuestion(StudyHost& host, const std::function<void(const SetQuestion&)>& each)
+void forEachQuestion(PrintedSet& host, const std::function<void(const SetQuestion&)>& each)
 {
     if (RecordSetPtr set = host.questionSet())
         for (set->MoveFirst(); !set->eof(); set->MoveNext()) each(SetQuestion::from(*set));
     host.showPosition(0);
 }
 
-}  // namespace printcentre
+}  // namespace printing

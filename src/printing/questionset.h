@@ -1,6 +1,6 @@
-// The main test window's question set as the print centre prints it: each
-// question as its row stands in the set (what was stored, never an unsaved
-// edit on screen), from the first question to the last.
+// A question set as the printouts print it: each question as its row stands
+// in the set (what was stored, never an unsaved edit on screen), from the
+// first question to the last.
 #pragma once
 
 #include "platform/database.h"
@@ -8,9 +8,7 @@
 #include <QString>
 #include <functional>
 
-class StudyHost;
-
-namespace printcentre {
+namespace printing {
 
 // 0 to 3 for an answer A to D (any case, nothing beside it), else -1.
 int correctChoice(const QString& answer);
@@ -31,8 +29,17 @@ struct SetQuestion {
     QString choiceLine(int index) const;
 };
 
+// A window whose question set is printed: the set, and the question it shows.
+class PrintedSet {
+public:
+    virtual ~PrintedSet() = default;
+    virtual RecordSetPtr questionSet() const = 0;
+    // Shows the question at a 0-based index of the set.
+    virtual void showPosition(int index) = 0;
+};
+
 // Calls `each` for every question of the host's set, first to last, then has
 // the host show its first question.
-void forEachQuestion(StudyHost& host, const std::function<void(const SetQuestion&)>& each);
+void forEachQuestion(PrintedSet& host, const std::function<void(const SetQuestion&)>& each);
 
-}  // namespace printcentre
+}  // namespace printing

@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-namespace reports {
+namespace printing {
 
 // How a printout's pages look.
 struct FrameLook {
@@ -86,4 +86,4 @@ private:
     int pages_ = 0;
 };
 
-}  // namespace reports
+}  // namespace printing

@@ -1,6 +1,6 @@
-#include "reports/pageframe.h"
+#include "printing/pageframe.h"
 
-namespace reports {
+namespace printing {
 
 const QString PageFrame::kFirmName = QStringLiteral("Quillfen Software");
 
@@ -66,4 +66,4 @@ void PageFrame::closingPage(const QString& heading, const QString& text)
     page_.drawString(text, kClosingX, kClosingY);
 }
 
-}  // namespace reports
+}  // namespace printing
