@@ -3,8 +3,11 @@
 #include "app/benchrun.h"
 #include "app/frmsplash.h"
 #include "contents/frmcontents.h"
+#include "editing/editing.h"
+#include "modes/studymodes.h"
 #include "printcentre/frmbuild.h"
 #include "reports/frmread.h"
+#include "reports/mainwindowhooks.h"
 #include "shell/menubar1.h"
 #include "shell/showwindow.h"
 #include "shell/windows.h"
@@ -46,6 +49,7 @@ void connectWindows()
         [] { showWindow<frmTerms>(); },
         [] { showWindow<frmRead>(); },
     });
+    testwindow::installParts({editing::makeQuestionEditing, modes::makeStudyModes, reports::makeMainWindowHooks});
 }
 
 int runProgram(int argc, char** argv)

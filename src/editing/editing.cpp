@@ -1,6 +1,8 @@
 // The main test window's question editing: one object of each editing
 // subsystem, made at the window's opening, and the handlers of the editing
 // controls and menu items, which it binds itself.
+#include "editing/editing.h"
+
 #include "editing/copypanel.h"
 #include "editing/editlock.h"
 #include "testwindow/editviews.h"
@@ -45,6 +47,11 @@ public:
         editor.newQuestion();
     }
     bool storeAnsweredQuestion() override { return editor.update(Store::Update); }
+    void closeOwnWindows() override
+    {
+        if (frmTeach::exists()) frmTeach::existing()->closeWindow();
+        if (frmImage::exists()) frmImage::existing()->closeWindow();
+    }
 
     // --- the edit lock -------------------------------------------------------
     bool lblState_MouseDown(int, int)

@@ -6,6 +6,7 @@
 #include "editing/texts.h"
 #include "platform/ui.h"
 #include "testwindow/editinghost.h"
+#include "testwindow/parts.h"
 
 #include <QtGlobal>
 
@@ -201,7 +202,7 @@ void QuestionEditor::remove()
 void QuestionEditor::offerFirstQuestion()
 {
     const QString key = host_.chapterKey();
-    if (!Ui::confirm(texts::noQuestionsIn(key))) {
+    if (!Ui::confirm(testwindow::noQuestionsIn(key))) {
         host_.closeWithoutStoring();
         return;
     }

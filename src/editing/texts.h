@@ -23,8 +23,6 @@ inline const char* const kTeachMovedOn =
     "The test window shows another question now.  Go back to the question this teaching text was written for, or "
     "open Teach again.";
 
-// "There are no questions in Chapter <key>, would you like to add some?"
-QString noQuestionsIn(const QString& chapterKey);
 // "<what> (<the database's reason>)", or only <what> when it gave none.
 QString failed(const QString& what, const QString& reason);
 

@@ -1,6 +1,8 @@
 // The main test window's study modes: one object of each study subsystem,
 // made at the window's opening; each binds its own controls and menu items.
 // The two side panels (canChapters and CanRecall) close each other.
+#include "modes/studymodes.h"
+
 #include "modes/memories.h"
 #include "modes/multichapter.h"
 #include "modes/randomtests.h"

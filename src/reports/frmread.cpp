@@ -5,7 +5,7 @@
 #include "platform/speech.h"
 #include "printcentre/frmbuild.h"
 #include "printcentre/questionprintouts.h"
-#include "reports/readaloud.h"
+#include "testwindow/readaloud.h"
 #include "shell/windows.h"
 #include "testwindow/frmmain.h"
 
@@ -118,7 +118,7 @@ void frmRead::Walk(bool numbered, bool spoken)
     setText("txtRead", review);
 }
 
-void frmRead::StopSpeech() { reports::ReadAloud::stop(); }
+void frmRead::StopSpeech() { testwindow::ReadAloud::stop(); }
 
 void frmRead::SetTitle()
 {

@@ -2,8 +2,10 @@
 // buttons, which the table of contents pushes for "Print Test Results" and
 // for printing the wrongly answered questions, the three hidden print
 // buttons, Stop and "T". Made at the window's opening; it binds them itself.
+#include "reports/mainwindowhooks.h"
+
 #include "reports/chapterprintouts.h"
-#include "reports/readaloud.h"
+#include "testwindow/readaloud.h"
 #include "reports/sessionreport.h"
 #include "reports/wronganswers.h"
 #include "testwindow/frmmain.h"
@@ -32,11 +34,11 @@ public:
     void cmdPrint2_Action() { printChapterQuestions(w_); }
     void PushButton2_Action() { printQuestionsWithNotes(w_); }
     void cmdPrint_Action() { printChapterText(w_); }
-    void cmdStop_Action() { ReadAloud::stop(); }
+    void cmdStop_Action() { testwindow::ReadAloud::stop(); }
     void cmdTeach2_Action()
     {
-        ReadAloud::stop();
-        ReadAloud::teaching(w_.shownQuestion().teach);
+        testwindow::ReadAloud::stop();
+        testwindow::ReadAloud::teaching(w_.shownQuestion().teach);
     }
 
 private:

@@ -7,9 +7,6 @@
 #include "bank/questions.h"
 #include "bank/settings.h"
 #include "bank/windowmode.h"
-#include "editing/frmimage.h"
-#include "editing/frmteach.h"
-#include "editing/texts.h"
 #include "platform/clock.h"
 #include "platform/menubar.h"
 #include "platform/ui.h"
@@ -94,9 +91,10 @@ void frmMain::Event_Open()
 {
     parts_.reset(new Parts(*this));  // the window's own handlers
     looks();  // the skin and the question font, which bind the font panel
-    editing_ = editing::makeQuestionEditing(*this);
-    studyModes_ = modes::makeStudyModes(*this);
-    reportHooks_ = reports::makeMainWindowHooks(*this);
+    const testwindow::PartMakers& make = testwindow::partMakers();
+    if (make.editing) editing_ = make.editing(*this);
+    if (make.studyModes) studyModes_ = make.studyModes(*this);
+    if (make.reportHooks) reportHooks_ = make.reportHooks(*this);
     testwindow::Opening(*this).run();
 }
 
@@ -121,13 +119,29 @@ bool frmMain::Event_MouseDown(int, int)
 // The teaching-text and attachment windows work on this window's question.
 void frmMain::Event_Close()
 {
-    if (frmTeach::exists()) frmTeach::existing()->closeWindow();
-    if (frmImage::exists()) frmImage::existing()->closeWindow();
+    if (editing_) editing_->closeOwnWindows();
+}
+
+namespace {
+testwindow::PartMakers& makers()
+{
+    static testwindow::PartMakers m;
+    return m;
+}
+}  // namespace
+
+void testwindow::installParts(PartMakers m) { makers() = std::move(m); }
+const testwindow::PartMakers& testwindow::partMakers() { return makers(); }
+
+QString testwindow::noQuestionsIn(const QString& chapterKey)
+{
+    return QStringLiteral("There are no questions in Chapter ") + chapterKey +
+           QStringLiteral(", would you like to add some?");
 }
 
 void testwindow::Navigation::Timer8_Action()
 {
-    if (!Ui::confirm(editing::texts::noQuestionsIn(w_.chapterKey()))) {
+    if (!Ui::confirm(noQuestionsIn(w_.chapterKey()))) {
         windows::showContents();
         w_.closeWindow();
     }

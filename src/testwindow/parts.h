@@ -1,8 +1,11 @@
-// The parts of the main test window that other subsystems make at its
+// The parts of the main test window that the subsystems above it make at its
 // opening: each binds its own controls' and menu items' events on the window
 // when it is made, and lives as long as the window.
 #pragma once
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class frmMain;
@@ -22,19 +25,25 @@ public:
     // The copy panel's "Answer" stores the shown question first; false when
     // that failed.
     virtual bool storeAnsweredQuestion() = 0;
+    // The window closes: the teaching-text and attachment windows, which work
+    // on its question, close with it.
+    virtual void closeOwnWindows() = 0;
 };
 
-namespace editing {
-// New, save, update, delete, the copy and notes panels, the edit lock (src/editing/).
-std::unique_ptr<EditingPart> makeQuestionEditing(frmMain& window);
-}  // namespace editing
+namespace testwindow {
 
-namespace reports {
-// The printouts' hidden buttons, Stop and "T" (src/reports/mainwindowhooks.cpp).
-std::unique_ptr<WindowPart> makeMainWindowHooks(frmMain& window);
-}  // namespace reports
+// "There are no questions in Chapter <key>, would you like to add some?"
+QString noQuestionsIn(const QString& chapterKey);
 
-namespace modes {
-// The study modes, memories, random tests and saved sessions (src/modes/).
-std::unique_ptr<WindowPart> makeStudyModes(frmMain& window);
-}  // namespace modes
+// The makers of the parts, named once at start-up by the top layer
+// (connectWindows in app/), which knows the subsystems; a part without a
+// maker is not made.
+struct PartMakers {
+    std::function<std::unique_ptr<EditingPart>(frmMain&)> editing;
+    std::function<std::unique_ptr<WindowPart>(frmMain&)> studyModes;
+    std::function<std::unique_ptr<WindowPart>(frmMain&)> reportHooks;
+};
+void installParts(PartMakers makers);
+const PartMakers& partMakers();
+
+}  // namespace testwindow

@@ -3,7 +3,7 @@
 // what is spoken).
 #include "testwindow/ownhandlers.h"
 
-#include "reports/readaloud.h"
+#include "testwindow/readaloud.h"
 
 #include <QCheckBox>
 
@@ -17,15 +17,15 @@ Speaking::Speaking(frmMain& w) : w_(w)
 
 void Speaking::cmdRead_Action()
 {
-    reports::ReadAloud::question(w_.shownQuestion(), w_.session_.mode == bank::AnswerMode::ShowOnlyCorrect);
+    ReadAloud::question(w_.shownQuestion(), w_.session_.mode == bank::AnswerMode::ShowOnlyCorrect);
 }
 
 QStringList Speaking::VerdictLines() const
 {
-    return reports::ReadAloud::verdict(w_.session_.verdict, w_.question_);
+    return ReadAloud::verdict(w_.session_.verdict, w_.question_);
 }
 
-void Speaking::CallSpeak(const QStringList& verdict) { reports::ReadAloud::say(verdict); }
+void Speaking::CallSpeak(const QStringList& verdict) { ReadAloud::say(verdict); }
 
 bool Speaking::lblSpeak_MouseDown(int, int)
 {

@@ -1,9 +1,9 @@
-#include "reports/readaloud.h"
+#include "testwindow/readaloud.h"
 
 #include "bank/words.h"
 #include "platform/speech.h"
 
-namespace reports {
+namespace testwindow {
 
 namespace {
 QStringList choicesOf(const bank::Question& q) { return {q.a, q.b, q.c, q.d}; }
@@ -51,4 +51,4 @@ void ReadAloud::say(const QStringList& lines)
     for (const QString& line : lines) Speech::speak(line, false);
 }
 
-}  // namespace reports
+}  // namespace testwindow

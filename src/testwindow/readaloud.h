@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace reports {
+namespace testwindow {
 
 class ReadAloud {
 public:
@@ -31,4 +31,4 @@ public:
     static void say(const QStringList& lines);
 };
 
-}  // namespace reports
+}  // namespace testwindow

@@ -1,0 +1,9 @@
+// The main test window's printouts, made at the window's opening.
+#pragma once
+
+#include "testwindow/parts.h"
+
+namespace reports {
+// The printouts' hidden buttons, Stop and "T".
+std::unique_ptr<WindowPart> makeMainWindowHooks(frmMain& window);
+}  // namespace reports
