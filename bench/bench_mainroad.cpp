@@ -6,6 +6,7 @@
 // same key and cache conditions as the program's (see README).
 //
 //   bench_mainroad --bank LABEL=FILE... [--reps N] [--rounds N] [--nexts N] [--answers N] [--steps 123456789] [--banks 1k,100k]
+//                  [--peer FILE]
 //
 // (--small FILE is --bank 1k=FILE, --large FILE is --bank 100k=FILE.) The
 // first bank is the one the others are compared with for the steps whose
@@ -202,6 +203,7 @@ struct Row {
     int goals = NoGoal;
     QString goal;  // what was found
     bool met = true;
+    double peer = -1, peerCpu = -1;  // the peer program's figure for the same step and bank size (none: -1)
 };
 
 std::vector<Row> g_rows;
@@ -213,23 +215,52 @@ void report(const Row& r)
                  r.app, r.cpu, r.floor);
 }
 
-void printTable(int cores)
+void printTable(int cores, bool peer)
 {
     std::printf("\nMain road benchmark: median of the repetitions, in ms; ratio = program / floor;\n"
-                "cpu = the program's own processor time (no waiting for the disk)\n");
+                "cpu = the program's own processor time (no waiting for the disk)%s\n",
+                peer ? ";\npeer = Mnemosyne on a collection of the same size (bench/peer_mnemosyne.py), same run" : "");
     std::printf("machine: %d cores\n\n", cores);
-    std::printf("| %-46s | %-5s | %10s | %10s | %10s | %6s | %-28s |\n", "step", "bank", "program", "cpu", "floor",
-                "ratio", "goal");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(7, '-').constData(),
+    const QByteArray peerHead = peer ? QString(" %1 | %2 |").arg("peer", 10).arg("peer cpu", 10).toUtf8() : QByteArray();
+    std::printf("| %-46s | %-5s | %10s | %10s | %10s | %6s |%s %-28s |\n", "step", "bank", "program", "cpu", "floor",
+                "ratio", peerHead.constData(), "goal");
+    const QByteArray peerRule = peer ? QByteArray(12, '-') + '|' + QByteArray(12, '-') + '|' : QByteArray();
+    std::printf("|%s|%s|%s|%s|%s|%s|%s%s|\n", QByteArray(48, '-').constData(), QByteArray(7, '-').constData(),
                 QByteArray(12, '-').constData(), QByteArray(12, '-').constData(), QByteArray(12, '-').constData(),
-                QByteArray(8, '-').constData(), QByteArray(30, '-').constData());
+                QByteArray(8, '-').constData(), peerRule.constData(), QByteArray(30, '-').constData());
+    auto figure = [](double v) { return v >= 0 ? QString::number(v, 'f', 2) : QString("-"); };
     for (const Row& r : g_rows) {
         const QString goal = r.goal.isEmpty() ? QString() : (r.met ? "met: " : "MISSED: ") + r.goal;
         const QString floor = r.floor > 0 ? QString::number(r.floor, 'f', 2) : QString("-");
         const QString ratio = r.floor > 0 ? QString::number(r.app / r.floor, 'f', 2) : QString("-");
-        std::printf("| %-46s | %-5s | %10.2f | %10.2f | %10s | %6s | %-28s |\n", qPrintable(r.step), qPrintable(r.bank),
-                    r.app, r.cpu, qPrintable(floor), qPrintable(ratio), qPrintable(goal));
+        const QByteArray peerCells =
+            peer ? QString(" %1 | %2 |").arg(figure(r.peer), 10).arg(figure(r.peerCpu), 10).toUtf8() : QByteArray();
+        std::printf("| %-46s | %-5s | %10.2f | %10.2f | %10s | %6s |%s %-28s |\n", qPrintable(r.step), qPrintable(r.bank),
+                    r.app, r.cpu, qPrintable(floor), qPrintable(ratio), peerCells.constData(), qPrintable(goal));
     }
+}
+
+// The peer's figures ("peer|STEP|BANK|WALL|CPU" lines, bench/peer_mnemosyne.py)
+// beside the rows of the same step and bank; whether any was found.
+bool addPeer(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read the peer's figures in %s\n", qPrintable(file));
+        return false;
+    }
+    bool any = false;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+        const QStringList p = line.split('|');
+        if (p.size() != 5 || p[0] != "peer") continue;
+        for (Row& r : g_rows)
+            if (r.step == p[1] && r.bank == p[2]) {
+                r.peer = p[3].toDouble();
+                r.peerCpu = p[4].toDouble();
+                any = true;
+            }
+    }
+    return any;
 }
 
 struct Bank;
@@ -328,6 +359,7 @@ struct Options {
     int answers = 30;
     QString steps = "123456789";   // the step numbers to run
     QString banks;                // the banks to run them on (all when empty)
+    QString peer;                 // a file of the peer's figures (none when empty)
     bool runs(char step) const { return steps.contains(QLatin1Char(step)); }
 };
 
@@ -405,6 +437,34 @@ void stepLoad(const Bank& b, const Options& o, bool all)
     testing::closeAllWindows();
     s.reportAs(all ? "2 Load All Chapters to the first question" : "2 Load Chapter (1,000) to the first question",
                b.label, all ? Floor15 : Floor15 | SameOnEveryBank);
+}
+
+// A chapter of 1,000 found by its name and its rows selected, as the main
+// window selects them (Questions::chapterSet), on a connection kept open; a
+// different chapter each time. The floor: the same rows by the exact name
+// through the chapter index, straight through SQLCipher's C API.
+void stepFindChapter(const Bank& b, const Options& o)
+{
+    Samples s;
+    auto db = connection(b.file());
+    QStringList names;
+    if (const auto chapters = bank::Chapters(*db).list())
+        for (const bank::Chapter& c : *chapters) names << c.name;
+    Raw raw(b.file());
+    raw.open();
+    for (int r = 0; r < o.reps && !names.isEmpty(); ++r) {
+        const QString name = names[(r * 37 + 5) % names.size()];
+        Stopwatch w;
+        w.start();
+        RecordSetPtr set = bank::Questions(*db).chapterSet(name);
+        s.program(w);
+        if (!set || set->RecordCount() != qMin(1000, b.questions))
+            std::fprintf(stderr, "  find: chapter %s has %d rows\n", qPrintable(name), set ? set->RecordCount() : -1);
+        w.start();
+        raw.select("SELECT * FROM Questions WHERE Chapter = ? ORDER BY rowid", {name});
+        s.floor.push_back(w.ms());
+    }
+    s.reportAs("2 a chapter of 1,000 found (its rows selected)", b.label, NoGoal);
 }
 
 // Opens the main window on the chapter through the contents window.
@@ -733,7 +793,7 @@ int main(int argc, char** argv)
     };
     const char* const usage =
         "usage: bench_mainroad --bank LABEL=FILE... [--small FILE] [--large FILE] [--reps N] [--rounds N] "
-        "[--nexts N] [--answers N] [--steps 123456789] [--banks 1k,100k]\n";
+        "[--nexts N] [--answers N] [--steps 123456789] [--banks 1k,100k] [--peer FILE]\n";
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
@@ -747,6 +807,7 @@ int main(int argc, char** argv)
         else if (a == "--rounds") o.rounds = qMax(1, v.toInt()), ++i;
         else if (a == "--steps") o.steps = v, ++i;
         else if (a == "--banks") o.banks = v, ++i;
+        else if (a == "--peer") o.peer = v, ++i;
         else {
             std::fprintf(stderr, "%s", usage);
             return 2;
@@ -768,6 +829,7 @@ int main(int argc, char** argv)
         if (o.runs('1')) stepStartUp(*b, o);
         if (o.runs('2')) stepLoad(*b, o, false);
         if (o.runs('2')) stepLoad(*b, o, true);
+        if (o.runs('2')) stepFindChapter(*b, o);
         if (o.runs('5')) stepStatistics(*b, o);
         if (o.runs('6')) stepSearch(*b, o);
         if (o.runs('7')) stepRandom(*b, o);
@@ -806,7 +868,7 @@ int main(int argc, char** argv)
         r.goal = found.join("; ");
     }
     std::stable_sort(g_rows.begin(), g_rows.end(), [](const Row& a, const Row& b) { return a.step.left(1) < b.step.left(1); });
-    printTable(QThread::idealThreadCount());
+    printTable(QThread::idealThreadCount(), !o.peer.isEmpty() && addPeer(o.peer));
     printGrowth(banks);
     return 0;
 }

@@ -132,14 +132,18 @@ struct Series {
     std::vector<double> stage, peak, idle;
 };
 
-// One warm-up start (the system's font and other caches of the new home), then `reps` counted ones.
+// One warm-up start (the system's font and other caches of the new home, and
+// the first opening's additions to a bank made before them), then `reps`
+// counted ones, each on a fresh copy of the bank as the warm-up left it.
 Series series(const QString& program, const QString& bank, const char* stage, int reps)
 {
     QTemporaryDir home;
     Series s;
     runOnce(program, bank, stage, home.path());
+    const QString opened = home.filePath("opened.rsd");
+    if (!QFile::copy(home.filePath("Documents/Quillfen Data/QVR5.rsd"), opened)) return s;
     for (int i = 0; i < reps; ++i) {
-        const Run r = runOnce(program, bank, stage, home.path());
+        const Run r = runOnce(program, opened, stage, home.path());
         if (!r.ok) continue;
         s.stage.push_back(r.stageMs);
         s.peak.push_back(r.peakMb);

@@ -3,7 +3,8 @@
 # once into build/bench-data (1,000 questions in one chapter; 10,000 in 10
 # chapters; 100,000 in 100; 1,000,000 in 1,000: every chapter of 1,000), runs
 # the main-road benchmark headless and prints its tables, then the
-# whole-process table of scripts/bench-process.sh.
+# whole-process table of scripts/bench-process.sh. With Mnemosyne installed,
+# its figures on collections of the same sizes are a column of the first table.
 # Extra arguments go to the benchmark (--reps N, --rounds N, --nexts N,
 # --answers N, --steps 123456789, --banks 1k,100k).
 set -eu
@@ -17,8 +18,21 @@ build/bin/qbank --large 1000 --chapters 1 --seed 1 --key-from-settings --if-miss
 build/bin/qbank --large 10000 --chapters 10 --seed 1 --key-from-settings --if-missing "$data/bank-10000.rsd"
 build/bin/qbank --large 100000 --chapters 100 --seed 1 --key-from-settings --if-missing "$data/bank-100000.rsd"
 build/bin/qbank --large 1000000 --chapters 1000 --seed 1 --key-from-settings --if-missing "$data/bank-1000000.rsd"
+# The peer (Mnemosyne, Debian package `mnemosyne`), when it is installed: its
+# collections of 100,000 and 1,000,000 cards (one tag per 1,000) made once by
+# its own Python API (about 1 and 10 minutes), then timed just before the
+# program, in the same run; its figures become a column of the table.
+peer=""
+if /usr/bin/python3 -c "import mnemosyne.script" 2>/dev/null; then
+    for n in 100000 1000000; do
+        [ -f "$data/mnemosyne-$n/default.db" ] || /usr/bin/python3 bench/peer_mnemosyne.py make $n "$data/mnemosyne-$n"
+    done
+    /usr/bin/python3 bench/peer_mnemosyne.py time 100k "$data/mnemosyne-100000" >"$data/peer.txt"
+    /usr/bin/python3 bench/peer_mnemosyne.py time 1m "$data/mnemosyne-1000000" >>"$data/peer.txt"
+    peer="--peer $data/peer.txt"
+fi
 echo "cores: $(nproc); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 QT_QPA_PLATFORM=offscreen build/bin/bench_mainroad --bank 1k="$data/bank-1000.rsd" --bank 10k="$data/bank-10000.rsd" \
-    --bank 100k="$data/bank-100000.rsd" --bank 1m="$data/bank-1000000.rsd" "$@"
+    --bank 100k="$data/bank-100000.rsd" --bank 1m="$data/bank-1000000.rsd" $peer "$@"
 # The program as a whole process: start-up, peak memory, an idle second.
 scripts/bench-process.sh

@@ -1,6 +1,7 @@
 // The spell checker, the spelling text area and dialog walk, speech and sound.
 #include "platform/media.h"
 #include "platform/speech.h"
+#include "platform/background.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "testsupport.h"
@@ -67,6 +68,33 @@ private slots:
         QVERIFY(sp.suggest("hosue").isEmpty());
         QVERIFY(sp.init(kDict + ".dic"));  // the .dic file itself works too
         QVERIFY(sp.isLoaded());
+    }
+
+    // Loaded in the background: missing files are known at once, and the
+    // first check, suggestion or question waits for the load.
+    void backgroundLoadIsWaitedFor()
+    {
+        Speller& sp = Speller::instance();
+        QVERIFY(!sp.initInBackground("/nonexistent/folder/no dict"));
+        QVERIFY(!sp.isLoaded());
+        QVERIFY(sp.check("hosue"));
+        QVERIFY(sp.initInBackground(kDict));
+        QVERIFY(!sp.check("hosue"));
+        QVERIFY(sp.suggest("hosue").contains("house"));
+        QVERIFY(sp.initInBackground(kDict));
+        QVERIFY(sp.isLoaded());
+        QVERIFY(sp.initInBackground(kDict));
+        sp.unload();
+        QVERIFY(!sp.isLoaded());
+
+        // Without a thread the load is put off until it is needed.
+        background::refuseThreads(true);
+        QVERIFY(sp.initInBackground(kDict));
+        background::refuseThreads(false);
+        QVERIFY(!sp.isLoaded());
+        QVERIFY(!sp.check("hosue"));
+        QVERIFY(sp.isLoaded());
+        QVERIFY(sp.init(kDict));
     }
 
     void checkAndSuggest()

@@ -43,13 +43,15 @@ void frmSplash::Layout()
 }
 
 namespace {
-// The splash's slow work, each part on a thread of its own (tens of
-// milliseconds each): the bank's opening and the dictionary's loading. A
-// part whose thread the system refuses runs here when the splash opens.
+// The splash's slow work, each part on a thread of its own: the bank's
+// opening (tens of milliseconds), waited for as the splash opens, and the
+// dictionary's loading (about 200), which only the first spelling check
+// waits for; a dictionary whose files are missing is known at once. A part
+// whose thread the system refuses runs here, when the splash opens.
 struct SplashWork {
     bool begun = false;
     std::future<std::unique_ptr<Database>> bank;
-    std::future<bool> dictionary;  // not valid: there was nothing to load
+    bool dictionaryFound = true;  // the dictionary's files are there (it loads on)
 };
 
 SplashWork& splashWork()
@@ -69,7 +71,7 @@ void frmSplash::beginWork()
     const QString dictionary = Paths::dictionary();
     Speller& speller = Speller::instance();
     if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
-        work.dictionary = background::begin([&speller, dictionary] { return speller.init(dictionary); });
+        work.dictionaryFound = speller.initInBackground(dictionary);
     work.bank = background::begin([] { return Database::openBank(); });
 }
 
@@ -78,7 +80,8 @@ void frmSplash::Event_Open()
     beginWork();
     SplashWork& work = splashWork();
     QVR5 = work.bank.get();  // a failure is the table of contents' to report
-    const bool dictionaryLoaded = !work.dictionary.valid() || work.dictionary.get();
+    const bool dictionaryLoaded = work.dictionaryFound;
+    Speller::instance().runPutOffLoad();
     work = SplashWork();  // another splash (tests make several) begins afresh
 
     // A folder without a readable dictionary is reported, and the start goes on either way.

@@ -38,6 +38,13 @@ int leadingNumber(const QString& text)
     return int(negative ? -v : v);
 }
 
+double leadingDecimal(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
+    const QRegularExpressionMatch m = leading.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
+
 bool parseCount(const QString& text, int* count)
 {
     // Digits with an optional fraction; only the whole part counts.

@@ -13,6 +13,10 @@ namespace bank {
 // int gives the nearest int.
 int leadingNumber(const QString& text);
 
+// The decimal number at the start of a text ("12.5pt" gives 12.5, ".5" gives
+// 0.5): blanks before it and a sign allowed; 0 when it begins with none.
+double leadingDecimal(const QString& text);
+
 // Shown whenever a typed number of questions cannot be used.
 inline const char* const kNotNumeric = "You must enter a numeric value.";
 

@@ -1,26 +1,13 @@
 #include "bank/settings.h"
 
+#include "bank/numbers.h"
 #include "platform/colours.h"
 
-#include <QRegularExpression>
 
-#include <climits>
 
 namespace bank {
 
 namespace {
-
-// The whole number a text begins with (after blanks, with its sign); 0 for none.
-int leadingWhole(const QString& text)
-{
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch m = leading.match(text);
-    if (!m.hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong v = m.captured(1).toLongLong(&ok);
-    if (!ok) return m.captured(1).startsWith(QLatin1Char('-')) ? INT_MIN : INT_MAX;
-    return int(qBound(qlonglong(INT_MIN), v, qlonglong(INT_MAX)));
-}
 
 // One column of the settings row: the key it belongs to, its text form of a
 // value, and the reading of its text into a value.
@@ -37,7 +24,7 @@ const Column kColumns[] = {
     {"fontbold", SettingKey::QuestionSize, [](const Settings& s) { return s.questionSize.text; },
      [](Settings& s, const QString& t) { s.questionSize = SizeText::from(t); }},
     {"fontItal", SettingKey::PrintSize, [](const Settings& s) { return QString::number(s.printSize); },
-     [](Settings& s, const QString& t) { s.printSize = leadingWhole(t); }},
+     [](Settings& s, const QString& t) { s.printSize = leadingNumber(t); }},
     {"fontColor", SettingKey::TitleColour, [](const Settings& s) { return Colours::toStored(s.titleColour); },
      [](Settings& s, const QString& t) { s.titleColour = Colours::fromStored(t); }},
     {"backcolor", SettingKey::TextColour, [](const Settings& s) { return Colours::toStored(s.textColour); },
@@ -99,10 +86,8 @@ SettingsService::Outcome readRow(Database& db, Settings& value, qint64& id)
 
 SizeText SizeText::from(const QString& text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))"));
     SizeText s{text, 0};
-    const QRegularExpressionMatch m = leading.match(text);
-    const double size = m.hasMatch() ? m.captured(1).toDouble() : 0;
+    const double size = leadingDecimal(text);
     if (size > 0) s.size = size;
     return s;
 }

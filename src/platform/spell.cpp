@@ -1,9 +1,12 @@
 #include "platform/spell.h"
 
+#include "platform/background.h"
+
 #include "platform/controls.h"
 #include "platform/ui.h"
 
 #include <QAction>
+#include <chrono>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -102,17 +105,49 @@ Speller& Speller::instance()
 Speller::Speller() = default;
 Speller::~Speller() = default;
 
-bool Speller::init(const QString& path)
+bool Speller::filesOf(const QString& path, QString* aff, QString* dic)
 {
-    unload();
     if (path.isEmpty()) return false;
-
     QString base = path;
     if (base.endsWith(".dic", Qt::CaseInsensitive) || base.endsWith(".aff", Qt::CaseInsensitive))
         base.chop(4);
-    const QString aff = base + ".aff";
-    const QString dic = base + ".dic";
-    if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile()) return false;
+    *aff = base + ".aff";
+    *dic = base + ".dic";
+    return QFileInfo(*aff).isFile() && QFileInfo(*dic).isFile();
+}
+
+void Speller::settle() const
+{
+    if (m_loading.valid()) m_loading.get();
+}
+
+bool Speller::initInBackground(const QString& path)
+{
+    settle();
+    QString aff, dic;
+    if (!filesOf(path, &aff, &dic)) {
+        unload();
+        return false;
+    }
+    // Nothing else touches the speller until settle() has waited for this.
+    m_loading = background::begin([this, path] { return load(path); });
+    return true;
+}
+
+bool Speller::init(const QString& path)
+{
+    settle();
+    return load(path);
+}
+
+bool Speller::load(const QString& path)
+{
+    m_verdicts.clear();
+    m_hunspell.reset();
+    m_encoder.reset();
+    m_decoder.reset();
+    QString aff, dic;
+    if (!filesOf(path, &aff, &dic)) return false;
 
     const QByteArray affPath = QFile::encodeName(aff);
     const QByteArray dicPath = QFile::encodeName(dic);
@@ -146,10 +181,30 @@ bool Speller::init(const QString& path)
     return true;
 }
 
-bool Speller::isLoaded() const { return m_hunspell != nullptr; }
+namespace {
+template <class T>
+bool putOff(const std::future<T>& f)
+{
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+}
+}  // namespace
+
+void Speller::runPutOffLoad()
+{
+    if (putOff(m_loading)) settle();
+}
+
+bool Speller::isLoaded() const
+{
+    // A load put off (no thread could be started for it) has not happened yet.
+    if (putOff(m_loading)) return false;
+    settle();
+    return m_hunspell != nullptr;
+}
 
 void Speller::unload()
 {
+    settle();
     m_verdicts.clear();
     m_hunspell.reset();
     m_encoder.reset();
@@ -176,6 +231,7 @@ QString Speller::fromDict(const std::string& s)
 
 bool Speller::check(const QString& word)
 {
+    settle();
     if (!m_hunspell) return true;
     if (word.isEmpty() || !hasLetter(word)) return true;
     for (const QChar ch : word)
@@ -205,6 +261,7 @@ QStringList Speller::dictionarySuggestions(const QString& word)
 
 QStringList Speller::suggest(const QString& word)
 {
+    settle();
     QStringList out;
     if (!m_hunspell || m_limit <= 0 || word.isEmpty()) return out;
     if (!isCapitalised(word)) {

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 class Hunspell;
@@ -33,6 +34,13 @@ public:
     // its two files ("…/base dict.dic"); both X.aff and X.dic must exist.
     // On failure the speller stays (or becomes) unloaded and false is returned.
     bool init(const QString& path);
+    // The same on a thread of its own, for a start that need not wait for it:
+    // false at once when the files are missing (as init says), else the load
+    // goes on while the caller does; every other call waits for it to end.
+    // Without a thread (background.h) the load is put off: the speller is not
+    // loaded until runPutOffLoad() or the first check or suggestion runs it.
+    bool initInBackground(const QString& path);
+    void runPutOffLoad();
     bool isLoaded() const;
     void unload();
 
@@ -69,6 +77,11 @@ private:
     Speller(const Speller&) = delete;
     Speller& operator=(const Speller&) = delete;
 
+    // The dictionary's two files for `path`; false when either is missing.
+    static bool filesOf(const QString& path, QString* aff, QString* dic);
+    // Waits for a load begun by initInBackground.
+    void settle() const;
+    bool load(const QString& path);
     bool toDict(const QString& word, std::string& out);
     // The dictionary's own suggestions, in its order, without repeats.
     QStringList dictionarySuggestions(const QString& word);
@@ -79,6 +92,7 @@ private:
     std::unique_ptr<QStringDecoder> m_decoder;
     int m_limit = 5;
     QSet<QString> m_session;
+    mutable std::future<bool> m_loading;  // a load in the background, until settled
     // The dictionary's verdicts on the words it was asked about, so that a
     // word shown again (questions repeat their words) is not looked up again.
     QHash<QString, bool> m_verdicts;
