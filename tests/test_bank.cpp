@@ -218,8 +218,21 @@ private slots:
         marks.moveTo(9);
         QVERIFY(!marks.onRow());
         QVERIFY(!marks.markCounted());
+        // Rows read a stretch at a time: a mark written shows when the
+        // cursor comes back, and one the connection empties shows emptied.
+        marks.moveTo(4);
+        QCOMPARE(marks.mark(), QString("X"));
+        marks.moveTo(2);
+        QVERIFY(marks.markCounted());
+        marks.moveTo(3);
+        QCOMPARE(marks.mark(), QString());
+        marks.moveTo(2);
+        QCOMPARE(marks.mark(), QString("X"));
         QVERIFY(SessionMarks::clear(*db));
         QCOMPARE(tb.value("select count(*) from Mark where XX<>''"), QString("0"));
+        marks.moveTo(4);
+        QCOMPARE(marks.id(), QString("4"));
+        QCOMPARE(marks.mark(), QString());
     }
 
     void savedSessions()
