@@ -45,5 +45,4 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
         host, [&](bank::Questions& q) { return q.members(filter, scope, order); }, emptyMessage);
 }
 
-
 }  // namespace modes

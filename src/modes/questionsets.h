@@ -24,5 +24,4 @@ bool loadMembers(StudyHost& host, bank::Questions::Filter filter, const bank::Sc
                  const QString& emptyMessage = QString(),
                  bank::Questions::Order order = bank::Questions::Order::Stored);
 
-
 }  // namespace modes

@@ -1,5 +1,4 @@
 #include "modes/sessions.h"
-#include "platform/window.h"
 
 #include "bank/numbers.h"
 #include "bank/question.h"
@@ -7,6 +6,7 @@
 #include "modes/questionsets.h"
 #include "modes/texts.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "testwindow/studyhost.h"
 
 namespace modes {
