@@ -425,12 +425,14 @@ void stepLoad(const Bank& b, const Options& o, bool all)
                          m ? qPrintable(m->text("txtCount")) : "no", expected);
         backToContents();
 
-        // Floor: a connection keyed with the key already derived, the set's select.
+        // Floor: a connection keyed with the key already derived, the set's
+        // select and its first question (a chapter's rows are read as reached).
         w.start();
         {
             auto db = connection(b.file());
             RecordSetPtr set = bank::Questions(*db).chapterSet(all ? QStringLiteral("All") : b.chapter);
-            if (!set || set->RecordCount() != expected) std::fprintf(stderr, "  load: the floor's set is wrong\n");
+            if (!set || set->RecordCount() != expected || bank::Question::fromRow(*set).question.isEmpty())
+                std::fprintf(stderr, "  load: the floor's set is wrong\n");
         }
         s.floor.push_back(w.ms());
     }
