@@ -425,12 +425,14 @@ void stepLoad(const Bank& b, const Options& o, bool all)
                          m ? qPrintable(m->text("txtCount")) : "no", expected);
         backToContents();
 
-        // Floor: a connection keyed with the key already derived, the set's select.
+        // Floor: a connection keyed with the key already derived, the set's
+        // select and its first question (a chapter's rows are read as reached).
         w.start();
         {
             auto db = connection(b.file());
             RecordSetPtr set = bank::Questions(*db).chapterSet(all ? QStringLiteral("All") : b.chapter);
-            if (!set || set->RecordCount() != expected) std::fprintf(stderr, "  load: the floor's set is wrong\n");
+            if (!set || set->RecordCount() != expected || bank::Question::fromRow(*set).question.isEmpty())
+                std::fprintf(stderr, "  load: the floor's set is wrong\n");
         }
         s.floor.push_back(w.ms());
     }
@@ -439,10 +441,12 @@ void stepLoad(const Bank& b, const Options& o, bool all)
                b.label, all ? Floor15 : Floor15 | SameOnEveryBank);
 }
 
-// A chapter of 1,000 found by its name and its rows selected, as the main
-// window selects them (Questions::chapterSet), on a connection kept open; a
-// different chapter each time. The floor: the same rows by the exact name
-// through the chapter index, straight through SQLCipher's C API.
+// A chapter of 1,000 found by its name as the main window finds it
+// (Questions::chapterSet: its rowids through the chapter index) and its first
+// question's row read, every field of it, on a connection kept open; a
+// different chapter each time. The floor: all 1,000 rows by the exact name
+// through the chapter index, straight through SQLCipher's C API (the select a
+// set read whole needs).
 void stepFindChapter(const Bank& b, const Options& o)
 {
     Samples s;
@@ -457,14 +461,16 @@ void stepFindChapter(const Bank& b, const Options& o)
         Stopwatch w;
         w.start();
         RecordSetPtr set = bank::Questions(*db).chapterSet(name);
+        const bank::Question first = set ? bank::Question::fromRow(*set) : bank::Question();
         s.program(w);
+        if (first.question.isEmpty()) std::fprintf(stderr, "  find: chapter %s shows no first question\n", qPrintable(name));
         if (!set || set->RecordCount() != qMin(1000, b.questions))
             std::fprintf(stderr, "  find: chapter %s has %d rows\n", qPrintable(name), set ? set->RecordCount() : -1);
         w.start();
         raw.select("SELECT * FROM Questions WHERE Chapter = ? ORDER BY rowid", {name});
         s.floor.push_back(w.ms());
     }
-    s.reportAs("2 a chapter of 1,000 found (its rows selected)", b.label, NoGoal);
+    s.reportAs("2 a chapter of 1,000 found, its first row read", b.label, NoGoal);
 }
 
 // Opens the main window on the chapter through the contents window.

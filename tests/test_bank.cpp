@@ -15,6 +15,93 @@
 
 using namespace bank;
 
+namespace {
+
+// A bank whose chapters hold `sizes` questions each ("C<size>"), their rows
+// interleaved with one another's and with a chapter "Other", so that no
+// chapter's rows stand together in the table; some teaching texts are NULL.
+bankmaker::Bank interleavedBank(const QList<int>& sizes)
+{
+    bankmaker::Bank b;
+    b.chapters << "Other";
+    int most = 0;
+    for (int n : sizes) {
+        b.chapters << QStringLiteral("C%1").arg(n);
+        most = qMax(most, n);
+    }
+    for (int i = 0; i < most; ++i) {
+        b.questions << testing::question(QStringLiteral("Other %1").arg(i), "a", "b", "c", "d", "A", "Other");
+        for (int n : sizes)
+            if (i < n) {
+                bankmaker::Question q = testing::question(QStringLiteral("C%1 question %2").arg(n).arg(i),
+                                                          QStringLiteral("a%1").arg(i), "b", "c", "d", "B",
+                                                          QStringLiteral("C%1").arg(n));
+                q.teach = QStringLiteral("teach %1").arg(i);
+                b.questions << q;
+            }
+    }
+    return b;
+}
+
+// The chapter's rows as a set read whole, in table order.
+RecordSetPtr wholeChapter(Database& db, const QString& name)
+{
+    return db.SQLSelect("SELECT * FROM Questions WHERE Chapter = ? ORDER BY rowid", {name});
+}
+
+// The two sets stand on the same position and show the same row there,
+// field by field, NULL apart from "".
+void compareHere(const RecordSet& lazy, const RecordSet& whole)
+{
+    QCOMPARE(lazy.position(), whole.position());
+    QCOMPARE(lazy.eof(), whole.eof());
+    QCOMPARE(lazy.bof(), whole.bof());
+    for (const QString& name : whole.fieldNames()) {
+        const QString want = whole.field(name);
+        QCOMPARE(lazy.field(name), want);
+        QCOMPARE(lazy.field(name).isNull(), want.isNull());
+        QCOMPARE(lazy.utf8(name), whole.utf8(name));
+    }
+}
+
+// Every position of both sets, in one navigation order.
+void compareInOrder(RecordSet& lazy, RecordSet& whole, const QString& order)
+{
+    const int n = whole.RecordCount();
+    if (order == "forward") {
+        for (lazy.MoveFirst(), whole.MoveFirst(); !whole.eof(); lazy.MoveNext(), whole.MoveNext())
+            compareHere(lazy, whole);
+    } else if (order == "backward") {
+        for (lazy.MoveLast(), whole.MoveLast(); !whole.bof(); lazy.MovePrevious(), whole.MovePrevious())
+            compareHere(lazy, whole);
+    } else if (order == "jumps") {
+        // 37 shares no factor with any size here: every position once, scattered.
+        for (int i = 0; i < n; ++i) {
+            lazy.moveTo(i * 37 % n);
+            whole.moveTo(i * 37 % n);
+            compareHere(lazy, whole);
+        }
+    } else {  // "last, then to and fro": the last stretch first, then each row twice
+        lazy.MoveLast();
+        whole.MoveLast();
+        compareHere(lazy, whole);
+        for (int i = 0; i < n; ++i) {
+            lazy.moveTo(i);
+            whole.moveTo(i);
+            compareHere(lazy, whole);
+            lazy.MovePrevious();
+            whole.MovePrevious();
+            compareHere(lazy, whole);
+            lazy.MoveNext();
+            whole.MoveNext();
+            compareHere(lazy, whole);
+        }
+    }
+    compareHere(lazy, whole);
+}
+
+}  // namespace
+
 class TestBankLayer : public QObject {
     Q_OBJECT
 
@@ -322,6 +409,131 @@ private slots:
         QVERIFY(!questions.remove(99));
     }
 
+    // A chapter's set is found through the chapter index and its rows read a
+    // stretch at a time as they are reached: at every position, in every
+    // order, it shows what the set read whole shows, across stretch ends.
+    void lazyChapterSetReadsAsAWholeOne_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("order");
+        for (int size : {0, 1, 63, 64, 65, 1000})
+            for (const char* order : {"forward", "backward", "jumps", "last, then to and fro"})
+                QTest::addRow("%d %s", size, order) << size << QString(order);
+    }
+    void lazyChapterSetReadsAsAWholeOne()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, order);
+        if (!interleaved_) {
+            const bankmaker::Bank data = interleavedBank({0, 1, 63, 64, 65, 1000});
+            interleaved_ = std::make_unique<TestBank>(&data);
+            QVERIFY(interleaved_->rows().db().SQLExecute("update Questions set Teach = NULL where ID % 3 = 0"));
+        }
+        Database& db = interleaved_->rows().db();
+        const QString name = QStringLiteral("C%1").arg(size);
+        RecordSetPtr lazy = Questions(db).chapter(name.toLower());
+        RecordSetPtr whole = wholeChapter(db, name);
+        QVERIFY(lazy && whole);
+        QCOMPARE(lazy->RecordCount(), size);
+        QCOMPARE(whole->RecordCount(), size);
+        QCOMPARE(lazy->fieldNames(), whole->fieldNames());
+        compareHere(*lazy, *whole);  // where a set starts
+        compareInOrder(*lazy, *whole, order);
+        QCOMPARE(lazy->lastError(), QString());
+    }
+
+    // Writes through a set whose rows are read late: an edit in a stretch
+    // not read yet, deletions before and after reading; the set then shows
+    // what a set read whole afresh shows, and the bank holds the writes.
+    void lazyChapterSetWrites()
+    {
+        const bankmaker::Bank data = interleavedBank({150});
+        TestBank tb(&data);
+        auto db = tb.open();
+        RecordSetPtr set = Questions(*db).chapter("C150");
+        QCOMPARE(set->RecordCount(), 150);
+
+        set->moveTo(100);  // nothing read yet
+        set->setField("Question", "edited");
+        QVERIFY(set->Update());
+        QCOMPARE(set->field("Question"), QString("edited"));
+        const QString edited = set->field("ID");
+        QCOMPARE(tb.value("select Question from Questions where ID = ?", {edited}), QString("edited"));
+
+        set->moveTo(3);  // the first stretch, not read yet
+        const QString third = set->field("ID");
+        QVERIFY(set->DeleteRecord());
+        set->MoveNext();  // stands on the row that followed
+        QCOMPARE(set->position(), 3);
+        QCOMPARE(set->field("Question"), QString("C150 question 4"));
+        set->moveTo(64);  // the second stretch, its positions moved by one
+        QCOMPARE(set->field("Question"), QString("C150 question 65"));
+        QVERIFY(set->DeleteRecord());
+        set->MoveLast();
+        QVERIFY(set->DeleteRecord());
+        QCOMPARE(set->RecordCount(), 147);
+        QCOMPARE(tb.value("select count(*) from Questions where ID = ?", {third}), QString("0"));
+        QCOMPARE(tb.value("select count(*) from Questions where Chapter = 'C150'"), QString("147"));
+
+        RecordSetPtr whole = wholeChapter(*db, "C150");
+        QCOMPARE(whole->RecordCount(), 147);
+        compareInOrder(*set, *whole, "jumps");
+        compareInOrder(*set, *whole, "backward");
+    }
+
+    // Another connection changes and deletes rows after the set was found,
+    // before they are read: a changed row shows as the bank now holds it; a
+    // deleted one keeps its position with every field empty (it is no longer
+    // there to show, and the rows around it stay where they are), and an
+    // edit of it is not written. Both in the first stretch and a later one.
+    void lazyChapterSetAfterAnotherConnection_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addRow("first stretch") << 0;
+        QTest::addRow("later stretch, not its first row") << 70;
+        QTest::addRow("last row") << 98;
+    }
+    void lazyChapterSetAfterAnotherConnection()
+    {
+        QFETCH(int, at);
+        const bankmaker::Bank data = interleavedBank({100});
+        TestBank tb(&data);
+        auto db = tb.open();
+        RecordSetPtr set = Questions(*db).chapter("C100");
+        RecordSetPtr before = wholeChapter(*db, "C100");
+        before->moveTo(at);
+        const QString deleted = before->field("ID");
+        before->moveTo(at + 1);
+        const QString changed = before->field("ID");
+        auto other = tb.open();
+        QVERIFY(other->SQLExecute("delete from Questions where ID = ?", {deleted}));
+        QVERIFY(other->SQLExecute("update Questions set Question = 'changed meanwhile' where ID = ?", {changed}));
+
+        QCOMPARE(set->RecordCount(), 100);
+        for (int i = 0; i < 100; ++i) {
+            set->moveTo(i);
+            before->moveTo(i);
+            if (i == at) {
+                for (const QString& name : set->fieldNames()) QVERIFY(set->field(name).isNull());
+                QCOMPARE(bank::questionId(*set), 0);
+            } else if (i == at + 1) {
+                QCOMPARE(set->field("ID"), changed);
+                QCOMPARE(set->field("Question"), QString("changed meanwhile"));
+            } else {
+                compareHere(*set, *before);
+            }
+        }
+        set->moveTo(at);
+        bank::Question q = bank::Question::fromRow(*set);
+        q.question = "written into nothing";
+        QVERIFY(!Questions(*db).storeEdit(*set, q, Questions::Edit::Update));
+        QCOMPARE(tb.value("select count(*) from Questions where Question = 'written into nothing'"), QString("0"));
+        QCOMPARE(tb.value("select count(*) from Questions where Chapter = 'C100'"), QString("99"));
+        QVERIFY(set->DeleteRecord());  // out of the set; nothing else of the bank goes
+        QCOMPARE(set->RecordCount(), 99);
+        QCOMPARE(tb.value("select count(*) from Questions"), QString("199"));
+    }
+
     // A row another connection deleted is not written, and says so.
     void anEditNeedsItsRow()
     {
@@ -337,6 +549,11 @@ private slots:
         q.question = "again";
         QVERIFY(!Questions(*db).storeEdit(*set, q, Questions::Edit::Update));
     }
+
+    void cleanupTestCase() { interleaved_.reset(); }
+
+private:
+    std::unique_ptr<TestBank> interleaved_;  // made at its first use, kept for every row of its test
 };
 
 QTEST_MAIN(TestBankLayer)

@@ -49,10 +49,15 @@ RecordSetPtr Questions::wholeBank()
         "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid"));
 }
 
+// A chapter's rowids come from the chapter index alone (it covers them: a
+// few pages for a thousand questions); its rows are read a stretch at a time
+// as the window reaches them.
 RecordSetPtr Questions::chapter(const QString& name)
 {
-    return select(QStringLiteral("SELECT * FROM Questions WHERE ") + chapterMatch(db_) + QStringLiteral(" ORDER BY rowid"),
-                  {name});
+    return db_.SQLSelectByRowId(QStringLiteral("Questions"),
+                                QStringLiteral("SELECT rowid FROM Questions WHERE ") + chapterMatch(db_) +
+                                    QStringLiteral(" ORDER BY rowid"),
+                                {name});
 }
 
 RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(key) ? wholeBank() : chapter(key); }

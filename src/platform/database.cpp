@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QPasswordDigestor>
 #include <QSettings>
 #include <QVarLengthArray>
 
@@ -26,6 +25,10 @@
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
+// The SHA-1 block function alone: HMAC's two padded keys are hashed once and
+// their states copied for every round.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 namespace {
 
@@ -222,12 +225,102 @@ int RecordSet::col(const QString& name) const
     return it != exact_.constEnd() ? *it : index_.value(name.toLower(), -1);
 }
 
+namespace {
+// The statement that reads `rows` rows of `table` by rowid, each with its rowid last.
+QByteArray stretchSql(const QString& table, int rows)
+{
+    QByteArray sql = "SELECT *, rowid FROM " + quoteIdent(table).toUtf8() + " WHERE rowid IN (?";
+    for (int i = 1; i < rows; ++i) sql += ",?";
+    return sql + ')';
+}
+}  // namespace
+
+void RecordSet::takeColumns(sqlite3_stmt* st, int columns)
+{
+    for (int i = 0; i < columns; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
+        names_ << name;
+        const QString key = name.toLower();
+        if (!index_.contains(key)) index_.insert(key, i);
+        if (!exact_.contains(name)) exact_.insert(name, index_.value(key));
+    }
+    idCol_ = index_.value("id", -1);
+}
+
+qint64 RecordSet::place(int pos) const
+{
+    // Only Database makes a record set, never a const one: reading its rows
+    // late changes nothing of what it shows.
+    if (rows_.at(pos) == kUnread) const_cast<RecordSet*>(this)->readStretch(pos);
+    return rows_.at(pos);
+}
+
+void RecordSet::readStretch(int pos)
+{
+    const int from = pos - pos % kStretch;
+    const int to = qMin(int(rows_.size()), from + kStretch);
+    QVarLengthArray<int, kStretch> wanted;
+    for (int i = from; i < to; ++i)
+        if (rows_.at(i) == kUnread) wanted.append(i);
+    Database* db = alive_.expired() ? nullptr : db_;
+    if (!db || !db->db_) {
+        error_ = QStringLiteral("The database is not open.");
+        return;
+    }
+    Statement st;
+    const QByteArray sql = stretchSql(table_, int(wanted.size()));
+    const int n = names_.size();
+    int rc = prepare(db->db_, sql.constData(), int(sql.size()), st);
+    // A table that changed its columns meanwhile is not read into these.
+    if (rc == SQLITE_OK && sqlite3_column_count(st.get()) != n + 1) rc = SQLITE_SCHEMA;
+    for (int i = 0; rc == SQLITE_OK && i < wanted.size(); ++i) rc = sqlite3_bind_int64(st.get(), i + 1, keys_.at(wanted[i]));
+    if (rc != SQLITE_OK) {
+        error_ = rc == SQLITE_SCHEMA ? QStringLiteral("The table's columns have changed.")
+                                     : QString::fromUtf8(sqlite3_errmsg(db->db_));
+        return;
+    }
+    QVarLengthArray<const char*, 32> texts(n);
+    QVarLengthArray<int, 32> sizes(n);
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        const qint64 rowid = sqlite3_column_int64(st.get(), n);
+        qint64 stored = kUnread;
+        for (int p : wanted) {
+            if (keys_.at(p) != rowid || rows_.at(p) != kUnread) continue;
+            if (stored == kUnread) {
+                for (int i = 0; i < n; ++i) {
+                    texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
+                    sizes[i] = sqlite3_column_bytes(st.get(), i);
+                }
+                stored = store(texts.constData(), sizes.constData());
+            }
+            rows_[p] = stored;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        // Read again at the next access; the rows read so far stay.
+        error_ = QString::fromUtf8(sqlite3_errmsg(db->db_));
+        return;
+    }
+    // Rows the table no longer holds (deleted since the set was selected)
+    // keep their positions, with every field empty.
+    qint64 gone = kUnread;
+    for (int p : wanted)
+        if (rows_.at(p) == kUnread) {
+            if (gone == kUnread) {
+                std::fill(texts.begin(), texts.end(), nullptr);
+                gone = store(texts.constData(), sizes.constData());
+            }
+            rows_[p] = gone;
+        }
+}
+
 QString RecordSet::field(const QString& name) const
 {
     const int c = col(name);
     if (c < 0 || !hasRow()) return QString();
     if (editing_) return buffer_.at(c);
-    return cell(rows_.at(pos_), c);
+    const qint64 at = place(pos_);
+    return at == kUnread ? QString() : cell(at, c);
 }
 
 QByteArray RecordSet::utf8(const QString& name) const
@@ -235,7 +328,9 @@ QByteArray RecordSet::utf8(const QString& name) const
     const int c = col(name);
     if (c < 0 || !hasRow()) return QByteArray();
     if (editing_) return buffer_.at(c).toUtf8();
-    const QByteArray bytes = cellBytes(rows_.at(pos_), c);
+    const qint64 at = place(pos_);
+    if (at == kUnread) return QByteArray();
+    const QByteArray bytes = cellBytes(at, c);
     return QByteArray(bytes.constData(), bytes.size());
 }
 
@@ -243,7 +338,9 @@ void RecordSet::Edit()
 {
     if (!hasRow()) return;
     if (editing_) return;
-    buffer_ = rowStrings(rows_.at(pos_));
+    const qint64 at = place(pos_);
+    if (at == kUnread) return;  // a row that could not be read is not edited
+    buffer_ = rowStrings(at);
     dirty_.fill(false, names_.size());
     editing_ = true;
 }
@@ -256,6 +353,7 @@ void RecordSet::setField(const QString& name, const QString& value)
         return;
     }
     if (!editing_) Edit();
+    if (!editing_) return;  // the row could not be read (error_ says why)
     buffer_[c] = value;
     dirty_[c] = true;
 }
@@ -296,11 +394,14 @@ bool RecordSet::DeleteRecord()
         if (db) db->fail(error_);
         return false;
     }
-    if (!db->SQLExecute("DELETE FROM " + quoteIdent(table_) + " WHERE ID=?", {cell(rows_.at(pos_), idCol_)})) {
+    const qint64 at = place(pos_);
+    if (at == kUnread) return false;  // the row could not be read (error_ says why)
+    if (!db->SQLExecute("DELETE FROM " + quoteIdent(table_) + " WHERE ID=?", {cell(at, idCol_)})) {
         error_ = db->ErrorMessage();
         return false;
     }
     rows_.remove(pos_);
+    if (!keys_.isEmpty()) keys_.remove(pos_);
     justDeleted_ = true;  // the row that followed now stands at pos_
     return true;
 }
@@ -429,6 +530,9 @@ namespace {
 // connections with the key itself, in SQLCipher's raw form x'<64 hex digits>',
 // which it takes as it is. A raw key that does not open the file (another
 // cipher setting) is not used again: those connections take the passphrase.
+// Its own derivation (pbkdf2Sha1) hashes HMAC's padded keys once, not at every
+// round: some 15 ms instead of the 50 to 90 of the library routines, on the
+// start-up's way to the first window.
 constexpr int kSaltBytes = 16;
 constexpr int kKdfRounds = 64000;
 constexpr int kKeyBytes = 32;
@@ -494,6 +598,49 @@ QString fileIdentity(const QString& file)
 
 void Database::forgetDerivedKeys() { derivedKeys().clear(); }
 
+QByteArray Database::pbkdf2Sha1(const QByteArray& passphrase, const QByteArray& salt, int rounds, int bytes)
+{
+    // HMAC's key: the passphrase, or its hash when it is longer than a block.
+    unsigned char key[SHA_CBLOCK] = {};
+    if (passphrase.size() > SHA_CBLOCK)
+        SHA1(reinterpret_cast<const unsigned char*>(passphrase.constData()), size_t(passphrase.size()), key);
+    else
+        std::memcpy(key, passphrase.constData(), size_t(passphrase.size()));
+    unsigned char pad[SHA_CBLOCK];
+    SHA_CTX inner, outer;
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = key[i] ^ 0x36;
+    SHA1_Init(&inner);
+    SHA1_Update(&inner, pad, SHA_CBLOCK);
+    for (int i = 0; i < SHA_CBLOCK; ++i) pad[i] = key[i] ^ 0x5c;
+    SHA1_Init(&outer);
+    SHA1_Update(&outer, pad, SHA_CBLOCK);
+
+    QByteArray out;
+    for (quint32 block = 1; out.size() < bytes; ++block) {
+        const unsigned char index[4] = {uchar(block >> 24), uchar(block >> 16), uchar(block >> 8), uchar(block)};
+        unsigned char u[SHA_DIGEST_LENGTH], sum[SHA_DIGEST_LENGTH];
+        SHA_CTX c = inner;
+        SHA1_Update(&c, salt.constData(), size_t(salt.size()));
+        SHA1_Update(&c, index, sizeof index);
+        SHA1_Final(u, &c);
+        c = outer;
+        SHA1_Update(&c, u, sizeof u);
+        SHA1_Final(u, &c);
+        std::memcpy(sum, u, sizeof u);
+        for (int r = 1; r < rounds; ++r) {
+            c = inner;
+            SHA1_Update(&c, u, sizeof u);
+            SHA1_Final(u, &c);
+            c = outer;
+            SHA1_Update(&c, u, sizeof u);
+            SHA1_Final(u, &c);
+            for (int i = 0; i < SHA_DIGEST_LENGTH; ++i) sum[i] ^= u[i];
+        }
+        out.append(reinterpret_cast<const char*>(sum), qMin(int(sizeof sum), bytes - int(out.size())));
+    }
+    return out;
+}
+
 bool Database::Connect()
 {
     if (db_) {
@@ -517,8 +664,7 @@ bool Database::Connect()
         const QByteArray id = QCryptographicHash::hash(passphrase, QCryptographicHash::Sha256) + salt;
         auto known = derivedKeys().constFind(id);
         if (known == derivedKeys().constEnd()) {
-            const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha1, passphrase, salt,
-                                                                      kKdfRounds, kKeyBytes);
+            const QByteArray key = pbkdf2Sha1(passphrase, salt, kKdfRounds, kKeyBytes);
             known = derivedKeys().insert(id, key.size() == kKeyBytes ? "x'" + key.toHex() + "'" : QByteArray());
         }
         if (!known->isEmpty()) {
@@ -592,14 +738,7 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
     rs->alive_ = alive_;
     rs->table_ = tableOf(sql);
     const int n = sqlite3_column_count(st.get());
-    for (int i = 0; i < n; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st.get(), i));
-        rs->names_ << name;
-        const QString key = name.toLower();
-        if (!rs->index_.contains(key)) rs->index_.insert(key, i);
-        if (!rs->exact_.contains(name)) rs->exact_.insert(name, rs->index_.value(key));
-    }
-    rs->idCol_ = rs->index_.value("id", -1);
+    rs->takeColumns(st.get(), n);
     int rc;
     QVarLengthArray<const char*, 32> texts(n);
     QVarLengthArray<int, 32> sizes(n);
@@ -609,6 +748,44 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
             sizes[i] = sqlite3_column_bytes(st.get(), i);
         }
         rs->rows_.append(rs->store(texts.constData(), sizes.constData()));
+    }
+    if (rc != SQLITE_DONE) {
+        failFromStore();
+        return nullptr;
+    }
+    return rs;
+}
+
+RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& rowIds, const QVariantList& params)
+{
+    if (!db_) {
+        fail("The database is not open.");
+        return nullptr;
+    }
+    if (!isIdentifier(table)) {
+        fail("bad table name");
+        return nullptr;
+    }
+    error_.clear();
+    // The columns come from the statement that reads the rows later.
+    Statement rows, ids;
+    const QByteArray columns = stretchSql(table, 1);
+    const QByteArray q = rowIds.toUtf8();
+    if (prepare(db_, columns.constData(), int(columns.size()), rows) != SQLITE_OK ||
+        prepare(db_, q.constData(), int(q.size()), ids) != SQLITE_OK) {
+        failFromStore();
+        return nullptr;
+    }
+    if (!bindAll(ids.get(), params)) return nullptr;
+    RecordSetPtr rs(new RecordSet);
+    rs->db_ = this;
+    rs->alive_ = alive_;
+    rs->table_ = table;
+    rs->takeColumns(rows.get(), sqlite3_column_count(rows.get()) - 1);
+    int rc;
+    while ((rc = sqlite3_step(ids.get())) == SQLITE_ROW) {
+        rs->keys_.append(sqlite3_column_int64(ids.get(), 0));
+        rs->rows_.append(RecordSet::kUnread);
     }
     if (rc != SQLITE_DONE) {
         failFromStore();

@@ -2,9 +2,10 @@
 // through connections and materialised record sets.
 //
 // Every value reaches SQL as a bound parameter; nothing here joins a value into
-// statement text. Record sets are read whole when they are selected, so no open
-// cursor ever blocks another connection, and each row remembers its ID so that
-// Edit/Update/DeleteRecord can write it back by ID.
+// statement text. Record sets are read whole when they are selected (or, for a
+// large table's rows chosen through an index, by rowid a stretch at a time as
+// they are reached), so no open cursor ever blocks another connection, and each
+// row remembers its ID so that Edit/Update/DeleteRecord can write it back by ID.
 #pragma once
 
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A column name/value list handed to Database::insertRecord.
 class DatabaseRecord {
@@ -32,7 +34,12 @@ class Database;
 class RecordSet {
 public:
     // Field access; names are matched without regard to case. With no current
-    // row a read gives "".
+    // row a read gives "". A set whose rows are read as they are reached (see
+    // Database::SQLSelectByRowId) reads the stretch around the current row at
+    // its first access; a row the table no longer holds then reads as empty
+    // fields (NULL) at its own position, and one that could not be read (the
+    // connection gone, a lock held too long) reads as "" and is tried again at
+    // the next access.
     QString field(const QString& name) const;
     // The same field's bytes as the database gave them (UTF-8), for a large
     // text that the caller takes apart itself.
@@ -70,6 +77,15 @@ private:
     // so a set of many thousand rows costs a few allocations, not one per
     // cell. rows_ maps a position to where its row is stored; a written row
     // is stored anew.
+    //
+    // A set selected by rowid (keys_ not empty) starts with every place
+    // kUnread; place() reads the stretch of kStretch positions around a row
+    // the first time one of them is reached.
+    static constexpr qint64 kUnread = -1;
+    static constexpr int kStretch = 64;
+    qint64 place(int pos) const;  // kUnread when the row could not be read
+    void readStretch(int pos);
+    void takeColumns(sqlite3_stmt* st, int columns);  // the first `columns` of the statement's
     qint64 store(const char* const* texts, const int* sizes);  // null text: NULL; returns the place
     qint64 storeStrings(const QStringList& row);
     QString cell(qint64 place, int column) const;
@@ -93,6 +109,7 @@ private:
     };
     std::vector<Block> blocks_;   // stored rows; a block never moves
     QVector<qint64> rows_;        // position -> place of its stored row (block << 32 | offset)
+    QVector<qint64> keys_;        // a set selected by rowid: position -> rowid of its row
     QStringList buffer_;
     QVector<bool> dirty_;
     bool editing_ = false;
@@ -122,6 +139,13 @@ public:
 
     // A select over one table. Returns null when the statement fails.
     RecordSetPtr SQLSelect(const QString& sql, const QVariantList& params = {});
+    // The whole rows of `table` (every column, as "SELECT *" gives them) whose
+    // rowids `rowIds` selects (one column), in that order, read only as they
+    // are reached: here only the rowids are read (through an index that
+    // covers them, a few pages), then a position's first access reads the
+    // rows of its stretch (64 positions) by rowid in one statement. The count
+    // and the positions are known at once. Null when the select fails.
+    RecordSetPtr SQLSelectByRowId(const QString& table, const QString& rowIds, const QVariantList& params = {});
     // Any other statement; returns false when it fails (the error is kept).
     bool SQLExecute(const QString& sql, const QVariantList& params = {});
     bool InsertRecord(const QString& table, const DatabaseRecord& rec);
@@ -177,6 +201,9 @@ public:
     // Forgets the keys derived so far: the next opening of each file derives
     // its key again, as the first one after the program's start does.
     static void forgetDerivedKeys();
+    // PBKDF2-HMAC-SHA1 (RFC 8018) of `passphrase` and `salt`, `bytes` long:
+    // SQLCipher's derivation of the page key, which the openings reproduce.
+    static QByteArray pbkdf2Sha1(const QByteArray& passphrase, const QByteArray& salt, int rounds, int bytes);
 
     // How long a statement waits for a lock that another connection holds
     // before it fails, in milliseconds (5,000 unless set). Connections take
