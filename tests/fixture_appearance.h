@@ -34,4 +34,12 @@ inline QImage painted(Window* w, const QSize& size)
     return img;
 }
 
+// What the window's area itself shows, without its controls, over a magenta ground.
+inline QImage areaShown(Window* w)
+{
+    QImage img = ground(w->area()->size());
+    w->area()->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return img;
+}
+
 }  // namespace appearance_fixture

@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(storedSkin(), skin);
         const QSize size(90, 50);
         QCOMPARE(painted(w_, size), imageOf(appearance::stretched(picture(), size)));
+        QVERIFY(areaShown(w_) == imageOf(appearance::stretched(picture(), w_->area()->size())));
         QVERIFY(Ui::recorder().messages.isEmpty());
 
         // After a restart: the same picture, the opening's scheme, the popup on its heading.

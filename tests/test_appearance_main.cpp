@@ -198,6 +198,15 @@ private slots:
             }
             QVERIFY(got == expected);
         }
+        // The window shows the painting, which covers the backdrop, or else the backdrop.
+        const QSize area = w_->area()->size();
+        QImage shown = ground(area);
+        {
+            QPainter g(&shown);
+            g.drawPixmap(0, 0, Pictures::Apple2()->scaled(area, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            if (picture) g.drawPixmap(0, 0, *appearance::stretched(picture(), area));
+        }
+        QVERIFY(areaShown(w_) == shown);
         // Backdrop and labels stay as the opening set them.
         QCOMPARE(w_->backdrop(), Pictures::Apple2());
         QCOMPARE(w_->c<Label>("lblChapter")->textColor(), QColor(Qt::black));

@@ -25,6 +25,8 @@ private slots:
     void updateIsVisibleAtOnceAndElsewhere();
     void tableCountIsReusedOnlyWhileNothingChanged();
     void everyOpeningProvesItsKey();
+    void derivesTheKeyAsPbkdf2_data();
+    void derivesTheKeyAsPbkdf2();
     void largeRecordSetKeepsEveryValue();
     void apostrophesAndInjectionTextStoredAsTyped_data();
     void apostrophesAndInjectionTextStoredAsTyped();
@@ -233,6 +235,39 @@ void TestStore::everyOpeningProvesItsKey()
     QVERIFY(QFile::remove(first.bankFile()));
     QVERIFY(QFile::copy(second, first.bankFile()));
     QVERIFY(open(first.bankFile(), Database::bankKey()));
+}
+
+void TestStore::derivesTheKeyAsPbkdf2_data()
+{
+    QTest::addColumn<QByteArray>("passphrase");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<QByteArray>("key");
+    // RFC 6070's vectors, a passphrase longer than a block, and the bank's own derivation.
+    QTest::newRow("one round") << QByteArray("password") << QByteArray("salt") << 1
+                               << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
+    QTest::newRow("4096 rounds") << QByteArray("password") << QByteArray("salt") << 4096
+                                 << QByteArray("4b007901b765489abead49d926f721d065a429c1");
+    QTest::newRow("two blocks") << QByteArray("passwordPASSWORDpassword")
+                                << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+                                << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+    QTest::newRow("zero bytes") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5) << 4096
+                                << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
+    QTest::newRow("long passphrase") << QByteArray(100, 'p') << QByteArray("salt") << 3
+                                     << QByteArray("bb44bd3139365e925decbcc5e3287debe405a9891beecc56c5d97d94141968b2");
+    QByteArray salt;
+    for (char i = 0; i < 16; ++i) salt.append(i);
+    QTest::newRow("bank key") << QByteArray("quietharbours") << salt << 64000
+                              << QByteArray("2b1953ce839da999e81fe5d7ec799798c9cb2ecc2620af17a970deb9a80b7ba1");
+}
+
+void TestStore::derivesTheKeyAsPbkdf2()
+{
+    QFETCH(QByteArray, passphrase);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, rounds);
+    QFETCH(QByteArray, key);
+    QCOMPARE(Database::pbkdf2Sha1(passphrase, salt, rounds, int(key.size() / 2)).toHex(), key);
 }
 
 void TestStore::largeRecordSetKeepsEveryValue()

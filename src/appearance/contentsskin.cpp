@@ -41,6 +41,12 @@ void ContentsSkin::paint(QPainter& g)
     if (const Picture p = painted_.at(Skins::picture(painting->picture), size)) g.drawPixmap(0, 0, *p);
 }
 
+bool ContentsSkin::paintsOver() const
+{
+    const Skins::Painting* painting = Skins::contentsPainting(w_.skinName());
+    return painting && coversOpaquely(Skins::picture(painting->picture));
+}
+
 // A picture that cannot be loaded leaves the backdrop as it is.
 void ContentsSkin::applyLook(const Skins::Look& look)
 {

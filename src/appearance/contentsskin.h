@@ -50,6 +50,8 @@ public:
     void choose(const QString& popupText);
     // Paints the current skin's picture over the whole of `g`.
     void paint(QPainter& g);
+    // Whether paint() covers the whole window with an opaque picture.
+    bool paintsOver() const;
 
 private:
     void applyLook(const Skins::Look& look);

@@ -32,6 +32,12 @@ void MainSkin::paint(QPainter& g)
     if (const Picture p = painted_.at(Skins::picture(painting->picture), size)) g.drawPixmap(0, 0, *p);
 }
 
+bool MainSkin::paintsOver() const
+{
+    const Skins::Painting* painting = Skins::mainPainting(w_.currentSkin());
+    return painting && coversOpaquely(Skins::picture(painting->picture));
+}
+
 void MainSkin::fitCard()
 {
     const Skins::Painting* painting = Skins::cardPainting(w_.currentSkin());

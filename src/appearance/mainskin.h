@@ -39,6 +39,8 @@ public:
     void takeOpeningLook();
     // Paints the current skin's picture over the whole of `g`.
     void paint(QPainter& g);
+    // Whether paint() covers the whole window with an opaque picture.
+    bool paintsOver() const;
     // Stretches the current skin's card picture over the question card; a
     // card with no room, or a picture that cannot be loaded, leaves it as it is.
     void fitCard();

@@ -9,6 +9,8 @@ Picture stretched(const Picture& source, const QSize& size)
     return std::make_shared<const QPixmap>(source->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+bool coversOpaquely(const Picture& p) { return p && !p->isNull() && !p->hasAlphaChannel(); }
+
 Picture StretchedPicture::at(const Picture& source, const QSize& size)
 {
     if (!made_ || source != source_ || size != size_) {

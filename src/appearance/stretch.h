@@ -15,6 +15,9 @@ namespace appearance {
 // it (a width or height of 0).
 Picture stretched(const Picture& source, const QSize& size);
 
+// Whether `p`, stretched, covers what it is stretched over: it is there and opaque.
+bool coversOpaquely(const Picture& p);
+
 // The last stretched copy, made again only when the source or the size changed.
 class StretchedPicture {
 public:

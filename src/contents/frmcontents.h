@@ -51,6 +51,7 @@ public:
     void Event_Open() override;
     void Event_Resized() override;
     void Event_Paint(QPainter& g) override;
+    bool paintCoversArea() const override;
 
     // --- last session, high score, window mode (frmcontents.cpp) -------------
     void GetScore();

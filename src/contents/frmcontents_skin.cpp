@@ -30,6 +30,8 @@ void frmContents::List1_MouseEnter()
 
 void frmContents::Event_Paint(QPainter& g) { skin().paint(g); }
 
+bool frmContents::paintCoversArea() const { return skin_ && skin_->paintsOver(); }
+
 // The picture follows the window's size.
 void frmContents::Event_Resized() { area()->update(); }
 

@@ -205,6 +205,9 @@ public:
     // Forgets the keys derived so far: the next opening of each file derives
     // its key again, as the first one after the program's start does.
     static void forgetDerivedKeys();
+    // PBKDF2-HMAC-SHA1 (RFC 8018) of `passphrase` and `salt`, `bytes` long:
+    // SQLCipher's derivation of the page key, which the openings reproduce.
+    static QByteArray pbkdf2Sha1(const QByteArray& passphrase, const QByteArray& salt, int rounds, int bytes);
 
     // How long a statement waits for a lock that another connection holds
     // before it fails, in milliseconds (5,000 unless set). Connections take

@@ -41,13 +41,14 @@ protected:
     {
         QPainter g(this);
         const Picture p = win_->backdrop();
-        const bool covered = p && !p->isNull() && !p->hasAlphaChannel();
+        const bool paintedOver = win_->paintCoversArea();
+        const bool covered = paintedOver || (p && !p->isNull() && !p->hasAlphaChannel());
         // Taken for opaque at the last paint, and no longer: the background
         // Qt left out is painted here.
         if (!covered && testAttribute(Qt::WA_OpaquePaintEvent))
             g.fillRect(rect(), win_->palette().brush(QPalette::Window));
         setAttribute(Qt::WA_OpaquePaintEvent, covered);
-        if (p && !p->isNull()) {
+        if (p && !p->isNull() && !paintedOver) {
             if (p != source_ || size() != scaled_.size()) {
                 source_ = p;
                 scaled_ = p->size() == size() ? *p : p->scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -802,6 +803,10 @@ void Window::setMenuBarObject(MenuBar* bar)
 void Window::setBackdrop(Picture p)
 {
     backdrop_ = std::move(p);
+    // An opaque backdrop spares Qt the window's background under the area
+    // from the first paint on (the area's paint keeps the mark true after).
+    if (backdrop_ && !backdrop_->isNull() && !backdrop_->hasAlphaChannel())
+        area_->setAttribute(Qt::WA_OpaquePaintEvent);
     area_->update();
 }
 

@@ -159,6 +159,9 @@ public:
     // delivers no separate while-dragging and finished events).
     virtual void Event_Resized() {}
     virtual void Event_Paint(QPainter&) {}
+    // Whether Event_Paint covers the whole area with an opaque picture: the
+    // backdrop under it is then neither scaled nor drawn.
+    virtual bool paintCoversArea() const { return false; }
     // A mouse press on the window outside its controls.
     virtual bool Event_MouseDown(int, int) { return false; }
 

@@ -45,6 +45,7 @@ void frmMain::followSettings()
 void frmMain::GetColors() { looks().skin.takeOpeningLook(); }
 
 void frmMain::Event_Paint(QPainter& g) { looks().skin.paint(g); }
+bool frmMain::paintCoversArea() const { return looks_ && looks_->skin.paintsOver(); }
 
 // The card follows the window's size, and the picture is painted again.
 void frmMain::Event_Resized()

@@ -196,6 +196,7 @@ public:
     void CallGray();
     void CallMixColors();
     void Event_Paint(QPainter& g) override;
+    bool paintCoversArea() const override;
     void Event_Resized() override;
     void DrawMyCanvas();
     // The question font and its panel canFont (fonts.cpp).
