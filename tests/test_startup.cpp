@@ -6,8 +6,10 @@
 // ThreadSanitizer (a build with -fsanitize=thread) it watches the threads too.
 #include "testsupport.h"
 
+#include "appearance/pictures.h"
 #include "contents/frmcontents.h"
 #include "platform/background.h"
+#include "platform/paths.h"
 #include "platform/media.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
@@ -16,6 +18,8 @@
 #include <QtTest>
 
 #include <thread>
+
+Q_DECLARE_METATYPE(Pictures::Accessor)
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -105,6 +109,34 @@ private slots:
         frmSplash::instance()->push("cmdLaunch");
         QString why;
         QVERIFY2(started(&why), qPrintable(why));
+    }
+
+    // The start reads pictures ahead: on a thread of its own or, with none to
+    // be had, at the first use. Either way the picture is its file's, made once.
+    void picturesReadAheadAreTheirFiles_data()
+    {
+        QTest::addColumn<Pictures::Accessor>("picture");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("on a thread") << Pictures::Accessor(Pictures::Terminology) << "Terminology.jpg" << false;
+        QTest::newRow("no thread") << Pictures::Accessor(Pictures::vocabulary) << "vocabulary.jpg" << true;
+    }
+    void picturesReadAheadAreTheirFiles()
+    {
+        QFETCH(Pictures::Accessor, picture);
+        QFETCH(QString, file);
+        QFETCH(bool, refused);
+        background::refuseThreads(refused);
+        const auto allow = qScopeGuard([] { background::refuseThreads(false); });
+        Pictures::readAhead(picture);
+        Pictures::readAhead(picture);
+        const Picture made = picture();
+        QVERIFY(made);
+        const QImage expected = QImage(QDir(Paths::resources()).filePath(file)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        QVERIFY(made->toImage().convertToFormat(QImage::Format_RGB32) == expected);
+        Pictures::readAhead(picture);
+        QCOMPARE(picture(), made);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "frmsplash.h"
 
 #include "appearance/pictures.h"
+#include "appearance/skins.h"
+#include "bank/settings.h"
 #include "platform/background.h"
 #include "contents/frmcontents.h"
 #include "platform/media.h"
@@ -47,7 +49,9 @@ namespace {
 // opening (tens of milliseconds), waited for as the splash opens, and the
 // dictionary's loading (about 200), which only the first spelling check
 // waits for; a dictionary whose files are missing is known at once. A part
-// whose thread the system refuses runs here, when the splash opens.
+// whose thread the system refuses runs here, when the splash opens. The
+// splash's picture and the table of contents' one in the stored skin are
+// read beside them, each taken at its first use.
 struct SplashWork {
     bool begun = false;
     std::future<std::unique_ptr<Database>> bank;
@@ -72,7 +76,14 @@ void frmSplash::beginWork()
     Speller& speller = Speller::instance();
     if (!dictionary.isEmpty() && QFileInfo(dictionary).dir().exists())
         work.dictionaryFound = speller.initInBackground(dictionary);
-    work.bank = background::begin([] { return Database::openBank(); });
+    Pictures::readAhead(Pictures::QVR5Ombrel);
+    work.bank = background::begin([] {
+        std::unique_ptr<Database> bank = Database::openBank();
+        bank::Settings stored;
+        if (bank->isConnected() && bank::SettingsService::read(*bank, stored) == bank::SettingsService::Outcome::Done)
+            if (const Skins::Look* look = Skins::contentsOpening(stored.skin)) Pictures::readAhead(look->picture);
+        return bank;
+    });
 }
 
 void frmSplash::Event_Open()

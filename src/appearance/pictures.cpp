@@ -1,130 +1,142 @@
 #include "pictures.h"
 
+#include "platform/background.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <future>
+#include <iterator>
+#include <mutex>
+
+// Each picture once: its accessor and its file in the resources folder.
+#define QF_PICTURES(X) \
+    X(sunset, "sunset") \
+    X(beach1, "beach1.jpg") \
+    X(Bluff, "Bluff.jpg") \
+    X(Cherry, "Cherry.jpg") \
+    X(Beach3, "Beach3.jpg") \
+    X(Beach22, "Beach22.jpg") \
+    X(Beach4, "Beach4.jpg") \
+    X(Dune2, "Dune2.jpg") \
+    X(Gray, "Gray.jpg") \
+    X(Apple2, "Apple2") \
+    X(White, "White.jpg") \
+    X(Quillfen11, "Quillfen11.jpg") \
+    X(Quillfen13, "Quillfen13.jpg") \
+    X(Dune3, "Dune3.jpg") \
+    X(beach1C, "beach1C.jpg") \
+    X(Beach3c, "Beach3c.jpg") \
+    X(Beach22c, "Beach22c.jpg") \
+    X(Beach4c, "Beach4c.jpg") \
+    X(Apple2c, "Apple2c.jpg") \
+    X(Dune3c, "Dune3c.jpg") \
+    X(Bluffc, "Bluffc.jpg") \
+    X(Grayc, "Grayc.jpg") \
+    X(Cherryc, "Cherryc.jpg") \
+    X(Whitec, "Whitec.jpg") \
+    X(sunsetc, "sunsetc.jpg") \
+    X(Bluff_med, "Bluff_med.jpg") \
+    X(radOn, "radOn.jpg") \
+    X(radOff, "radOff.jpg") \
+    X(lighthouseTerms2, "lighthouseTerms2.jpg") \
+    X(Terminology, "Terminology.jpg") \
+    X(Fire, "Fire.jpg") \
+    X(FireC, "FireC") \
+    X(vocabulary, "vocabulary.jpg") \
+    X(breakers, "breakers") \
+    X(BreakersC, "BreakersC") \
+    X(QuillfenNitec, "QuillfenNitec.jpg") \
+    X(QuillfenNite, "QuillfenNite.jpg") \
+    X(back1, "back1.jpg") \
+    X(Plasma, "Plasma.jpg") \
+    X(Beach5, "Beach5.jpg") \
+    X(Plasmac, "Plasmac.jpg") \
+    X(bluec, "bluec.jpg") \
+    X(Beach5c, "Beach5c.jpg") \
+    X(QVR5Ombrel, "QVR5-Ombrel.jpg") \
+    X(AboutQVR5, "About-QVR5")
+
 namespace {
 
-struct Slot {
-    const char* file;
-    Picture picture;
+enum Index {
+#define QF_INDEX(name, file) k_##name,
+    QF_PICTURES(QF_INDEX)
+#undef QF_INDEX
+    kPictureCount
 };
 
-Slot g_slots[] = {
-    {"sunset", nullptr},
-    {"beach1.jpg", nullptr},
-    {"Bluff.jpg", nullptr},
-    {"Cherry.jpg", nullptr},
-    {"Beach3.jpg", nullptr},
-    {"Beach22.jpg", nullptr},
-    {"Beach4.jpg", nullptr},
-    {"Dune2.jpg", nullptr},
-    {"Gray.jpg", nullptr},
-    {"Apple2", nullptr},
-    {"White.jpg", nullptr},
-    {"Quillfen11.jpg", nullptr},
-    {"Quillfen13.jpg", nullptr},
-    {"Dune3.jpg", nullptr},
-    {"beach1C.jpg", nullptr},
-    {"Beach3c.jpg", nullptr},
-    {"Beach22c.jpg", nullptr},
-    {"Beach4c.jpg", nullptr},
-    {"Apple2c.jpg", nullptr},
-    {"Dune3c.jpg", nullptr},
-    {"Bluffc.jpg", nullptr},
-    {"Grayc.jpg", nullptr},
-    {"Cherryc.jpg", nullptr},
-    {"Whitec.jpg", nullptr},
-    {"sunsetc.jpg", nullptr},
-    {"Bluff_med.jpg", nullptr},
-    {"radOn.jpg", nullptr},
-    {"radOff.jpg", nullptr},
-    {"lighthouseTerms2.jpg", nullptr},
-    {"Terminology.jpg", nullptr},
-    {"Fire.jpg", nullptr},
-    {"FireC", nullptr},
-    {"vocabulary.jpg", nullptr},
-    {"breakers", nullptr},
-    {"BreakersC", nullptr},
-    {"QuillfenNitec.jpg", nullptr},
-    {"QuillfenNite.jpg", nullptr},
-    {"back1.jpg", nullptr},
-    {"Plasma.jpg", nullptr},
-    {"Beach5.jpg", nullptr},
-    {"Plasmac.jpg", nullptr},
-    {"bluec.jpg", nullptr},
-    {"Beach5c.jpg", nullptr},
-    {"QVR5-Ombrel.jpg", nullptr},
-    {"About-QVR5", nullptr},
+const char* const kFiles[] = {
+#define QF_FILE(name, file) file,
+    QF_PICTURES(QF_FILE)
+#undef QF_FILE
 };
 
-Picture load(Slot& s)
+const Pictures::Accessor kAccessors[] = {
+#define QF_ACCESSOR(name, file) Pictures::name,
+    QF_PICTURES(QF_ACCESSOR)
+#undef QF_ACCESSOR
+};
+
+// The pictures made, on the GUI thread only.
+Picture g_made[kPictureCount];
+
+// Files read ahead on threads of their own, each taken by the picture's first use.
+struct Ahead {
+    bool begun = false;  // read ahead, or made: not to be read ahead again
+    std::future<QImage> image;
+};
+std::mutex g_aheadLock;
+Ahead g_ahead[kPictureCount];
+
+// Any thread. Files without an extension are recognised by their content.
+QImage readFile(int i)
 {
-    if (s.picture) return s.picture;
     const QDir res(Paths::resources());
-    if (!res.exists()) return nullptr;
-    const QString path = res.filePath(QString::fromUtf8(s.file));
-    if (!QFileInfo(path).isFile()) return nullptr;
-    // Files without an extension are recognised by their content.
+    if (!res.exists()) return QImage();
+    const QString path = res.filePath(QString::fromUtf8(kFiles[i]));
+    if (!QFileInfo(path).isFile()) return QImage();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
-    if (img.isNull()) return nullptr;
-    s.picture = std::make_shared<const QPixmap>(QPixmap::fromImage(img));
-    return s.picture;
+    return reader.read();
 }
 
-Slot& slot(int i) { return g_slots[i]; }
+Picture load(int i)
+{
+    if (g_made[i]) return g_made[i];
+    std::future<QImage> ahead;
+    {
+        const std::lock_guard<std::mutex> hold(g_aheadLock);
+        ahead = std::move(g_ahead[i].image);
+        g_ahead[i].begun = true;
+    }
+    const QImage img = ahead.valid() ? ahead.get() : readFile(i);
+    if (img.isNull()) return nullptr;
+    g_made[i] = std::make_shared<const QPixmap>(QPixmap::fromImage(img));
+    return g_made[i];
+}
 
 }  // namespace
 
 namespace Pictures {
-Picture sunset() { return load(slot(0)); }
-Picture beach1() { return load(slot(1)); }
-Picture Bluff() { return load(slot(2)); }
-Picture Cherry() { return load(slot(3)); }
-Picture Beach3() { return load(slot(4)); }
-Picture Beach22() { return load(slot(5)); }
-Picture Beach4() { return load(slot(6)); }
-Picture Dune2() { return load(slot(7)); }
-Picture Gray() { return load(slot(8)); }
-Picture Apple2() { return load(slot(9)); }
-Picture White() { return load(slot(10)); }
-Picture Quillfen11() { return load(slot(11)); }
-Picture Quillfen13() { return load(slot(12)); }
-Picture Dune3() { return load(slot(13)); }
-Picture beach1C() { return load(slot(14)); }
-Picture Beach3c() { return load(slot(15)); }
-Picture Beach22c() { return load(slot(16)); }
-Picture Beach4c() { return load(slot(17)); }
-Picture Apple2c() { return load(slot(18)); }
-Picture Dune3c() { return load(slot(19)); }
-Picture Bluffc() { return load(slot(20)); }
-Picture Grayc() { return load(slot(21)); }
-Picture Cherryc() { return load(slot(22)); }
-Picture Whitec() { return load(slot(23)); }
-Picture sunsetc() { return load(slot(24)); }
-Picture Bluff_med() { return load(slot(25)); }
-Picture radOn() { return load(slot(26)); }
-Picture radOff() { return load(slot(27)); }
-Picture lighthouseTerms2() { return load(slot(28)); }
-Picture Terminology() { return load(slot(29)); }
-Picture Fire() { return load(slot(30)); }
-Picture FireC() { return load(slot(31)); }
-Picture vocabulary() { return load(slot(32)); }
-Picture breakers() { return load(slot(33)); }
-Picture BreakersC() { return load(slot(34)); }
-Picture QuillfenNitec() { return load(slot(35)); }
-Picture QuillfenNite() { return load(slot(36)); }
-Picture back1() { return load(slot(37)); }
-Picture Plasma() { return load(slot(38)); }
-Picture Beach5() { return load(slot(39)); }
-Picture Plasmac() { return load(slot(40)); }
-Picture bluec() { return load(slot(41)); }
-Picture Beach5c() { return load(slot(42)); }
-Picture QVR5Ombrel() { return load(slot(43)); }
-Picture AboutQVR5() { return load(slot(44)); }
+
+#define QF_DEFINE(name, file) \
+    Picture name() { return load(k_##name); }
+QF_PICTURES(QF_DEFINE)
+#undef QF_DEFINE
+
+void readAhead(Accessor picture)
+{
+    const Accessor* found = std::find(std::begin(kAccessors), std::end(kAccessors), picture);
+    if (found == std::end(kAccessors)) return;
+    const int i = int(found - kAccessors);
+    const std::lock_guard<std::mutex> hold(g_aheadLock);
+    if (g_ahead[i].begun) return;
+    g_ahead[i].begun = true;
+    g_ahead[i].image = background::begin([i] { return readFile(i); });
+}
+
 }  // namespace Pictures

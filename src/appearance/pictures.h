@@ -9,6 +9,8 @@
 #include <QStringList>
 
 namespace Pictures {
+using Accessor = Picture (*)();
+
 Picture sunset();
 Picture beach1();
 Picture Bluff();
@@ -54,4 +56,10 @@ Picture bluec();
 Picture Beach5c();
 Picture QVR5Ombrel();
 Picture AboutQVR5();
+
+// Begins reading the file of `picture` (one of the accessors above) on a
+// thread of its own, from any thread; the picture's first use takes the image
+// read and only makes the pixmap. A picture read ahead or made already is not
+// read again.
+void readAhead(Accessor picture);
 }  // namespace Pictures

@@ -102,6 +102,12 @@ SettingsService::Outcome SettingsService::load(Database& db)
     return read;
 }
 
+SettingsService::Outcome SettingsService::read(Database& db, Settings& value)
+{
+    qint64 id = 0;
+    return readRow(db, value, id);
+}
+
 SettingsService::Outcome SettingsService::store(Database& db, const std::function<void(Settings&)>& change)
 {
     Settings before;

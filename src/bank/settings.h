@@ -86,6 +86,9 @@ public:
     // announces each key that differs from the value held before. A store
     // that fails writes nothing, holds what it held and announces nothing.
     Outcome store(Database& db, const std::function<void(Settings&)>& change);
+    // Reads the row on `db` into `value` only: nothing held, nothing
+    // announced, so any thread may read this way on a connection of its own.
+    static Outcome read(Database& db, Settings& value);
 
     // The value last read or stored (the defaults before the first).
     const Settings& value() const { return value_; }
