@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <numeric>
+
 using namespace bank;
 
 namespace {
@@ -409,33 +411,44 @@ private slots:
         QVERIFY(!questions.remove(99));
     }
 
-    // A chapter's set is found through the chapter index and its rows read a
-    // stretch at a time as they are reached: at every position, in every
-    // order, it shows what the set read whole shows, across stretch ends.
+    // A chapter's set is found through the chapter index, the whole bank's
+    // through its smallest index (here the one on the bank-wide number, put
+    // out of table order), and their rows read a stretch at a time as they
+    // are reached: at every position, in every order, each shows what the
+    // set read whole shows, across stretch ends.
     void lazyChapterSetReadsAsAWholeOne_data()
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("order");
-        for (int size : {0, 1, 63, 64, 65, 1000})
+        for (int size : {0, 1, 63, 64, 65, 1000, -1})
             for (const char* order : {"forward", "backward", "jumps", "last, then to and fro"})
-                QTest::addRow("%d %s", size, order) << size << QString(order);
+                QTest::addRow("%s %s", size < 0 ? "All" : qPrintable(QString::number(size)), order)
+                    << size << QString(order);
     }
     void lazyChapterSetReadsAsAWholeOne()
     {
         QFETCH(int, size);
         QFETCH(QString, order);
+        const QList<int> sizes{0, 1, 63, 64, 65, 1000};
         if (!interleaved_) {
-            const bankmaker::Bank data = interleavedBank({0, 1, 63, 64, 65, 1000});
+            const bankmaker::Bank data = interleavedBank(sizes);
             interleaved_ = std::make_unique<TestBank>(&data);
             QVERIFY(interleaved_->rows().db().SQLExecute("update Questions set Teach = NULL where ID % 3 = 0"));
+            QVERIFY(interleaved_->rows().db().SQLExecute("update Questions set Call = 100000 - ID"));
         }
         Database& db = interleaved_->rows().db();
-        const QString name = QStringLiteral("C%1").arg(size);
-        RecordSetPtr lazy = Questions(db).chapter(name.toLower());
-        RecordSetPtr whole = wholeChapter(db, name);
+        const bool all = size < 0;
+        const QString name = all ? QStringLiteral("aLL") : QStringLiteral("C%1").arg(size);
+        RecordSetPtr lazy = Questions(db).chapterSet(name.toLower());
+        RecordSetPtr whole =
+            all ? db.SQLSelect("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
+                               "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions "
+                               "ORDER BY rowid")
+                : wholeChapter(db, name);
+        const int count = all ? 1000 + std::accumulate(sizes.begin(), sizes.end(), 0) : size;
         QVERIFY(lazy && whole);
-        QCOMPARE(lazy->RecordCount(), size);
-        QCOMPARE(whole->RecordCount(), size);
+        QCOMPARE(lazy->RecordCount(), count);
+        QCOMPARE(whole->RecordCount(), count);
         QCOMPARE(lazy->fieldNames(), whole->fieldNames());
         compareHere(*lazy, *whole);  // where a set starts
         compareInOrder(*lazy, *whole, order);

@@ -104,6 +104,12 @@ void sameAsFullCount(Database& db)
     for (RecordSetPtr r = db.SQLSelect(kKept); r && !r->eof(); r->MoveNext()) kept << r->field(r->fieldNames().first());
     for (RecordSetPtr r = db.SQLSelect(kRecount); r && !r->eof(); r->MoveNext()) recount << r->field(r->fieldNames().first());
     QCOMPARE(kept, recount);
+    // The bank's kept totals: the same figures of all the rows.
+    QCOMPARE(db.scalar("SELECT count(*) FROM QuestionTotals"), 1);
+    QCOMPARE(db.SQLSelect("SELECT Questions || '/' || Unanswered || '/' || Answered || '/' || Correct || '/' || Wrong "
+                          "AS T FROM QuestionTotals")
+                 ->field("T"),
+             fullCounts(db, "All") + '/' + QString::number(fullWrong(db, "All").size()));
     const qint64 bankSize = db.scalar("SELECT count(*) FROM Questions");
     for (const QString& name : probes()) {
         const ChapterStats s = ChapterStats::gather(db, name);
@@ -135,8 +141,18 @@ bool runTool(const QString& file, const QString& sql)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && p.readAllStandardError().isEmpty();
 }
 
+// As made before the bank's totals and the indexes on names: the counts kept, the rest dropped.
+void dropTotals(Database& db)
+{
+    for (const QString& t : schema::kTotalTriggers) QVERIFY(db.SQLExecute("DROP TRIGGER " + t));
+    for (const char* sql : {"DROP TABLE QuestionTotals", "DROP INDEX QuestionCountsNoCase", "DROP INDEX QuestionCountsOdd",
+                            "DROP INDEX ChaptersNoCase", "DROP INDEX ChaptersOdd"})
+        QVERIFY(db.SQLExecute(sql));
+}
+
 void dropKeptCounts(Database& db)
 {
+    dropTotals(db);
     for (const QString& t : schema::kCountTriggers) QVERIFY(db.SQLExecute("DROP TRIGGER " + t));
     for (const char* sql : {"DROP TABLE QuestionCounts", "DROP INDEX QuestionsWrong", "DROP INDEX QuestionsWrongRows",
                             "DROP INDEX MarkCounted", "DROP INDEX QuestionsCall"})
@@ -144,10 +160,23 @@ void dropKeptCounts(Database& db)
     QVERIFY(!hasQuestionCounts(db));
 }
 
-QString plan(Database& db, const QString& sql)
+// Chapter names a client may store, each in the chapter list and on a
+// question: letter case, letters whose capitals are ASCII (dotless i, long
+// s, sharp s), accents after an ASCII start, control characters, a NUL, a
+// number and a blob (written as SQL by another client).
+const QStringList kOddNames = {
+    "'Philosophy 12'", "'PHILOSOPHY 12'", "'philosophy 12'", "'Français 3'", "'FRANÇAIS 3'", "'ıd'", "'ID'", "'id'",
+    "'ſtop'", "'Stop'", "'Straße'", "'STRASSE'", "'Tab' || char(9)", "'TAB' || char(9)", "'ab' || char(0) || 'é'",
+    "'AB' || char(0) || 'É'", "'ab' || char(0) || 'x'", "12", "'12'", "x'4d6978'", "'MIX'", "'mix'", "''", "NULL",
+    "char(127) || 'z'", "'Épreuve'", "'éPREUVE'", "'Zeta'", "'{eta'"};
+const QStringList kOddProbes = {"philosophy 12", "Philosophy 12", "français 3", "FRANçAIS 3", "id", "ID", "ıD", "STOP",
+                                "ſtop", "strasse", "Straße", "tab\t", "ab", "12", "mix", "MIX", "", "épreuve",
+                                "ÉPREUVE", "zeta", "ZETA", "Nowhere", "F", "É"};
+
+QString plan(Database& db, const QString& sql, const QVariantList& params = {})
 {
     QStringList steps;
-    for (RecordSetPtr r = db.SQLSelect("EXPLAIN QUERY PLAN " + sql); r && !r->eof(); r->MoveNext())
+    for (RecordSetPtr r = db.SQLSelect("EXPLAIN QUERY PLAN " + sql, params); r && !r->eof(); r->MoveNext())
         steps << r->field("detail");
     return steps.join('\n');
 }
@@ -378,6 +407,93 @@ private slots:
         QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name = 'QuestionsWrongRows'"), QString("1"));
         QCOMPARE(tb.value("SELECT sum(Questions) FROM QuestionCounts"), QString("1040"));  // not counted again
         QVERIFY(ensureQuestionCounts(*db));
+    }
+
+    // A bank that keeps its counts but was made before the bank's totals and
+    // the indexes on names gets them at its opening, the totals summed from
+    // the counts (not counted again); then every client's writes keep them.
+    void anOpeningAddsTheTotals()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        {
+            auto old = tb.open();
+            dropTotals(*old);
+            QVERIFY(hasQuestionCounts(*old));
+            // Without its totals the bank's figures are the sums of the counts.
+            QCOMPARE(keptTotals(*old)->questions, 40);
+            QVERIFY(old->SQLExecute("UPDATE QuestionCounts SET Answered = Answered + 1000 WHERE Chapter = 'Biology'"));
+        }
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name IN ('QuestionTotals', 'QuestionTotalsInsert', "
+                          "'QuestionTotalsDelete', 'QuestionTotalsUpdate', 'QuestionCountsNoCase', 'QuestionCountsOdd', "
+                          "'ChaptersNoCase', 'ChaptersOdd')"),
+                 QString("8"));
+        QCOMPARE(tb.value("SELECT Answered FROM QuestionTotals"), tb.value("SELECT sum(Answered) FROM QuestionCounts"));
+        QVERIFY(ensureQuestionCounts(*db));
+        QVERIFY(db->SQLExecute("UPDATE QuestionCounts SET Answered = Answered - 1000 WHERE Chapter = 'Biology'"));
+        QVERIFY(db->SQLExecute("UPDATE QuestionTotals SET Answered = Answered - 1000"));
+        sameAsFullCount(*db);
+        if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) QSKIP("the sqlcipher tool is not installed");
+        QVERIFY(runTool(tb.bankFile(), "INSERT INTO Questions (Question, Chapter, Remember, X) VALUES ('t1', 'biology', "
+                                       "'X', 'x'), ('t2', NULL, 'R', NULL);\n"
+                                       "UPDATE Questions SET Remember = 'X', X = 'X' WHERE ID % 3 = 0;\n"
+                                       "UPDATE Questions SET Chapter = 'Other' WHERE ID % 4 = 0;\n"
+                                       "DELETE FROM Questions WHERE ID % 5 = 0"));
+        sameAsFullCount(*db);
+        // Totals the bank cannot vouch for (a row too many) are summed from the counts.
+        QVERIFY(db->SQLExecute("INSERT INTO QuestionTotals (Questions) VALUES (5)"));
+        QCOMPARE(keptTotals(*db)->questions, db->scalar("SELECT count(*) FROM Questions"));
+        QCOMPARE(ChapterStats::gather(*db, "All").bankQuestions, db->scalar("SELECT count(*) FROM Questions"));
+    }
+
+    // Names are found exactly as UPPER(Chapter) = UPPER(?) finds them, in the
+    // chapter list and in the kept counts, whatever a client stored; through
+    // the indexes on names, without reading either table whole.
+    void namesAreFoundAsUpperFindsThem()
+    {
+        bankmaker::Bank data;
+        data.questions << testing::question("seed", "a", "b", "c", "d", "A", "Seed");
+        TestBank tb(&data);
+        auto writer = tb.open();
+        for (const QString& name : kOddNames) {
+            QVERIFY(writer->SQLExecute("INSERT INTO Chapters (Chapter, Line) VALUES (" + name + ", 'l')"));
+            QVERIFY(writer->SQLExecute("INSERT INTO Questions (Question, Chapter, Remember, X) VALUES (" + name +
+                                       ", " + name + ", 'X', 'X')"));
+        }
+        auto db = tb.open();
+        QVERIFY(hasQuestionCounts(*db));
+        for (QString probe : kOddProbes) {
+            probe.replace("\\t", "\t");
+            const QString upperIs = " WHERE UPPER(Chapter) = UPPER(?)";
+            QCOMPARE(tb.value("SELECT count(*) FROM Chapters" + upperIs, {probe}),
+                     tb.value("SELECT count(*) FROM Chapters WHERE ID IN (" +
+                                  schema::caseBlindSelect("c.ID", "Chapters", "Chapter", 1) + ")",
+                              {probe}));
+            const std::optional<Chapter> named = Chapters(*db).named(probe);
+            const QString first = tb.value("SELECT ID FROM Chapters" + upperIs + " ORDER BY ID LIMIT 1", {probe});
+            QCOMPARE(named ? QString::number(named->id) : QString(), first);
+            QStringList kept;
+            for (RecordSetPtr r = db->SQLSelect("SELECT quote(Chapter) AS Q FROM QuestionCounts WHERE Chapter IN (" +
+                                                    keptChapterNames(1) + ") ORDER BY 1",
+                                                {probe});
+                 r && !r->eof(); r->MoveNext())
+                kept << r->field("Q");
+            QCOMPARE(kept, tb.column("SELECT DISTINCT quote(Chapter) FROM Questions" + upperIs + " ORDER BY 1", {probe}));
+            QCOMPARE(ChapterStats::gather(*db, probe).keyQuestions,
+                     db->scalar("SELECT count(*) FROM Questions" + upperIs, {probe}));
+        }
+        // Every awkward name but the plain ones is in the odd names' index.
+        QCOMPARE(tb.value("SELECT count(*) FROM Chapters WHERE " + schema::oddName("Chapter")), QString("15"));
+        // Each table is searched, never scanned: its rows by rowid, its names through the two indexes.
+        for (const QString& table : {QString("Chapters"), QString("QuestionCounts")}) {
+            const QString steps = plan(*db, schema::caseBlindSelect("c.Chapter", table, "Chapter", 1), {"x"});
+            QVERIFY2(steps.contains(table + "NoCase") && steps.contains(table + "Odd"), qPrintable(steps));
+            for (const QString& step : steps.split('\n'))
+                QVERIFY2(!step.contains("SCAN TABLE " + table) || step.contains("COVERING INDEX " + table + "Odd"),
+                         qPrintable(steps));
+        }
     }
 
     // The contents window shows the first page of a long list of wrongly

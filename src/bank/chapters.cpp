@@ -1,6 +1,7 @@
 #include "bank/chapters.h"
 
 #include "bank/chaptermatch.h"
+#include "bank/countschema.h"
 #include "bank/transaction.h"
 
 namespace bank {
@@ -9,6 +10,13 @@ namespace {
 // Moves the questions of a chapter (the second parameter, any letter case)
 // into the chapter named by the first.
 QString moveQuestions(Database& db) { return QStringLiteral("UPDATE Questions SET Chapter = ? WHERE ") + chapterMatch(db); }
+
+// The chapter list's rows named as one parameter, ignoring case as UPPER does.
+QString namedRows()
+{
+    return schema::caseBlindSelect(QStringLiteral("c.ID AS ID, c.Chapter AS Chapter, c.Line AS Line"),
+                                   QStringLiteral("Chapters"), QStringLiteral("Chapter"), 1);
+}
 
 Chapter rowOf(const RecordSet& rs)
 {
@@ -28,7 +36,7 @@ std::optional<QVector<Chapter>> Chapters::list()
 
 std::optional<Chapter> Chapters::named(const QString& name, bool* ok)
 {
-    RecordSetPtr rs = db_.SQLSelect(QStringLiteral("SELECT ID, Chapter, Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {name});
+    RecordSetPtr rs = db_.SQLSelect(namedRows() + QStringLiteral(" ORDER BY c.rowid"), {name});
     if (ok) *ok = rs != nullptr;
     if (!rs || rs->eof()) return std::nullopt;
     return rowOf(*rs);
@@ -37,7 +45,7 @@ std::optional<Chapter> Chapters::named(const QString& name, bool* ok)
 std::optional<Chapter> Chapters::caseTwin(qint64 id, const QString& name, bool* ok)
 {
     RecordSetPtr rs = db_.SQLSelect(
-        QStringLiteral("SELECT ID, Chapter, Line FROM Chapters WHERE UPPER(Chapter) = UPPER(?) AND ID <> ?"), {name, id});
+        namedRows() + QStringLiteral(" AND c.ID <> ? ORDER BY c.rowid"), {name, id});
     if (ok) *ok = rs != nullptr;
     if (!rs || rs->eof()) return std::nullopt;
     return rowOf(*rs);

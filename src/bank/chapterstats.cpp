@@ -20,11 +20,10 @@ std::optional<ChapterStats> ChapterStats::fromKeptCounts(Database& db, const QSt
 {
     ChapterStats s;
     s.all = isAllChapters(key);
-    const std::optional<QuestionTotals> bank = keptTotals(db);
-    if (!bank) return std::nullopt;
-    const std::optional<QuestionTotals> ofKey = s.all ? bank : keptTotals(db, &key);
-    if (!ofKey) return std::nullopt;
-    s.bankQuestions = bank->questions;
+    const std::optional<KeptFigures> kept = keptFigures(db, key);
+    if (!kept) return std::nullopt;
+    const QuestionTotals* ofKey = &kept->key;
+    s.bankQuestions = kept->bank.questions;
     s.keyQuestions = ofKey->questions;
     s.unanswered = ofKey->unanswered;
     s.answered = ofKey->answered;

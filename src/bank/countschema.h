@@ -7,7 +7,16 @@
 // QuestionCounts holds one row per Chapter value as stored (letter case and
 // all; NULL too): its questions, the unanswered (Remember "R" in any case),
 // the answered (Remember "X"), the correct (answered, X not "X") and the
-// wrong (X "X"), exactly as the program's UPPER counts them.
+// wrong (X "X"), exactly as the program's UPPER counts them. QuestionTotals
+// holds the same figures of the whole bank in its one row, kept by triggers
+// of its own (a bank that keeps the counts gets them without a recount).
+//
+// Names are found ignoring case without the program's UPPER in any index:
+// for a name of printable ASCII text the program's UPPER is SQLite's own
+// NOCASE folding, so an index of those names with that collation finds it;
+// every other name (non-ASCII, control characters, a NUL, not text at all)
+// is in an index of its own, a short list compared with UPPER. Both indexes
+// are partial and plain SQL, the same for any client.
 #pragma once
 
 #include <QStringList>
@@ -17,6 +26,9 @@ namespace bank::schema {
 inline const QString kCounts = QStringLiteral("QuestionCounts");
 inline const QStringList kCountTriggers = {QStringLiteral("QuestionCountsInsert"), QStringLiteral("QuestionCountsDelete"),
                                            QStringLiteral("QuestionCountsUpdate")};
+inline const QString kTotals = QStringLiteral("QuestionTotals");
+inline const QStringList kTotalTriggers = {QStringLiteral("QuestionTotalsInsert"), QStringLiteral("QuestionTotalsDelete"),
+                                           QStringLiteral("QuestionTotalsUpdate")};
 
 namespace detail {
 
@@ -48,6 +60,24 @@ inline QString apply(const QString& row, const QString& sign)
     return sql;
 }
 
+// The same for the bank's totals; `questions`: whether the row is added or taken away (not only changed).
+inline QString applyTotals(const QString& row, const QString& sign, bool questions)
+{
+    const QString r = row + '.';
+    return QStringLiteral("UPDATE QuestionTotals SET %1Unanswered = Unanswered %2 %3, Answered = Answered %2 %4, "
+                          "Correct = Correct %2 %5, Wrong = Wrong %2 %6; ")
+        .arg(questions ? QStringLiteral("Questions = Questions %1 1, ").arg(sign) : QString(), sign, unanswered(r),
+             answered(r), correct(r), wrong(r));
+}
+
+inline QString figures() { return QStringLiteral("Questions, Unanswered, Answered, Correct, Wrong"); }
+inline QString figureColumns()
+{
+    return QStringLiteral("\"Questions\" INTEGER NOT NULL DEFAULT 0, \"Unanswered\" INTEGER NOT NULL DEFAULT 0, "
+                          "\"Answered\" INTEGER NOT NULL DEFAULT 0, \"Correct\" INTEGER NOT NULL DEFAULT 0, "
+                          "\"Wrong\" INTEGER NOT NULL DEFAULT 0");
+}
+
 }  // namespace detail
 
 // The values of X that mark a question wrong, as SQL literals: the letter in
@@ -57,9 +87,45 @@ inline const QStringList kWrongMarkValues = {QStringLiteral("'X'"), QStringLiter
 // The values of X that mark a question wrong, for a condition the indexes serve.
 inline const QString kWrongMarks = QStringLiteral("X IN (") + kWrongMarkValues.join(QStringLiteral(", ")) + ')';
 
+// True for a name that NOCASE cannot stand for the program's UPPER on: not
+// text, or not printable ASCII to its end (GLOB stops at a NUL, length() too).
+inline QString oddName(const QString& column)
+{
+    return QStringLiteral("(typeof(%1) <> 'text' OR length(CAST(%1 AS BLOB)) <> length(%1) OR %1 GLOB '*[^ -~]*')")
+        .arg(column);
+}
+
+// False only for a text whose first character is printable ASCII and not
+// the first of k.K ignoring case: its UPPER, which upper-cases character by
+// character, cannot be k.K then. Spares UPPER most odd names.
+inline QString sameFirstLetter(const QString& column)
+{
+    return QStringLiteral("(typeof(%1) <> 'text' OR unicode(%1) NOT BETWEEN 32 AND 126 OR "
+                          "substr(%1, 1, 1) = substr(k.K, 1, 1) COLLATE NOCASE)")
+        .arg(column);
+}
+
+// A select of `columns` of the rows of `table` (named c) whose `column`
+// equals one of `names` parameters ignoring case the way the program's UPPER
+// does: the plain rows that NOCASE finds and the odd ones that UPPER finds,
+// each compared with UPPER once more (through the two indexes where the bank has
+// them, the odd names read from their index alone; exact without them too).
+// Each parameter appears once, so the select may stand inside any statement.
+inline QString caseBlindSelect(const QString& columns, const QString& table, const QString& column, int names)
+{
+    QStringList keys;
+    for (int i = 0; i < names; ++i) keys << QStringLiteral("SELECT UPPER(?) AS K");
+    if (keys.isEmpty()) keys << QStringLiteral("SELECT NULL AS K");
+    return QStringLiteral("SELECT %1 FROM (%2) AS k, \"%3\" AS c WHERE c.rowid IN (SELECT rowid FROM \"%3\" WHERE %4 = k.K "
+                          "COLLATE NOCASE AND NOT %5 UNION ALL SELECT rowid FROM \"%3\" WHERE %5 AND %6 AND UPPER(%4) = k.K) AND UPPER(c.%4) = k.K")
+        .arg(columns, keys.join(QStringLiteral(" UNION ALL ")), table, column, oddName(column), sameFirstLetter(column));
+}
+
 // The indexes that go with the counts, by name.
-inline const QStringList kCountIndexes = {QStringLiteral("QuestionsWrong"), QStringLiteral("QuestionsWrongRows"),
-                                          QStringLiteral("MarkCounted"), QStringLiteral("QuestionsCall")};
+inline const QStringList kCountIndexes = {QStringLiteral("QuestionsWrong"),    QStringLiteral("QuestionsWrongRows"),
+                                          QStringLiteral("MarkCounted"),       QStringLiteral("QuestionsCall"),
+                                          QStringLiteral("QuestionCountsNoCase"), QStringLiteral("QuestionCountsOdd"),
+                                          QStringLiteral("ChaptersNoCase"),    QStringLiteral("ChaptersOdd")};
 
 // The indexes alone (a bank that keeps its counts but lacks one of them gets it without a recount).
 inline QStringList indexStatements()
@@ -74,6 +140,39 @@ inline QStringList indexStatements()
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX IS NOT ''"),
         // The largest bank-wide number, which a new question's follows.
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsCall\" ON \"Questions\" (CAST(\"Call\" AS INTEGER))"),
+        // The kept counts' and the chapter list's names, found ignoring case
+        // (caseBlindSelect): both partial, so that no select of the names
+        // without that condition reads them in another order than the table's.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsNoCase\" ON \"QuestionCounts\" (\"Chapter\" COLLATE NOCASE) WHERE NOT ") +
+            oddName(QStringLiteral("Chapter")),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsOdd\" ON \"QuestionCounts\" (\"Chapter\") WHERE ") +
+            oddName(QStringLiteral("Chapter")),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"ChaptersNoCase\" ON \"Chapters\" (\"Chapter\" COLLATE NOCASE) WHERE NOT ") +
+            oddName(QStringLiteral("Chapter")),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"ChaptersOdd\" ON \"Chapters\" (\"Chapter\") WHERE ") +
+            oddName(QStringLiteral("Chapter")),
+    };
+}
+
+// The bank's totals and their triggers, counted from QuestionCounts (which
+// must be right: made just before, or kept by its triggers).
+inline QStringList totalsStatements()
+{
+    using namespace detail;
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionTotals\" (") + figureColumns() + ')',
+        QStringLiteral("DELETE FROM \"QuestionTotals\""),
+        QStringLiteral("INSERT INTO QuestionTotals (%1) SELECT coalesce(sum(Questions), 0), coalesce(sum(Unanswered), 0), "
+                       "coalesce(sum(Answered), 0), coalesce(sum(Correct), 0), coalesce(sum(Wrong), 0) FROM QuestionCounts")
+            .arg(figures()),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsInsert\" AFTER INSERT ON \"Questions\" BEGIN ") +
+            applyTotals(QStringLiteral("NEW"), QStringLiteral("+"), true) + QStringLiteral("END"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsDelete\" AFTER DELETE ON \"Questions\" BEGIN ") +
+            applyTotals(QStringLiteral("OLD"), QStringLiteral("-"), true) + QStringLiteral("END"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsUpdate\" AFTER UPDATE OF \"Remember\", \"X\" ON "
+                       "\"Questions\" BEGIN ") +
+            applyTotals(QStringLiteral("OLD"), QStringLiteral("-"), false) +
+            applyTotals(QStringLiteral("NEW"), QStringLiteral("+"), false) + QStringLiteral("END"),
     };
 }
 
@@ -83,15 +182,12 @@ inline QStringList statements()
 {
     using namespace detail;
     return QStringList{
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionCounts\" (\"Chapter\", "
-                       "\"Questions\" INTEGER NOT NULL DEFAULT 0, \"Unanswered\" INTEGER NOT NULL DEFAULT 0, "
-                       "\"Answered\" INTEGER NOT NULL DEFAULT 0, \"Correct\" INTEGER NOT NULL DEFAULT 0, "
-                       "\"Wrong\" INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionCounts\" (\"Chapter\", ") + figureColumns() + ')',
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsChapter\" ON \"QuestionCounts\" (\"Chapter\")"),
         QStringLiteral("DELETE FROM \"QuestionCounts\""),
-        QStringLiteral("INSERT INTO QuestionCounts (Chapter, Questions, Unanswered, Answered, Correct, Wrong) "
-                       "SELECT Chapter, count(*), sum(%1), sum(%2), sum(%3), sum(%4) FROM Questions GROUP BY Chapter")
-            .arg(unanswered(QString()), answered(QString()), correct(QString()), wrong(QString())),
+        QStringLiteral("INSERT INTO QuestionCounts (Chapter, %1) "
+                       "SELECT Chapter, count(*), sum(%2), sum(%3), sum(%4), sum(%5) FROM Questions GROUP BY Chapter")
+            .arg(figures(), unanswered(QString()), answered(QString()), correct(QString()), wrong(QString())),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionCountsInsert\" AFTER INSERT ON \"Questions\" BEGIN ") +
             apply(QStringLiteral("NEW"), QStringLiteral("+")) + QStringLiteral("END"),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionCountsDelete\" AFTER DELETE ON \"Questions\" BEGIN ") +
@@ -100,7 +196,7 @@ inline QStringList statements()
                        "\"X\" ON \"Questions\" BEGIN ") +
             apply(QStringLiteral("OLD"), QStringLiteral("-")) + apply(QStringLiteral("NEW"), QStringLiteral("+")) +
             QStringLiteral("END"),
-    } + indexStatements();
+    } + totalsStatements() + indexStatements();
 }
 
 }  // namespace bank::schema

@@ -1,40 +1,115 @@
 #include "bank/questioncounts.h"
 
 #include "bank/countschema.h"
+#include "bank/words.h"
 
 namespace bank {
 
-bool hasQuestionCounts(Database& db)
+namespace {
+
+// Which of `names` the bank's schema holds.
+QStringList present(Database& db, const QStringList& names)
 {
-    bool ok = false;
-    const qint64 n = db.scalar(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = ?) OR "
-                       "(type = 'trigger' AND tbl_name = 'Questions' AND name IN (?, ?, ?))"),
-        {schema::kCounts, schema::kCountTriggers[0], schema::kCountTriggers[1], schema::kCountTriggers[2]}, &ok);
-    return ok && n == 4;
+    QStringList marks;
+    QVariantList params;
+    for (const QString& name : names) {
+        marks << QStringLiteral("?");
+        params << name;
+    }
+    RecordSetPtr rs = db.SQLSelect(QStringLiteral("SELECT name FROM sqlite_master WHERE name IN (") +
+                                       marks.join(QStringLiteral(", ")) +
+                                       QStringLiteral(") AND (type <> 'trigger' OR tbl_name = 'Questions')"),
+                                   params);
+    QStringList out;
+    if (rs)
+        for (rs->MoveFirst(); !rs->eof(); rs->MoveNext()) out << rs->field(QStringLiteral("name"));
+    return out;
 }
 
-namespace {
-bool hasCountIndexes(Database& db)
+QStringList countParts() { return QStringList{schema::kCounts} + schema::kCountTriggers; }
+QStringList totalParts() { return QStringList{schema::kTotals} + schema::kTotalTriggers; }
+
+bool holdsAll(const QStringList& have, const QStringList& parts)
 {
-    bool ok = false;
-    const QStringList& names = schema::kCountIndexes;
-    const qint64 n = db.scalar(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?, ?, ?)"),
-        {names[0], names[1], names[2], names[3]}, &ok);
-    return ok && n == names.size();
+    for (const QString& part : parts)
+        if (!have.contains(part)) return false;
+    return true;
 }
+
+// What the bank keeps: nothing, the counts, or the counts and the totals.
+enum class Kept { Nothing, Counts, Totals };
+Kept kept(Database& db)
+{
+    const QStringList have = present(db, countParts() + totalParts());
+    if (!holdsAll(have, countParts())) return Kept::Nothing;
+    return holdsAll(have, totalParts()) ? Kept::Totals : Kept::Counts;
+}
+
+QuestionTotals totalsOf(const RecordSet& row)
+{
+    auto count = [&](const char* name) { return row.field(QLatin1String(name)).toLongLong(); };
+    QuestionTotals t;
+    t.questions = count("H");
+    t.unanswered = count("U");
+    t.answered = count("A");
+    t.correct = count("C");
+    t.wrong = count("W");
+    return t;
+}
+
+const QString kSums = QStringLiteral(
+    "SELECT coalesce(sum(Questions), 0) AS H, coalesce(sum(Unanswered), 0) AS U, coalesce(sum(Answered), 0) AS A, "
+    "coalesce(sum(Correct), 0) AS C, coalesce(sum(Wrong), 0) AS W");
+
+// The bank's totals: its one kept row where it keeps them (and has exactly
+// one), else the sum of the chapters' counts.
+std::optional<QuestionTotals> bankTotals(Database& db, Kept k)
+{
+    if (k == Kept::Totals) {
+        RecordSetPtr rows = db.SQLSelect(QStringLiteral("SELECT Questions AS H, Unanswered AS U, Answered AS A, Correct AS C, "
+                                                        "Wrong AS W FROM QuestionTotals LIMIT 2"));
+        if (!rows) return std::nullopt;
+        if (rows->RecordCount() == 1) {
+            rows->MoveFirst();
+            return totalsOf(*rows);
+        }
+    }
+    RecordSetPtr row = db.SQLSelect(kSums + QStringLiteral(" FROM QuestionCounts"));
+    if (!row || row->eof()) return std::nullopt;
+    return totalsOf(*row);
+}
+
+std::optional<QuestionTotals> chapterTotals(Database& db, const QString& chapter)
+{
+    RecordSetPtr row = db.SQLSelect(
+        kSums + QStringLiteral(" FROM QuestionCounts WHERE rowid IN (") +
+            schema::caseBlindSelect(QStringLiteral("c.rowid"), schema::kCounts, QStringLiteral("Chapter"), 1) + ')',
+        {chapter});
+    if (!row || row->eof()) return std::nullopt;
+    return totalsOf(*row);
+}
+
+}  // namespace
+
+bool hasQuestionCounts(Database& db) { return kept(db) != Kept::Nothing; }
+
+namespace {
+bool hasCountIndexes(Database& db) { return holdsAll(present(db, schema::kCountIndexes), schema::kCountIndexes); }
 }  // namespace
 
 bool ensureQuestionCounts(Database& db)
 {
-    const bool counted = hasQuestionCounts(db);
-    if (counted && hasCountIndexes(db)) return true;
+    const Kept before = kept(db);
+    const bool counted = before != Kept::Nothing;
+    if (before == Kept::Totals && hasCountIndexes(db)) return true;
     // Without waiting for a lock and without touching the connection's
     // error state: a bank that cannot be written now is counted from its rows
-    // (one that keeps its counts but lacks an index of theirs still uses them).
+    // (one that keeps its counts but lacks an index or the totals still uses them).
     if (!db.tryExecute(QStringLiteral("BEGIN IMMEDIATE"))) return counted;
-    for (const QString& sql : counted ? schema::indexStatements() : schema::statements())
+    const QStringList statements = !counted                ? schema::statements()
+                                   : before == Kept::Counts ? schema::totalsStatements() + schema::indexStatements()
+                                                            : schema::indexStatements();
+    for (const QString& sql : statements)
         if (!db.tryExecute(sql)) {
             db.tryExecute(QStringLiteral("ROLLBACK"));
             return counted;
@@ -46,31 +121,25 @@ bool ensureQuestionCounts(Database& db)
 
 QString keptChapterNames(int names)
 {
-    QString sql = QStringLiteral("SELECT Chapter FROM QuestionCounts WHERE UPPER(Chapter)");
-    if (names == 1) return sql + QStringLiteral(" = UPPER(?)");
-    sql += QStringLiteral(" IN (");
-    for (int i = 0; i < names; ++i) sql += i ? QStringLiteral(", UPPER(?)") : QStringLiteral("UPPER(?)");
-    return sql + QLatin1Char(')');
+    return schema::caseBlindSelect(QStringLiteral("c.Chapter"), schema::kCounts, QStringLiteral("Chapter"), names);
 }
 
 std::optional<QuestionTotals> keptTotals(Database& db, const QString* chapter)
 {
-    if (!hasQuestionCounts(db)) return std::nullopt;
-    RecordSetPtr row = db.SQLSelect(
-        QStringLiteral("SELECT coalesce(sum(Questions), 0) AS H, coalesce(sum(Unanswered), 0) AS U, "
-                       "coalesce(sum(Answered), 0) AS A, coalesce(sum(Correct), 0) AS C, coalesce(sum(Wrong), 0) AS W "
-                       "FROM QuestionCounts") +
-            (chapter ? QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)") : QString()),
-        chapter ? QVariantList{*chapter} : QVariantList());
-    if (!row || row->eof()) return std::nullopt;
-    auto count = [&](const char* name) { return row->field(QLatin1String(name)).toLongLong(); };
-    QuestionTotals t;
-    t.questions = count("H");
-    t.unanswered = count("U");
-    t.answered = count("A");
-    t.correct = count("C");
-    t.wrong = count("W");
-    return t;
+    const Kept k = kept(db);
+    if (k == Kept::Nothing) return std::nullopt;
+    return chapter ? chapterTotals(db, *chapter) : bankTotals(db, k);
+}
+
+std::optional<KeptFigures> keptFigures(Database& db, const QString& chapter)
+{
+    const Kept k = kept(db);
+    if (k == Kept::Nothing) return std::nullopt;
+    const std::optional<QuestionTotals> bank = bankTotals(db, k);
+    if (!bank) return std::nullopt;
+    const std::optional<QuestionTotals> ofChapter = isAllChapters(chapter) ? bank : chapterTotals(db, chapter);
+    if (!ofChapter) return std::nullopt;
+    return KeptFigures{*bank, *ofChapter};
 }
 
 }  // namespace bank

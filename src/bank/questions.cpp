@@ -42,19 +42,27 @@ const char* clearing(Questions::Memory m)
 
 RecordSetPtr Questions::select(const QString& sql, const QVariantList& params) { return db_.SQLSelect(sql, params); }
 
+namespace {
+const QString kQuestions = QStringLiteral("Questions");
+}  // namespace
+
+// The bank's rowids come from its smallest index (each index covers the
+// rowid; SQLite scans the smallest one for them), sorted here into table
+// order; its rows are read a stretch at a time as the window reaches them.
 RecordSetPtr Questions::wholeBank()
 {
-    return select(QStringLiteral(
-        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-        "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions ORDER BY rowid"));
+    return db_.SQLSelectByRowId(kQuestions,
+                                QStringLiteral("ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, "
+                                               "picbox, X, Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, "
+                                               "Remember, XX"),
+                                QStringLiteral("SELECT rowid FROM Questions"), {}, Database::RowIdOrder::Ascending);
 }
 
 // A chapter's rowids come from the chapter index alone (it covers them: a
-// few pages for a thousand questions); its rows are read a stretch at a time
-// as the window reaches them.
+// few pages for a thousand questions); its rows are read the same way.
 RecordSetPtr Questions::chapter(const QString& name)
 {
-    return db_.SQLSelectByRowId(QStringLiteral("Questions"),
+    return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
                                 QStringLiteral("SELECT rowid FROM Questions WHERE ") + chapterMatch(db_) +
                                     QStringLiteral(" ORDER BY rowid"),
                                 {name});

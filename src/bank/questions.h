@@ -1,5 +1,5 @@
 // The Questions table: the question sets the windows study (record sets;
-// a chapter's rows read as they are reached), the counts, the answer's write-back and the clearing of
+// a chapter's and the bank's rows read as they are reached), the counts, the answer's write-back and the clearing of
 // the memories. Every value is bound; the conditions are fixed texts.
 #pragma once
 
@@ -41,9 +41,9 @@ public:
     explicit Questions(Database& db) : db_(db) {}
 
     // The questions of a chapter key: "All" (any case) is the whole bank.
-    // The whole bank and a chapter come in table order. A chapter's set is
-    // found through the chapter index and its rows are read as they are
-    // reached (Database::SQLSelectByRowId); the whole bank is read whole.
+    // The whole bank and a chapter come in table order. Both sets find their
+    // rowids through an index and read their rows as they are reached
+    // (Database::SQLSelectByRowId).
     RecordSetPtr chapterSet(const QString& key);
     RecordSetPtr wholeBank();
     RecordSetPtr chapter(const QString& name);

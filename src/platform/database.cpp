@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -226,10 +227,14 @@ int RecordSet::col(const QString& name) const
 }
 
 namespace {
-// The statement that reads `rows` rows of `table` by rowid, each with its rowid last.
-QByteArray stretchSql(const QString& table, int rows)
+// The statement that reads rows of `table` by rowid, each with its rowid
+// last: the rows of `rows` rowids bound one by one, or with `rows` 0 the rows
+// between two bound rowids.
+QByteArray stretchSql(const QString& table, const QString& columns, int rows)
 {
-    QByteArray sql = "SELECT *, rowid FROM " + quoteIdent(table).toUtf8() + " WHERE rowid IN (?";
+    const QByteArray select = "SELECT " + columns.toUtf8() + ", rowid FROM " + quoteIdent(table).toUtf8();
+    if (rows == 0) return select + " WHERE rowid BETWEEN ? AND ?";
+    QByteArray sql = select + " WHERE rowid IN (?";
     for (int i = 1; i < rows; ++i) sql += ",?";
     return sql + ')';
 }
@@ -267,13 +272,28 @@ void RecordSet::readStretch(int pos)
         error_ = QStringLiteral("The database is not open.");
         return;
     }
+    // Rows that stand close together in the table (a chapter written at
+    // once, the whole bank) are read as one range, the few others among them
+    // passed over: a range walks the table's pages in order, where a list
+    // looks each row up from the top.
+    qint64 low = keys_.at(wanted[0]), high = low;
+    for (int p : wanted) {
+        low = qMin(low, keys_.at(p));
+        high = qMax(high, keys_.at(p));
+    }
+    const bool range = high - low < 2 * qint64(wanted.size());
     Statement st;
-    const QByteArray sql = stretchSql(table_, int(wanted.size()));
+    const QByteArray sql = stretchSql(table_, columns_, range ? 0 : int(wanted.size()));
     const int n = names_.size();
     int rc = prepare(db->db_, sql.constData(), int(sql.size()), st);
     // A table that changed its columns meanwhile is not read into these.
     if (rc == SQLITE_OK && sqlite3_column_count(st.get()) != n + 1) rc = SQLITE_SCHEMA;
-    for (int i = 0; rc == SQLITE_OK && i < wanted.size(); ++i) rc = sqlite3_bind_int64(st.get(), i + 1, keys_.at(wanted[i]));
+    if (range) {
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st.get(), 1, low);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st.get(), 2, high);
+    }
+    for (int i = 0; !range && rc == SQLITE_OK && i < wanted.size(); ++i)
+        rc = sqlite3_bind_int64(st.get(), i + 1, keys_.at(wanted[i]));
     if (rc != SQLITE_OK) {
         error_ = rc == SQLITE_SCHEMA ? QStringLiteral("The table's columns have changed.")
                                      : QString::fromUtf8(sqlite3_errmsg(db->db_));
@@ -756,7 +776,8 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
     return rs;
 }
 
-RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& rowIds, const QVariantList& params)
+RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& columns, const QString& rowIds,
+                                        const QVariantList& params, RowIdOrder order)
 {
     if (!db_) {
         fail("The database is not open.");
@@ -769,9 +790,9 @@ RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& row
     error_.clear();
     // The columns come from the statement that reads the rows later.
     Statement rows, ids;
-    const QByteArray columns = stretchSql(table, 1);
+    const QByteArray first = stretchSql(table, columns, 1);
     const QByteArray q = rowIds.toUtf8();
-    if (prepare(db_, columns.constData(), int(columns.size()), rows) != SQLITE_OK ||
+    if (prepare(db_, first.constData(), int(first.size()), rows) != SQLITE_OK ||
         prepare(db_, q.constData(), int(q.size()), ids) != SQLITE_OK) {
         failFromStore();
         return nullptr;
@@ -781,6 +802,7 @@ RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& row
     rs->db_ = this;
     rs->alive_ = alive_;
     rs->table_ = table;
+    rs->columns_ = columns;
     rs->takeColumns(rows.get(), sqlite3_column_count(rows.get()) - 1);
     int rc;
     while ((rc = sqlite3_step(ids.get())) == SQLITE_ROW) {
@@ -791,6 +813,7 @@ RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& row
         failFromStore();
         return nullptr;
     }
+    if (order == RowIdOrder::Ascending) std::sort(rs->keys_.begin(), rs->keys_.end());
     return rs;
 }
 

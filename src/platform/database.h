@@ -95,6 +95,7 @@ private:
     Database* db_ = nullptr;
     std::weak_ptr<int> alive_;  // expires when the connection goes
     QString table_;
+    QString columns_;  // a set selected by rowid: the columns its stretches read
     QStringList names_;
     QHash<QString, int> index_;  // lower-cased name -> column
     QHash<QString, int> exact_;  // name as the database gave it -> the same column
@@ -139,13 +140,16 @@ public:
 
     // A select over one table. Returns null when the statement fails.
     RecordSetPtr SQLSelect(const QString& sql, const QVariantList& params = {});
-    // The whole rows of `table` (every column, as "SELECT *" gives them) whose
-    // rowids `rowIds` selects (one column), in that order, read only as they
-    // are reached: here only the rowids are read (through an index that
-    // covers them, a few pages), then a position's first access reads the
-    // rows of its stretch (64 positions) by rowid in one statement. The count
-    // and the positions are known at once. Null when the select fails.
-    RecordSetPtr SQLSelectByRowId(const QString& table, const QString& rowIds, const QVariantList& params = {});
+    // The rows of `table` whose rowids `rowIds` selects (one column), in that
+    // order or sorted ascending, with the columns `columns` names ("*" or a
+    // fixed list), read only as they are reached: here only the rowids are
+    // read (through an index that covers them, a few pages for a thousand),
+    // then a position's first access reads the rows of its stretch (64
+    // positions) by rowid in one statement. The count and the positions are
+    // known at once. Null when the select fails.
+    enum class RowIdOrder { AsSelected, Ascending };
+    RecordSetPtr SQLSelectByRowId(const QString& table, const QString& columns, const QString& rowIds,
+                                  const QVariantList& params = {}, RowIdOrder order = RowIdOrder::AsSelected);
     // Any other statement; returns false when it fails (the error is kept).
     bool SQLExecute(const QString& sql, const QVariantList& params = {});
     bool InsertRecord(const QString& table, const DatabaseRecord& rec);
