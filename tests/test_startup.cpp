@@ -19,6 +19,12 @@
 
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 Q_DECLARE_METATYPE(Pictures::Accessor)
 
 class StartupTest : public QObject {
@@ -99,9 +105,18 @@ private slots:
     {
         const auto here = std::this_thread::get_id();
         QVERIFY(background::begin([] { return std::this_thread::get_id(); }).get() != here);
+#ifdef __linux__
+        // Idle work's thread runs at the least priority; put off, it runs at the taker's.
+        const auto niceness = [] { return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid))); };
+        const int own = niceness();
+        QCOMPARE(background::beginIdle(niceness).get(), 19);
+#endif
         background::refuseThreads(true);
         const auto allow = qScopeGuard([] { background::refuseThreads(false); });
         QCOMPARE(background::begin([] { return std::this_thread::get_id(); }).get(), here);
+#ifdef __linux__
+        QCOMPARE(background::beginIdle(niceness).get(), own);
+#endif
 
         Speller::instance().unload();
         frmSplash::beginWork();

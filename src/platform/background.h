@@ -15,12 +15,33 @@ namespace background {
 void refuseThreads(bool on);
 bool threadsRefused();
 
+// Lowers the calling thread's scheduling priority to the least (Linux: its
+// nice value; elsewhere nothing).
+void lowerThisThread();
+
 template <class F>
 std::future<std::invoke_result_t<F>> begin(F work)
 {
     try {
         if (threadsRefused()) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, work);
+    }
+}
+
+// As begin, for work that is to take only the time the program's other
+// threads leave: its thread runs at the least priority. Put off, it runs at
+// the taking thread's own.
+template <class F>
+std::future<std::invoke_result_t<F>> beginIdle(F work)
+{
+    try {
+        if (threadsRefused()) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::async(std::launch::async, [work]() mutable {
+            lowerThisThread();
+            return work();
+        });
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, work);
     }

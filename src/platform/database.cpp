@@ -805,14 +805,12 @@ RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& col
     rs->columns_ = columns;
     rs->takeColumns(rows.get(), sqlite3_column_count(rows.get()) - 1);
     int rc;
-    while ((rc = sqlite3_step(ids.get())) == SQLITE_ROW) {
-        rs->keys_.append(sqlite3_column_int64(ids.get(), 0));
-        rs->rows_.append(RecordSet::kUnread);
-    }
+    while ((rc = sqlite3_step(ids.get())) == SQLITE_ROW) rs->keys_.append(sqlite3_column_int64(ids.get(), 0));
     if (rc != SQLITE_DONE) {
         failFromStore();
         return nullptr;
     }
+    rs->rows_.fill(RecordSet::kUnread, rs->keys_.size());
     if (order == RowIdOrder::Ascending) std::sort(rs->keys_.begin(), rs->keys_.end());
     return rs;
 }

@@ -130,7 +130,8 @@ bool Speller::initInBackground(const QString& path)
         return false;
     }
     // Nothing else touches the speller until settle() has waited for this.
-    m_loading = background::begin([this, path] { return load(path); });
+    // The loading takes only the time the first windows leave.
+    m_loading = background::beginIdle([this, path] { return load(path); });
     return true;
 }
 
