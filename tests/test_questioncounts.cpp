@@ -145,8 +145,8 @@ bool runTool(const QString& file, const QString& sql)
 void dropTotals(Database& db)
 {
     for (const QString& t : schema::kTotalTriggers) QVERIFY(db.SQLExecute("DROP TRIGGER " + t));
-    for (const char* sql : {"DROP TABLE QuestionTotals", "DROP INDEX QuestionCountsNoCase", "DROP INDEX QuestionCountsOdd",
-                            "DROP INDEX ChaptersNoCase", "DROP INDEX ChaptersOdd"})
+    for (const char* sql : {"DROP TABLE QuestionTotals", "DROP INDEX QuestionCountsNoCase",
+                            "DROP INDEX QuestionCountsOddNames", "DROP INDEX ChaptersNoCase", "DROP INDEX ChaptersOddNames"})
         QVERIFY(db.SQLExecute(sql));
 }
 
@@ -168,10 +168,10 @@ const QStringList kOddNames = {
     "'Philosophy 12'", "'PHILOSOPHY 12'", "'philosophy 12'", "'Français 3'", "'FRANÇAIS 3'", "'ıd'", "'ID'", "'id'",
     "'ſtop'", "'Stop'", "'Straße'", "'STRASSE'", "'Tab' || char(9)", "'TAB' || char(9)", "'ab' || char(0) || 'é'",
     "'AB' || char(0) || 'É'", "'ab' || char(0) || 'x'", "12", "'12'", "x'4d6978'", "'MIX'", "'mix'", "''", "NULL",
-    "char(127) || 'z'", "'Épreuve'", "'éPREUVE'", "'Zeta'", "'{eta'"};
+    "char(127) || 'z'", "'Épreuve'", "'éPREUVE'", "'Zeta'", "'{eta'", "'{é'", "'`é'", "'[É'", "'mécanique'"};
 const QStringList kOddProbes = {"philosophy 12", "Philosophy 12", "français 3", "FRANçAIS 3", "id", "ID", "ıD", "STOP",
                                 "ſtop", "strasse", "Straße", "tab\t", "ab", "12", "mix", "MIX", "", "épreuve",
-                                "ÉPREUVE", "zeta", "ZETA", "Nowhere", "F", "É"};
+                                "ÉPREUVE", "zeta", "ZETA", "Nowhere", "F", "É", "{É", "`é", "[é", "MÉCANIQUE"};
 
 QString plan(Database& db, const QString& sql, const QVariantList& params = {})
 {
@@ -427,8 +427,8 @@ private slots:
         std::unique_ptr<Database> db;
         QVERIFY(openBankOrQuit(db));
         QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name IN ('QuestionTotals', 'QuestionTotalsInsert', "
-                          "'QuestionTotalsDelete', 'QuestionTotalsUpdate', 'QuestionCountsNoCase', 'QuestionCountsOdd', "
-                          "'ChaptersNoCase', 'ChaptersOdd')"),
+                          "'QuestionTotalsDelete', 'QuestionTotalsUpdate', 'QuestionCountsNoCase', "
+                          "'QuestionCountsOddNames', 'ChaptersNoCase', 'ChaptersOddNames')"),
                  QString("8"));
         QCOMPARE(tb.value("SELECT Answered FROM QuestionTotals"), tb.value("SELECT sum(Answered) FROM QuestionCounts"));
         QVERIFY(ensureQuestionCounts(*db));
@@ -485,14 +485,12 @@ private slots:
                      db->scalar("SELECT count(*) FROM Questions" + upperIs, {probe}));
         }
         // Every awkward name but the plain ones is in the odd names' index.
-        QCOMPARE(tb.value("SELECT count(*) FROM Chapters WHERE " + schema::oddName("Chapter")), QString("15"));
+        QCOMPARE(tb.value("SELECT count(*) FROM Chapters WHERE " + schema::oddName("Chapter")), QString("19"));
         // Each table is searched, never scanned: its rows by rowid, its names through the two indexes.
         for (const QString& table : {QString("Chapters"), QString("QuestionCounts")}) {
             const QString steps = plan(*db, schema::caseBlindSelect("c.Chapter", table, "Chapter", 1), {"x"});
-            QVERIFY2(steps.contains(table + "NoCase") && steps.contains(table + "Odd"), qPrintable(steps));
-            for (const QString& step : steps.split('\n'))
-                QVERIFY2(!step.contains("SCAN TABLE " + table) || step.contains("COVERING INDEX " + table + "Odd"),
-                         qPrintable(steps));
+            QVERIFY2(steps.contains(table + "NoCase") && steps.contains(table + "OddNames"), qPrintable(steps));
+            for (const QString& step : steps.split('\n')) QVERIFY2(!step.contains("SCAN TABLE " + table), qPrintable(steps));
         }
     }
 

@@ -15,7 +15,7 @@
 // for a name of printable ASCII text the program's UPPER is SQLite's own
 // NOCASE folding, so an index of those names with that collation finds it;
 // every other name (non-ASCII, control characters, a NUL, not text at all)
-// is in an index of its own, a short list compared with UPPER. Both indexes
+// is in an index of its own by its first letter, a short list compared with UPPER. Both indexes
 // are partial and plain SQL, the same for any client.
 #pragma once
 
@@ -95,21 +95,24 @@ inline QString oddName(const QString& column)
         .arg(column);
 }
 
-// False only for a text whose first character is printable ASCII and not
-// the first of k.K ignoring case: its UPPER, which upper-cases character by
-// character, cannot be k.K then. Spares UPPER most odd names.
-inline QString sameFirstLetter(const QString& column)
+// The key of an odd name in its index: the code of its first character,
+// upper-cased, where that is printable ASCII, else 0. The program's UPPER,
+// which upper-cases character by character, gives such a name a first
+// character of that code, so only the names of the key's code and of 0 can
+// match it.
+inline QString firstLetter(const QString& column)
 {
-    return QStringLiteral("(typeof(%1) <> 'text' OR unicode(%1) NOT BETWEEN 32 AND 126 OR "
-                          "substr(%1, 1, 1) = substr(k.K, 1, 1) COLLATE NOCASE)")
+    return QStringLiteral("(CASE WHEN typeof(%1) = 'text' AND unicode(%1) BETWEEN 32 AND 126 THEN "
+                          "unicode(%1) - (unicode(%1) BETWEEN 97 AND 122) * 32 ELSE 0 END)")
         .arg(column);
 }
 
 // A select of `columns` of the rows of `table` (named c) whose `column`
 // equals one of `names` parameters ignoring case the way the program's UPPER
-// does: the plain rows that NOCASE finds and the odd ones that UPPER finds,
-// each compared with UPPER once more (through the two indexes where the bank has
-// them, the odd names read from their index alone; exact without them too).
+// does: the plain rows that NOCASE finds and the odd ones of the key's first
+// letter (or of none) that UPPER finds, each compared with UPPER once more
+// (through the two indexes where the bank has them, the odd names read from
+// their index alone; exact without them too).
 // Each parameter appears once, so the select may stand inside any statement.
 inline QString caseBlindSelect(const QString& columns, const QString& table, const QString& column, int names)
 {
@@ -117,15 +120,16 @@ inline QString caseBlindSelect(const QString& columns, const QString& table, con
     for (int i = 0; i < names; ++i) keys << QStringLiteral("SELECT UPPER(?) AS K");
     if (keys.isEmpty()) keys << QStringLiteral("SELECT NULL AS K");
     return QStringLiteral("SELECT %1 FROM (%2) AS k, \"%3\" AS c WHERE c.rowid IN (SELECT rowid FROM \"%3\" WHERE %4 = k.K "
-                          "COLLATE NOCASE AND NOT %5 UNION ALL SELECT rowid FROM \"%3\" WHERE %5 AND %6 AND UPPER(%4) = k.K) AND UPPER(c.%4) = k.K")
-        .arg(columns, keys.join(QStringLiteral(" UNION ALL ")), table, column, oddName(column), sameFirstLetter(column));
+                          "COLLATE NOCASE AND NOT %5 UNION ALL SELECT rowid FROM \"%3\" WHERE %5 AND %6 IN (unicode(k.K), 0) AND "
+                          "UPPER(%4) = k.K) AND UPPER(c.%4) = k.K")
+        .arg(columns, keys.join(QStringLiteral(" UNION ALL ")), table, column, oddName(column), firstLetter(column));
 }
 
 // The indexes that go with the counts, by name.
 inline const QStringList kCountIndexes = {QStringLiteral("QuestionsWrong"),    QStringLiteral("QuestionsWrongRows"),
                                           QStringLiteral("MarkCounted"),       QStringLiteral("QuestionsCall"),
-                                          QStringLiteral("QuestionCountsNoCase"), QStringLiteral("QuestionCountsOdd"),
-                                          QStringLiteral("ChaptersNoCase"),    QStringLiteral("ChaptersOdd")};
+                                          QStringLiteral("QuestionCountsNoCase"), QStringLiteral("QuestionCountsOddNames"),
+                                          QStringLiteral("ChaptersNoCase"),    QStringLiteral("ChaptersOddNames")};
 
 // The indexes alone (a bank that keeps its counts but lacks one of them gets it without a recount).
 inline QStringList indexStatements()
@@ -145,12 +149,14 @@ inline QStringList indexStatements()
         // without that condition reads them in another order than the table's.
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsNoCase\" ON \"QuestionCounts\" (\"Chapter\" COLLATE NOCASE) WHERE NOT ") +
             oddName(QStringLiteral("Chapter")),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsOdd\" ON \"QuestionCounts\" (\"Chapter\") WHERE ") +
-            oddName(QStringLiteral("Chapter")),
+        QStringLiteral("DROP INDEX IF EXISTS \"QuestionCountsOdd\""),  // an earlier form of the next
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsOddNames\" ON \"QuestionCounts\" (") + firstLetter(QStringLiteral("Chapter")) +
+            QStringLiteral(", \"Chapter\") WHERE ") + oddName(QStringLiteral("Chapter")),
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"ChaptersNoCase\" ON \"Chapters\" (\"Chapter\" COLLATE NOCASE) WHERE NOT ") +
             oddName(QStringLiteral("Chapter")),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"ChaptersOdd\" ON \"Chapters\" (\"Chapter\") WHERE ") +
-            oddName(QStringLiteral("Chapter")),
+        QStringLiteral("DROP INDEX IF EXISTS \"ChaptersOdd\""),  // an earlier form of the next
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"ChaptersOddNames\" ON \"Chapters\" (") + firstLetter(QStringLiteral("Chapter")) +
+            QStringLiteral(", \"Chapter\") WHERE ") + oddName(QStringLiteral("Chapter")),
     };
 }
 
