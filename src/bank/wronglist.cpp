@@ -13,7 +13,8 @@ WrongList::WrongList(Database& db, const QString& key) : db_(db), key_(key) {}
 
 // The rows after the last one read (?1), at most ?2 of them, in table order:
 // one select per mark value (and stored name of the chapter) through the
-// indexes on the mark, all in one statement: the whole bank's through the
+// indexes on the mark, all in one statement (their rows merged here, which
+// spares SQLite a copy of each): the whole bank's through the
 // partial index of the wrongly answered rows (their mark, then table order),
 // a chapter's through the index on the mark and the chapter. A bank that
 // keeps no counts has one select over the key's rows. The key or the names
@@ -47,7 +48,7 @@ void WrongList::plan()
     QVariantList params;
     auto flush = [&] {
         if (selects.isEmpty()) return;
-        runs_.push_back({selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY R LIMIT ?2"), params, true});
+        runs_.push_back({selects.join(QStringLiteral(" UNION ALL ")), params, true});
         selects.clear();
         params.clear();
     };
