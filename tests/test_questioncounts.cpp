@@ -494,6 +494,30 @@ private slots:
         }
     }
 
+    // A chapter stored under more letter cases than one statement holds
+    // selects for (one per mark value and name): its list, a page at a time,
+    // is still every wrongly answered question in table order.
+    void aChapterOfManyStoredNames()
+    {
+        bankmaker::Bank data;
+        const QString name = "chapters";
+        for (int n = 0; n < 3 * 60; ++n) {
+            QString variant = name;
+            for (int bit = 0; bit < variant.size(); ++bit)
+                if ((n % 60) & (1 << bit)) variant[bit] = variant[bit].toUpper();
+            bankmaker::Question q = testing::question(QString("Q%1").arg(n), "a", "b", "c", "d", "A", variant);
+            q.remember = "X";
+            q.x = n % 3 ? "X" : "x";
+            data.questions << q;
+        }
+        TestBank tb(&data);
+        auto db = tb.open();
+        QCOMPARE(db->scalar("SELECT count(*) FROM QuestionCounts"), 60);
+        const QStringList wrong = fullWrong(*db, "CHAPTERS");
+        QCOMPARE(wrong.size(), 180);
+        for (const int page : {7, 100, 500}) QCOMPARE(paged(*db, "Chapters", page), wrong);
+    }
+
     // The contents window shows the first page of a long list of wrongly
     // answered questions at once and the rest as the list is scrolled down.
     void aLongWrongListComesAsItIsScrolled()

@@ -11,22 +11,28 @@ namespace bank {
 
 WrongList::WrongList(Database& db, const QString& key) : db_(db), key_(key) {}
 
-// One run per mark value: the whole bank's through the partial index of the
-// wrongly answered rows (their mark, then table order), a chapter's through
-// the index on the mark and the chapter, once per stored name of the chapter.
-// A bank that keeps no counts has one run over the key's rows.
+// The rows after the last one read (?1), at most ?2 of them, in table order:
+// one select per mark value (and stored name of the chapter) through the
+// indexes on the mark, all in one statement: the whole bank's through the
+// partial index of the wrongly answered rows (their mark, then table order),
+// a chapter's through the index on the mark and the chapter. A bank that
+// keeps no counts has one select over the key's rows. The key or the names
+// are the parameters from ?3 on (the one select's, before the page's two).
 void WrongList::plan()
 {
     planned_ = true;
-    const QString select = QStringLiteral("SELECT rowid AS R, Question FROM Questions WHERE ");
-    const QString page = QStringLiteral(" AND rowid > ? ORDER BY rowid LIMIT ?");
+    const QString select = QStringLiteral("SELECT rowid AS R, Question FROM Questions WHERE rowid > ?1 AND ");
+    const QString page = QStringLiteral(" ORDER BY rowid LIMIT ?2");
     const bool all = isAllChapters(key_);
     if (!hasQuestionCounts(db_)) {
-        runs_.push_back({select + schema::kWrongMarks + (all ? QString() : QStringLiteral(" AND ") + chapterMatch(db_)) + page,
-                         all ? QVariantList() : QVariantList{key_}});
+        // The key's condition has a parameter of its own, numbered as it stands: before the page's two.
+        runs_.push_back({QStringLiteral("SELECT rowid AS R, Question FROM Questions WHERE ") + schema::kWrongMarks +
+                             (all ? QString() : QStringLiteral(" AND ") + chapterMatch(db_)) +
+                             QStringLiteral(" AND rowid > ? ORDER BY rowid LIMIT ?"),
+                         all ? QVariantList() : QVariantList{key_}, false});
         return;
     }
-    QStringList names;
+    QVariantList names;
     if (!all) {
         RecordSetPtr stored = db_.SQLSelect(keptChapterNames(1), {key_});
         if (!stored) {
@@ -35,12 +41,29 @@ void WrongList::plan()
         }
         for (stored->MoveFirst(); !stored->eof(); stored->MoveNext()) names << stored->field(QStringLiteral("Chapter"));
     }
+    // A statement holds a few hundred selects at most: a chapter of many stored names takes more of them.
+    constexpr int kSelects = 200;
+    QStringList selects;
+    QVariantList params;
+    auto flush = [&] {
+        if (selects.isEmpty()) return;
+        runs_.push_back({selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY R LIMIT ?2"), params, true});
+        selects.clear();
+        params.clear();
+    };
     for (const QString& mark : schema::kWrongMarkValues) {
         const QString byMark = QStringLiteral("X = ") + mark;
-        if (all) runs_.push_back({select + schema::kWrongMarks + QStringLiteral(" AND ") + byMark + page, {}});
-        for (const QString& name : names)
-            runs_.push_back({select + byMark + QStringLiteral(" AND Chapter = ?") + page, {name}});
+        auto add = [&](const QString& condition) {
+            selects << QStringLiteral("SELECT * FROM (") + select + condition + page + ')';
+            if (selects.size() == kSelects) flush();
+        };
+        if (all) add(schema::kWrongMarks + QStringLiteral(" AND ") + byMark);
+        for (const QVariant& name : names) {
+            params << name;
+            add(byMark + QStringLiteral(" AND Chapter = ?") + QString::number(params.size() + 2));
+        }
     }
+    flush();
 }
 
 QStringList WrongList::next(int count)
@@ -51,7 +74,8 @@ QStringList WrongList::next(int count)
     // `count` of them all.
     std::vector<std::pair<qint64, QString>> rows;
     for (const Run& run : runs_) {
-        RecordSetPtr r = db_.SQLSelect(run.sql, run.params + QVariantList{after_, count});
+        const QVariantList pageOf = {after_, count};
+        RecordSetPtr r = db_.SQLSelect(run.sql, run.pageFirst ? pageOf + run.params : run.params + pageOf);
         if (!r) {
             atEnd_ = true;
             return {};

@@ -3,7 +3,7 @@
 // first rows at once however many there are. Where the bank keeps its counts
 // (questioncounts.h) each page goes through the indexes on the wrong mark:
 // for every mark value (and every stored name of the chapter) the rows after
-// the last one read, in table order, merged; otherwise through the key's
+// the last one read, in table order, merged in one statement; otherwise through the key's
 // condition on the rows.
 #pragma once
 
@@ -26,8 +26,9 @@ public:
 
 private:
     struct Run {
-        QString sql;  // selects R (the rowid) and Question; its last two parameters: after, limit
+        QString sql;  // selects R (the rowid) and Question
         QVariantList params;
+        bool pageFirst;  // the parameters: after, limit, then `params` (else `params`, then after, limit)
     };
     void plan();
 
