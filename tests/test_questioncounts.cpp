@@ -486,12 +486,15 @@ private slots:
         }
         // Every awkward name but the plain ones is in the odd names' index.
         QCOMPARE(tb.value("SELECT count(*) FROM Chapters WHERE " + schema::oddName("Chapter")), QString("19"));
-        // Each table is searched, never scanned: its rows by rowid, its names through the two indexes.
-        for (const QString& table : {QString("Chapters"), QString("QuestionCounts")}) {
-            const QString steps = plan(*db, schema::caseBlindSelect("c.Chapter", table, "Chapter", 1), {"x"});
-            QVERIFY2(steps.contains(table + "NoCase") && steps.contains(table + "OddNames"), qPrintable(steps));
-            for (const QString& step : steps.split('\n')) QVERIFY2(!step.contains("SCAN TABLE " + table), qPrintable(steps));
-        }
+        // Each table is searched, never scanned: its rows by rowid, its names through the two indexes
+        // (a select that stands inside another statement, and one that stands alone).
+        for (const QString& table : {QString("Chapters"), QString("QuestionCounts")})
+            for (const QString& steps : {plan(*db, schema::caseBlindSelect("c.Chapter", table, "Chapter", 1), {"x"}),
+                                         plan(*db, schema::caseBlindStatement("Chapter", table, "Chapter"), {"x"})}) {
+                QVERIFY2(steps.contains(table + "NoCase") && steps.contains(table + "OddNames"), qPrintable(steps));
+                for (const QString& step : steps.split('\n'))
+                    QVERIFY2(!step.contains("SCAN TABLE " + table), qPrintable(steps));
+            }
     }
 
     // A chapter stored under more letter cases than one statement holds

@@ -36,7 +36,10 @@ std::optional<QVector<Chapter>> Chapters::list()
 
 std::optional<Chapter> Chapters::named(const QString& name, bool* ok)
 {
-    RecordSetPtr rs = db_.SQLSelect(namedRows() + QStringLiteral(" ORDER BY c.rowid"), {name});
+    RecordSetPtr rs = db_.SQLSelect(
+        schema::caseBlindStatement(QStringLiteral("ID, Chapter, Line"), QStringLiteral("Chapters"), QStringLiteral("Chapter")) +
+            QStringLiteral(" ORDER BY ID LIMIT 1"),
+        {name});
     if (ok) *ok = rs != nullptr;
     if (!rs || rs->eof()) return std::nullopt;
     return rowOf(*rs);

@@ -125,6 +125,14 @@ inline QString caseBlindSelect(const QString& columns, const QString& table, con
         .arg(columns, keys.join(QStringLiteral(" UNION ALL ")), table, column, oddName(column), firstLetter(column));
 }
 
+// The same as a statement of its own, shorter to prepare: the name is ?1.
+inline QString caseBlindStatement(const QString& columns, const QString& table, const QString& column)
+{
+    return QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3 = UPPER(?1) COLLATE NOCASE AND NOT %4 AND UPPER(%3) = UPPER(?1) "
+                          "UNION ALL SELECT %1 FROM \"%2\" WHERE %4 AND %5 IN (unicode(UPPER(?1)), 0) AND UPPER(%3) = UPPER(?1)")
+        .arg(columns, table, column, oddName(column), firstLetter(column));
+}
+
 // The indexes that go with the counts, by name.
 inline const QStringList kCountIndexes = {QStringLiteral("QuestionsWrong"),    QStringLiteral("QuestionsWrongRows"),
                                           QStringLiteral("MarkCounted"),       QStringLiteral("QuestionsCall"),

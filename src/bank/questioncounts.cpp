@@ -81,10 +81,11 @@ std::optional<QuestionTotals> bankTotals(Database& db, Kept k)
 
 std::optional<QuestionTotals> chapterTotals(Database& db, const QString& chapter)
 {
-    RecordSetPtr row = db.SQLSelect(
-        kSums + QStringLiteral(" FROM QuestionCounts WHERE rowid IN (") +
-            schema::caseBlindSelect(QStringLiteral("c.rowid"), schema::kCounts, QStringLiteral("Chapter"), 1) + ')',
-        {chapter});
+    RecordSetPtr row = db.SQLSelect(kSums + QStringLiteral(" FROM (") +
+                                        schema::caseBlindStatement(schema::detail::figures(), schema::kCounts,
+                                                                   QStringLiteral("Chapter")) +
+                                        ')',
+                                    {chapter});
     if (!row || row->eof()) return std::nullopt;
     return totalsOf(*row);
 }

@@ -35,7 +35,8 @@ void WrongList::plan()
     }
     QVariantList names;
     if (!all) {
-        RecordSetPtr stored = db_.SQLSelect(keptChapterNames(1), {key_});
+        RecordSetPtr stored = db_.SQLSelect(
+            schema::caseBlindStatement(QStringLiteral("Chapter"), schema::kCounts, QStringLiteral("Chapter")), {key_});
         if (!stored) {
             atEnd_ = true;
             return;
