@@ -409,6 +409,27 @@ private slots:
         QVERIFY(ensureQuestionCounts(*db));
     }
 
+    // An index of ours stored in an earlier form (the counted marks as
+    // "XX <> ''") is passed by by the queries of the present one: an
+    // opening makes it again, and the marks are then emptied through it.
+    void anOpeningRemakesAnIndexOfAnEarlierForm()
+    {
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        {
+            auto old = tb.open();
+            QVERIFY(old->SQLExecute("DROP INDEX MarkCounted"));
+            QVERIFY(old->SQLExecute("CREATE INDEX \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX <> ''"));
+            QVERIFY(!plan(*old, "UPDATE Mark SET XX = '' WHERE XX IS NOT ''").contains("MarkCounted"));
+        }
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QVERIFY(plan(*db, "UPDATE Mark SET XX = '' WHERE XX IS NOT ''").contains("MarkCounted"));
+        QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name = 'MarkCounted'"), QString("1"));
+        QVERIFY(ensureQuestionCounts(*db));
+        sameAsFullCount(*db);
+    }
+
     // A bank that keeps its counts but was made before the bank's totals and
     // the indexes on names gets them at its opening, the totals summed from
     // the counts (not counted again); then every client's writes keep them.

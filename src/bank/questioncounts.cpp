@@ -3,6 +3,8 @@
 #include "bank/countschema.h"
 #include "bank/words.h"
 
+#include <QHash>
+
 namespace bank {
 
 namespace {
@@ -95,7 +97,49 @@ std::optional<QuestionTotals> chapterTotals(Database& db, const QString& chapter
 bool hasQuestionCounts(Database& db) { return kept(db) != Kept::Nothing; }
 
 namespace {
-bool hasCountIndexes(Database& db) { return holdsAll(present(db, schema::kCountIndexes), schema::kCountIndexes); }
+
+// The indexes' statements by name, each as the bank stores its definition
+// (SQLite keeps "CREATE INDEX" and the text from the name on).
+QHash<QString, QString> indexDefinitions()
+{
+    QHash<QString, QString> out;
+    const QString ifNew = QStringLiteral("CREATE INDEX IF NOT EXISTS ");
+    for (const QString& sql : schema::indexStatements()) {
+        const qsizetype from = sql.indexOf(QLatin1Char('"')) + 1;
+        out.insert(sql.mid(from, sql.indexOf(QLatin1Char('"'), from) - from),
+                   sql.startsWith(ifNew) ? QStringLiteral("CREATE INDEX ") + sql.mid(ifNew.size()) : sql);
+    }
+    return out;
+}
+
+// The indexes of ours the bank holds in another form than the program
+// makes them (an earlier one): a query written for the present form would
+// pass them by and read the whole table. Nothing when the schema cannot be read.
+QStringList otherForms(Database& db)
+{
+    const QHash<QString, QString> wanted = indexDefinitions();
+    QStringList marks;
+    QVariantList params;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        marks << QStringLiteral("?");
+        params << it.key();
+    }
+    RecordSetPtr rs = db.SQLSelect(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name IN (") +
+                                       marks.join(QStringLiteral(", ")) + ')',
+                                   params);
+    QStringList out;
+    if (rs)
+        for (rs->MoveFirst(); !rs->eof(); rs->MoveNext())
+            if (rs->field(QStringLiteral("sql")) != wanted.value(rs->field(QStringLiteral("name"))))
+                out << rs->field(QStringLiteral("name"));
+    return out;
+}
+
+bool hasCountIndexes(Database& db)
+{
+    return holdsAll(present(db, schema::kCountIndexes), schema::kCountIndexes) && otherForms(db).isEmpty();
+}
+
 }  // namespace
 
 bool ensureQuestionCounts(Database& db)
@@ -107,9 +151,12 @@ bool ensureQuestionCounts(Database& db)
     // error state: a bank that cannot be written now is counted from its rows
     // (one that keeps its counts but lacks an index or the totals still uses them).
     if (!db.tryExecute(QStringLiteral("BEGIN IMMEDIATE"))) return counted;
-    const QStringList statements = !counted                ? schema::statements()
-                                   : before == Kept::Counts ? schema::totalsStatements() + schema::indexStatements()
-                                                            : schema::indexStatements();
+    QStringList statements;
+    // An index of an earlier form is made again.
+    for (const QString& name : otherForms(db)) statements << QStringLiteral("DROP INDEX \"%1\"").arg(name);
+    statements += !counted                  ? schema::statements()
+                  : before == Kept::Counts ? schema::totalsStatements() + schema::indexStatements()
+                                           : schema::indexStatements();
     for (const QString& sql : statements)
         if (!db.tryExecute(sql)) {
             db.tryExecute(QStringLiteral("ROLLBACK"));
