@@ -185,6 +185,8 @@ class PopupMenu : public QComboBox {
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
     void addRow(const QString& t) { addItem(t); }
+    // Many rows at once: the list takes them in one insertion.
+    void addRows(const QStringList& rows) { addItems(rows); }
     void deleteAllRows() { clear(); }
     int listIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }

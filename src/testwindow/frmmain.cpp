@@ -186,8 +186,12 @@ void Opening::fillChapterPopup()
 {
     auto* popup = w_.c<PopupMenu>("cmb1");
     if (!popup) return;
-    if (const auto chapters = bank::Chapters(*w_.QVR5).list())
-        for (const bank::Chapter& chapter : *chapters) popup->addRow(chapter.name);
+    if (const auto chapters = bank::Chapters(*w_.QVR5).list()) {
+        QStringList names;
+        names.reserve(chapters->size());
+        for (const bank::Chapter& chapter : *chapters) names << chapter.name;
+        popup->addRows(names);
+    }
 }
 
 // The session's start in the status bar: the long date and the time.
