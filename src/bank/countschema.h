@@ -133,12 +133,6 @@ inline QString caseBlindStatement(const QString& columns, const QString& table, 
         .arg(columns, table, column, oddName(column), firstLetter(column));
 }
 
-// The indexes that go with the counts, by name.
-inline const QStringList kCountIndexes = {QStringLiteral("QuestionsWrong"),    QStringLiteral("QuestionsWrongRows"),
-                                          QStringLiteral("MarkCounted"),       QStringLiteral("QuestionsCall"),
-                                          QStringLiteral("QuestionCountsNoCase"), QStringLiteral("QuestionCountsOddNames"),
-                                          QStringLiteral("ChaptersNoCase"),    QStringLiteral("ChaptersOddNames")};
-
 // The indexes alone (a bank that keeps its counts but lacks one of them gets it without a recount).
 inline QStringList indexStatements()
 {

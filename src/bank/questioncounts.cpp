@@ -112,10 +112,15 @@ QHash<QString, QString> indexDefinitions()
     return out;
 }
 
-// The indexes of ours the bank holds in another form than the program
-// makes them (an earlier one): a query written for the present form would
-// pass them by and read the whole table. Nothing when the schema cannot be read.
-QStringList otherForms(Database& db)
+// Our indexes as the bank holds them: whether one is missing (or the schema
+// cannot be read), and which it holds in another form than the program
+// makes them (an earlier one), which a query written for the present form
+// would pass by, reading the whole table.
+struct IndexCheck {
+    bool missing = true;
+    QStringList otherForms;
+};
+IndexCheck checkIndexes(Database& db)
 {
     const QHash<QString, QString> wanted = indexDefinitions();
     QStringList marks;
@@ -127,17 +132,13 @@ QStringList otherForms(Database& db)
     RecordSetPtr rs = db.SQLSelect(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name IN (") +
                                        marks.join(QStringLiteral(", ")) + ')',
                                    params);
-    QStringList out;
-    if (rs)
-        for (rs->MoveFirst(); !rs->eof(); rs->MoveNext())
-            if (rs->field(QStringLiteral("sql")) != wanted.value(rs->field(QStringLiteral("name"))))
-                out << rs->field(QStringLiteral("name"));
+    IndexCheck out;
+    if (!rs) return out;
+    for (rs->MoveFirst(); !rs->eof(); rs->MoveNext())
+        if (rs->field(QStringLiteral("sql")) != wanted.value(rs->field(QStringLiteral("name"))))
+            out.otherForms << rs->field(QStringLiteral("name"));
+    out.missing = rs->RecordCount() < wanted.size();
     return out;
-}
-
-bool hasCountIndexes(Database& db)
-{
-    return holdsAll(present(db, schema::kCountIndexes), schema::kCountIndexes) && otherForms(db).isEmpty();
 }
 
 }  // namespace
@@ -146,14 +147,15 @@ bool ensureQuestionCounts(Database& db)
 {
     const Kept before = kept(db);
     const bool counted = before != Kept::Nothing;
-    if (before == Kept::Totals && hasCountIndexes(db)) return true;
+    const IndexCheck indexes = checkIndexes(db);
+    if (before == Kept::Totals && !indexes.missing && indexes.otherForms.isEmpty()) return true;
     // Without waiting for a lock and without touching the connection's
     // error state: a bank that cannot be written now is counted from its rows
     // (one that keeps its counts but lacks an index or the totals still uses them).
     if (!db.tryExecute(QStringLiteral("BEGIN IMMEDIATE"))) return counted;
     QStringList statements;
     // An index of an earlier form is made again.
-    for (const QString& name : otherForms(db)) statements << QStringLiteral("DROP INDEX \"%1\"").arg(name);
+    for (const QString& name : indexes.otherForms) statements << QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(name);
     statements += !counted                  ? schema::statements()
                   : before == Kept::Counts ? schema::totalsStatements() + schema::indexStatements()
                                            : schema::indexStatements();

@@ -254,6 +254,17 @@ void RecordSet::takeColumns(sqlite3_stmt* st, int columns)
     idCol_ = index_.value("id", -1);
 }
 
+qint64 RecordSet::storeRow(sqlite3_stmt* st, int columns)
+{
+    QVarLengthArray<const char*, 32> texts(columns);
+    QVarLengthArray<int, 32> sizes(columns);
+    for (int i = 0; i < columns; ++i) {
+        texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        sizes[i] = sqlite3_column_bytes(st, i);
+    }
+    return store(texts.constData(), sizes.constData());
+}
+
 qint64 RecordSet::place(int pos) const
 {
     // Only Database makes a record set, never a const one: reading its rows
@@ -301,20 +312,12 @@ void RecordSet::readStretch(int pos)
                                      : QString::fromUtf8(sqlite3_errmsg(db->db_));
         return;
     }
-    QVarLengthArray<const char*, 32> texts(n);
-    QVarLengthArray<int, 32> sizes(n);
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(st.get(), n);
         qint64 stored = kUnread;
         for (int p : wanted) {
             if (keys_.at(p) != rowid || rows_.at(p) != kUnread) continue;
-            if (stored == kUnread) {
-                for (int i = 0; i < n; ++i) {
-                    texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
-                    sizes[i] = sqlite3_column_bytes(st.get(), i);
-                }
-                stored = store(texts.constData(), sizes.constData());
-            }
+            if (stored == kUnread) stored = storeRow(st.get(), n);
             rows_[p] = stored;
         }
     }
@@ -329,8 +332,9 @@ void RecordSet::readStretch(int pos)
     for (int p : wanted)
         if (rows_.at(p) == kUnread) {
             if (gone == kUnread) {
-                std::fill(texts.begin(), texts.end(), nullptr);
-                gone = store(texts.constData(), sizes.constData());
+                const QVarLengthArray<const char*, 32> nulls(n, nullptr);
+                const QVarLengthArray<int, 32> sizes(n, 0);
+                gone = store(nulls.constData(), sizes.constData());
             }
             rows_[p] = gone;
         }
@@ -769,15 +773,7 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
     const int n = sqlite3_column_count(st.get());
     rs->takeColumns(st.get(), n);
     int rc;
-    QVarLengthArray<const char*, 32> texts(n);
-    QVarLengthArray<int, 32> sizes(n);
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        for (int i = 0; i < n; ++i) {
-            texts[i] = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
-            sizes[i] = sqlite3_column_bytes(st.get(), i);
-        }
-        rs->rows_.append(rs->store(texts.constData(), sizes.constData()));
-    }
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) rs->rows_.append(rs->storeRow(st.get(), n));
     if (rc != SQLITE_DONE) {
         failFromStore();
         return nullptr;

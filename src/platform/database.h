@@ -87,6 +87,7 @@ private:
     void readStretch(int pos);
     void takeColumns(sqlite3_stmt* st, int columns);  // the first `columns` of the statement's
     qint64 store(const char* const* texts, const int* sizes);  // null text: NULL; returns the place
+    qint64 storeRow(sqlite3_stmt* st, int columns);  // the statement's current row, its first `columns`
     qint64 storeStrings(const QStringList& row);
     QString cell(qint64 place, int column) const;
     QByteArray cellBytes(qint64 place, int column) const;
