@@ -1,5 +1,5 @@
 // The Questions table: the question sets the windows study (record sets;
-// a chapter's and the bank's rows read as they are reached), the counts, the answer's write-back and the clearing of
+// a chapter's, the bank's and a memory's rows read as they are reached), the counts, the answer's write-back and the clearing of
 // the memories. Every value is bound; the conditions are fixed texts.
 #pragma once
 
@@ -51,7 +51,8 @@ public:
     // The memories and levels a set can be drawn from.
     enum class Filter { Everything, Wrong, Elephant, Unanswered, Level1, Level2 };
     enum class Order { Stored, Random };
-    // The questions of `scope` meeting `filter`.
+    // The questions of `scope` meeting `filter`, in table order or shuffled;
+    // read as they are reached, as a chapter's.
     RecordSetPtr members(Filter filter, const Scope& scope, Order order = Order::Stored);
     // Up to `count` questions of `scope` drawn at random.
     RecordSetPtr random(const Scope& scope, int count);
