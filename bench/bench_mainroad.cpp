@@ -408,7 +408,7 @@ void stepStartUp(const Bank& b, const Options& o)
 
 void stepLoad(const Bank& b, const Options& o, bool all)
 {
-    Samples s, shownAgain;
+    Samples s, shownAgain, everyRow;
     use(b);
     startUp();
     for (int r = 0; r < o.reps; ++r) {
@@ -445,10 +445,25 @@ void stepLoad(const Bank& b, const Options& o, bool all)
                 std::fprintf(stderr, "  load: the floor's set is wrong\n");
         }
         s.floor.push_back(w.ms());
+
+        // The other floor of Load All: every row of the bank selected once,
+        // every field kept (as the set was read before it read as reached).
+        if (all) {
+            w.start();
+            {
+                auto db = connection(b.file());
+                RecordSetPtr set = db->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+                if (!set || set->RecordCount() != expected) std::fprintf(stderr, "  load: the full select is wrong\n");
+            }
+            everyRow.floor.push_back(w.ms());
+        }
     }
     testing::closeAllWindows();
+    everyRow.wall = s.wall;
+    everyRow.cpu = s.cpu;
     s.reportAs(all ? "2 Load All Chapters to the first question" : "2 Load Chapter (1,000) to the first question",
                b.label, all ? Floor13 : Floor15 | SameOnEveryBank);
+    if (all) everyRow.reportAs("2 Load All, floor: every row selected once", b.label, Floor13);
     if (all) shownAgain.reportAs("2 the main window hidden and shown again", b.label, NoGoal);
 }
 
