@@ -190,9 +190,9 @@ std::unique_ptr<Database> contentsConnection(const QString& file)
 
 // ---------------------------------------------------------------- the table
 
-// The goals a step can have: within 1.5 or 2 times its floor, and the same
-// processor time on every bank as on the first (within a quarter).
-enum Goal { NoGoal = 0, Floor15 = 1, Floor2 = 2, SameOnEveryBank = 4, Within50 = 8, Within100 = 16 };
+// The goals a step can have: within 1.3, 1.5 or 2 times its floor, and the
+// same processor time on every bank as on the first (within a quarter).
+enum Goal { NoGoal = 0, Floor15 = 1, Floor2 = 2, SameOnEveryBank = 4, Within50 = 8, Within100 = 16, Floor13 = 32 };
 
 struct Row {
     QString step;
@@ -408,7 +408,7 @@ void stepStartUp(const Bank& b, const Options& o)
 
 void stepLoad(const Bank& b, const Options& o, bool all)
 {
-    Samples s;
+    Samples s, shownAgain, everyRow;
     use(b);
     startUp();
     for (int r = 0; r < o.reps; ++r) {
@@ -423,6 +423,16 @@ void stepLoad(const Bank& b, const Options& o, bool all)
         if (!m || m->text("txtCount") != QString::number(expected) || m->text("txtQuestion").isEmpty())
             std::fprintf(stderr, "  load: the main window shows %s questions, not %d\n",
                          m ? qPrintable(m->text("txtCount")) : "no", expected);
+        // The window's own part of a load, beside it: the same window hidden
+        // and shown again, nothing made and nothing read.
+        if (m && all) {
+            m->hide();
+            letItShow();
+            w.start();
+            m->show();
+            letItShow();
+            shownAgain.program(w);
+        }
         backToContents();
 
         // Floor: a connection keyed with the key already derived, the set's
@@ -435,10 +445,26 @@ void stepLoad(const Bank& b, const Options& o, bool all)
                 std::fprintf(stderr, "  load: the floor's set is wrong\n");
         }
         s.floor.push_back(w.ms());
+
+        // The other floor of Load All: every row of the bank selected once,
+        // every field kept (as the set was read before it read as reached).
+        if (all) {
+            w.start();
+            {
+                auto db = connection(b.file());
+                RecordSetPtr set = db->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+                if (!set || set->RecordCount() != expected) std::fprintf(stderr, "  load: the full select is wrong\n");
+            }
+            everyRow.floor.push_back(w.ms());
+        }
     }
     testing::closeAllWindows();
+    everyRow.wall = s.wall;
+    everyRow.cpu = s.cpu;
     s.reportAs(all ? "2 Load All Chapters to the first question" : "2 Load Chapter (1,000) to the first question",
-               b.label, all ? Floor15 : Floor15 | SameOnEveryBank);
+               b.label, all ? Floor13 : Floor15 | SameOnEveryBank);
+    if (all) everyRow.reportAs("2 Load All, floor: every row selected once", b.label, Floor13);
+    if (all) shownAgain.reportAs("2 the main window hidden and shown again", b.label, NoGoal);
 }
 
 // A chapter of 1,000 found by its name as the main window finds it
@@ -844,15 +870,16 @@ int main(int argc, char** argv)
     }
     if (o.runs('3') || o.runs('4')) stepNextAndAnswer(banks, o);
 
-    // Goals: loads within 1.5 times their floor, statistics within 2 times;
+    // Goals: Load All within 1.3 times its floor, Load Chapter within 1.5
+    // times, statistics within 2 times;
     // the steps that must not grow with the bank take the same processor
     // time as on the first bank (within a quarter, or a twentieth of a
     // millisecond).
     const QString first = banks.front()->label;
     for (Row& r : g_rows) {
         QStringList found;
-        if (r.goals & (Floor15 | Floor2)) {
-            const double limit = r.goals & Floor15 ? 1.5 : 2.0;
+        if (r.goals & (Floor13 | Floor15 | Floor2)) {
+            const double limit = r.goals & Floor13 ? 1.3 : r.goals & Floor15 ? 1.5 : 2.0;
             r.met = r.met && r.app <= limit * r.floor;
             found << QString("<= %1x floor").arg(limit);
         }

@@ -973,6 +973,31 @@ private slots:
                                                         "Do you really want to delete this video? "}));
     }
 
+    // Looking into a chosen video waits for the media stack; the main window
+    // closed meanwhile (from the window system: no user input waits for that)
+    // closes the attachment window with it, and the video is not attached.
+    void closingWhileAVideoIsLookedIntoAttachesNothing()
+    {
+        QTemporaryDir elsewhere;
+        const QString movie = elsewhere.filePath("clip.avi");
+        QVERIFY(writeFile(movie, tinyVideo()));
+        openUnlocked("Alpha");
+        w_->push("cmdImage");
+        QPointer<frmImage> im = frmImage::existing();
+        Ui::recorder().files = {movie};
+        bool closedWhileWaiting = false;
+        QTimer::singleShot(0, w_, [this, &closedWhileWaiting] {
+            closedWhileWaiting = true;
+            w_->close();
+        });
+        im->push("cmdLoadVideo");
+        QVERIFY(closedWhileWaiting);
+        testing::settle();
+        QVERIFY(!im && !frmImage::exists());
+        QCOMPARE(cell("Video", 1), QString());
+        QVERIFY(messages().isEmpty());
+    }
+
     // What a chosen file holds decides, wherever it was chosen: a refusal
     // says why, copies nothing and stores nothing.
     void attachmentRefusalsSayWhy_data()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 using Attachment = editing::QuestionEditor::Attachment;
 
@@ -137,8 +138,13 @@ bool frmImage::bringIntoFolder(const QString& chosen, bool picture, QString& nam
 {
     const QFileInfo source(chosen);
     name = source.fileName().trimmed();
-    // What the file holds decides, wherever it was chosen.
+    // What the file holds decides, wherever it was chosen. Looking into a
+    // video waits for the media stack, and the window may be closed
+    // meanwhile (it closes with the main window, which the window system can
+    // close while user input waits): then nothing is brought in.
+    const QPointer<frmImage> self(this);
     const QString refused = refusal(chosen, picture, c("Canvas1") ? c("Canvas1")->size() : QSize());
+    if (!self || isClosing()) return false;
     if (!refused.isEmpty()) {
         Ui::message(refused);
         return false;

@@ -39,7 +39,9 @@ private:
     void remove(bool picture);
     // The chosen file inside its folder under a bare name: `name` receives
     // it. False (after telling why) when it is not a picture or video, or a
-    // different file of that name is there already.
+    // different file of that name is there already; false without a word
+    // when the window was closed while the file was looked into (the window
+    // may be gone: its caller touches nothing of it then).
     bool bringIntoFolder(const QString& chosen, bool picture, QString& name);
     void showPicture(const QString& name);
     void showVideo(const QString& name);
