@@ -495,9 +495,12 @@ private:
         static const QStringList texts = typedTexts();
         const QString text = texts.at(pick(texts.size()));
         log(QStringLiteral("%1: type \"%2\" into %3").arg(describe(top), text.left(40), describe(top->focusWidget())));
+        // A key may close the window (or run steps inside a wait that do): the rest is not typed then.
+        const QPointer<QWidget> target(top);
         for (const QChar ch : text) {
+            if (!target) return;
             const int code = ch.isLetterOrNumber() && ch.unicode() < 128 ? ch.toUpper().unicode() : ch.unicode();
-            key(top, code, Qt::NoModifier, QString(ch));
+            key(target, code, Qt::NoModifier, QString(ch));
         }
     }
 
