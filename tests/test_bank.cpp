@@ -622,6 +622,44 @@ private slots:
         }
     }
 
+    // A draw at random, from the bank, a chapter or several, takes up to its
+    // count of the scope's questions, each once, and reads them as it reaches
+    // them: what another connection writes after the draw shows.
+    void randomDrawsReadTheirRowsAsReached_data()
+    {
+        QTest::addColumn<QStringList>("chapters");  // empty: the whole bank
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("drawn");
+        QTest::addRow("whole bank") << QStringList() << 150 << 150;
+        QTest::addRow("a chapter") << QStringList{"c200"} << 150 << 150;
+        QTest::addRow("a chapter, more than it holds") << QStringList{"C200"} << 500 << 200;
+        QTest::addRow("two chapters") << QStringList{"c200", "OTHER"} << 300 << 300;
+    }
+    void randomDrawsReadTheirRowsAsReached()
+    {
+        QFETCH(QStringList, chapters);
+        QFETCH(int, count);
+        QFETCH(int, drawn);
+        const bankmaker::Bank data = interleavedBank({200});
+        TestBank tb(&data);
+        auto db = tb.open();
+        Questions q(*db);
+        RecordSetPtr set = chapters.isEmpty()        ? q.random(Scope::bank(), count)
+                           : chapters.size() == 1 ? q.random(Scope::ofChapter(chapters.first()), count)
+                                                  : q.random(chapters, count);
+        QVERIFY(set);
+        QCOMPARE(set->RecordCount(), drawn);
+        QVERIFY(tb.open()->SQLExecute("update Questions set Question = 'changed meanwhile: ' || Chapter"));
+        QSet<QString> ids;
+        for (set->MoveFirst(); !set->eof(); set->MoveNext()) {
+            ids << set->field("ID");
+            const QString chapter = set->field("Chapter");
+            QVERIFY(chapters.isEmpty() || chapters.contains(chapter, Qt::CaseInsensitive));
+            QCOMPARE(set->field("Question"), "changed meanwhile: " + chapter);
+        }
+        QCOMPARE(ids.size(), drawn);
+    }
+
     // A row another connection deleted is not written, and says so.
     void anEditNeedsItsRow()
     {

@@ -95,22 +95,30 @@ RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
                                                        : Database::RowIdOrder::Ascending);
 }
 
+// A draw takes rowids only (the whole bank's from its smallest index, a
+// chapter's from the chapter index) and reads the drawn rows as they are
+// reached, not every row of the scope.
 RecordSetPtr Questions::random(const Scope& scope, int count)
 {
-    if (scope.wholeBank) return select(QStringLiteral("select * from Questions order by random() limit ?"), {count});
-    return select(QStringLiteral("select * from Questions WHERE ") + chapterMatch(db_) +
-                      QStringLiteral(" order by random() limit ?"),
-                  {scope.chapter, count});
+    if (scope.wholeBank) return drawn(QString(), {}, count);
+    return drawn(chapterMatch(db_), {scope.chapter}, count);
 }
 
 RecordSetPtr Questions::random(const QStringList& chapters, int count)
 {
     QVariantList params;
     for (const QString& name : chapters) params << name;
+    return drawn(chaptersMatch(db_, int(chapters.size())), params, count);
+}
+
+RecordSetPtr Questions::drawn(const QString& condition, QVariantList params, int count)
+{
     params << count;
-    return select(QStringLiteral("select * from Questions WHERE ") + chaptersMatch(db_, int(chapters.size())) +
-                      QStringLiteral(" order by random() limit ?"),
-                  params);
+    return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
+                                QStringLiteral("SELECT rowid FROM Questions") +
+                                    (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
+                                    QStringLiteral(" ORDER BY random() LIMIT ?"),
+                                params);
 }
 
 RecordSetPtr Questions::search(const QString& text)

@@ -54,7 +54,8 @@ public:
     // The questions of `scope` meeting `filter`, in table order or shuffled;
     // read as they are reached, as a chapter's.
     RecordSetPtr members(Filter filter, const Scope& scope, Order order = Order::Stored);
-    // Up to `count` questions of `scope` drawn at random.
+    // Up to `count` questions of `scope` drawn at random; read as they are
+    // reached, as a chapter's.
     RecordSetPtr random(const Scope& scope, int count);
     // Up to `count` questions drawn at random from the chapters named (each
     // matched ignoring case); nothing when no chapter is named.
@@ -117,6 +118,8 @@ public:
 
 private:
     RecordSetPtr select(const QString& sql, const QVariantList& params = {});
+    // Up to `count` rows meeting `condition` (none: every row) drawn at random, read as reached.
+    RecordSetPtr drawn(const QString& condition, QVariantList params, int count);
     // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
     // table order where it differs; inside the caller's transaction.
     bool number(const QString& column, const Scope& scope);
