@@ -585,8 +585,10 @@ private slots:
         for (const char* marks :
              {"update Questions set X = 'X' where ID % 3 = 0", "update Questions set X = 'x' where ID % 7 = 0",
               "update Questions set X = x'58' where ID % 11 = 0", "update Questions set X = 'X ' where ID % 13 = 0",
-              "update Questions set Elephant = 'x' where ID % 2 = 0", "update Questions set Remember = 'r' where ID % 5 = 0",
-              "update Questions set Remember = 'X' where ID % 5 = 1", "update Questions set FF = '1' where ID % 4 <> 0"})
+              "update Questions set Elephant = 'x' where ID % 2 = 0", "update Questions set Elephant = x'58' where ID % 9 = 0",
+              "update Questions set Elephant = 'X ' where ID % 17 = 0", "update Questions set Remember = 'r' where ID % 5 = 0",
+              "update Questions set Remember = 'X' where ID % 5 = 1", "update Questions set Remember = x'72' where ID % 7 = 3",
+              "update Questions set Remember = 'R ' where ID % 19 = 0", "update Questions set FF = '1' where ID % 4 <> 0"})
             QVERIFY(db->SQLExecute(marks));
         const bool all = isAllChapters(key);
         RecordSetPtr whole = db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + condition +

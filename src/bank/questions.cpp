@@ -15,15 +15,15 @@ namespace {
 const QString kQnum = QStringLiteral("QNUM");
 const QString kCall = QStringLiteral("Call");
 
-// The wrong mark by its stored values (the rows UPPER(X) = 'X' finds), so
-// that the indexes on it serve the select.
+// The memories' marks by their stored values (the rows UPPER(column) = the
+// letter finds), so that their indexes serve the select.
 QString condition(Questions::Filter f)
 {
     switch (f) {
     case Questions::Filter::Everything: return QString();
     case Questions::Filter::Wrong: return schema::kWrongMarks;
-    case Questions::Filter::Elephant: return QStringLiteral("UPPER(Elephant) = 'X'");
-    case Questions::Filter::Unanswered: return QStringLiteral("UPPER(Remember) = 'R'");
+    case Questions::Filter::Elephant: return schema::kElephantMarks;
+    case Questions::Filter::Unanswered: return schema::kUnansweredMarks;
     case Questions::Filter::Level1: return QStringLiteral("UPPER(FF) = '1'");
     case Questions::Filter::Level2: return QStringLiteral("UPPER(FF) = '2'");
     }
@@ -75,8 +75,8 @@ RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(ke
 
 Scope Scope::of(const QString& key) { return isAllChapters(key) ? bank() : ofChapter(key); }
 
-// A memory's or level's rowids only (the wrong mark's through its indexes, a
-// chapter's through the chapter index), in table order or shuffled; its rows
+// A memory's or level's rowids only (a memory's through the index on its
+// mark, a chapter's through the chapter index), in table order or shuffled; its rows
 // are read as they are reached, as a chapter's are.
 RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
 {
