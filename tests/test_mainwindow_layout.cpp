@@ -607,6 +607,41 @@ private slots:
         QVERIFY(n.lastMenu);
     }
 
+    // The question's position in a bank of a million reads whole in its
+    // narrow label: the ink stays clear of both ends, where a number cut off
+    // would touch them. A short number keeps the label's own font.
+    void positionNumbersFitTheirLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        for (const char* name : {"txtSet", "lblB"})
+            for (const char* number : {"7", "100000", "1000000"}) QTest::newRow(qPrintable(QString(name) + " " + number)) << name << number;
+    }
+    void positionNumbersFitTheirLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        auto* label = w_->c<QLabel>(name);
+        const QString before = label->text();
+        w_->setText(name, number);
+        const QImage image = label->grab().toImage();
+        w_->setText(name, before);
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.lightness() - ink.lightness()) < 64) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        QVERIFY2(right >= left, "no text drawn");
+        QVERIFY2(left > 0 && right < image.width() - 1,
+                 qPrintable(QString("ink from %1 to %2 of %3").arg(left).arg(right).arg(image.width())));
+        if (number.size() == 1) QVERIFY(QFontMetrics(label->font()).horizontalAdvance(number) < label->contentsRect().width());
+    }
+
     void theSingleWindowBuildsTheSameLayout()
     {
         frmMain* m = frmMain::instance();

@@ -59,6 +59,20 @@ QString Label::withLineBreaks(const QString& text)
 
 void Label::paintEvent(QPaintEvent* e)
 {
+    if (fits_ && !wordWrap() && !text().contains('\r')) {
+        const QRect area = contentsRect();
+        const int wide = QFontMetrics(font()).horizontalAdvance(text());
+        if (wide > area.width() && area.width() > 0) {
+            QFont smaller = font();
+            const qreal scale = qreal(area.width()) / wide;
+            if (smaller.pixelSize() > 0) smaller.setPixelSize(qMax(1, int(smaller.pixelSize() * scale)));
+            else smaller.setPointSizeF(qMax(1.0, smaller.pointSizeF() * scale));
+            QPainter p(this);
+            p.setFont(smaller);
+            style()->drawItemText(&p, area, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+            return;
+        }
+    }
     if (!text().contains('\r')) {
         QLabel::paintEvent(e);
         return;

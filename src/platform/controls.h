@@ -65,6 +65,13 @@ public:
     using QLabel::QLabel;
     void setTextColor(const QColor& c);
     QColor textColor() const { return colour_; }
+    // A line wider than the label is drawn in a font made smaller to fit
+    // it, instead of cut at both ends (the position numbers of a large bank).
+    void setFitsWidth(bool on)
+    {
+        fits_ = on;
+        update();
+    }
     // `text` with its carriage returns turned into line feeds.
     static QString withLineBreaks(const QString& text);
 
@@ -73,6 +80,7 @@ protected:
 
 private:
     QColor colour_ = Qt::black;
+    bool fits_ = false;
 };
 
 // A canvas or image well: draws its backdrop picture at its top-left corner,

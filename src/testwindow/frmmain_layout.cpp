@@ -67,8 +67,8 @@ void frmMain::Layout()
     add("lblX", Kind::Label, "GroupBox8", 1084, 732, 24, 16, "", "bold|centred|tab=0");
     add("GroupBox7", Kind::GroupBox, "GroupBox1", 1110, 727, 75, 24, "", "tab=19");
     add("lblState", Kind::Label, "GroupBox7", 1120, 732, 65, 16, "Locked", "bold|centred|multiline|tab=0");
-    add("txtSet", Kind::Label, "GroupBox1", 1233, 730, 33, 16, "txtSet", "centred|tab=20");
-    add("lblB", Kind::Label, "GroupBox1", 1189, 732, 33, 16, "B", "bold|centred|tab=21");
+    add("txtSet", Kind::Label, "GroupBox1", 1233, 730, 33, 16, "txtSet", "centred|fit|tab=20");
+    add("lblB", Kind::Label, "GroupBox1", 1189, 732, 33, 16, "B", "bold|centred|fit|tab=21");
     add("txtN", Kind::TextField, "", 1075, 288, 76, 22, "", "hidden|tab=64");
     add("cmdFindFast", Kind::PushButton, "", 1139, 324, 111, 15, "Find Fast", "hidden|tab=0");
     add("txtSkin", Kind::TextField, "", 1166, 313, 103, 19, "", "hidden|tab=0");
