@@ -567,6 +567,121 @@ private slots:
         QCOMPARE(tb.value("select count(*) from Questions"), QString("199"));
     }
 
+    // A memory's or level's set, of a chapter or the whole bank, holds the
+    // rows its filter finds as UPPER finds them (the wrong mark in either case,
+    // as text or bytes), in table order or shuffled, and reads them as it
+    // reaches them: a row another connection changes after the set was found
+    // shows as the bank now holds it, in a later stretch too.
+    void memorySetsReadTheirRowsAsReached_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("random");
+        const struct {
+            const char* name;
+            Questions::Filter filter;
+            const char* condition;
+        } filters[] = {{"wrong", Questions::Filter::Wrong, "UPPER(X) = 'X'"},
+                       {"elephant", Questions::Filter::Elephant, "UPPER(Elephant) = 'X'"},
+                       {"unanswered", Questions::Filter::Unanswered, "UPPER(Remember) = 'R'"},
+                       {"level 1", Questions::Filter::Level1, "UPPER(FF) = '1'"},
+                       {"everything", Questions::Filter::Everything, "1"}};
+        for (const auto& f : filters)
+            for (const char* key : {"All", "c200"})
+                for (bool random : {false, true})
+                    QTest::addRow("%s, %s, %s", f.name, key, random ? "random" : "stored")
+                        << int(f.filter) << QString(f.condition) << QString(key) << random;
+    }
+    void memorySetsReadTheirRowsAsReached()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, condition);
+        QFETCH(QString, key);
+        QFETCH(bool, random);
+        const bankmaker::Bank data = interleavedBank({200});
+        TestBank tb(&data);
+        auto db = tb.open();
+        for (const char* marks :
+             {"update Questions set X = 'X' where ID % 3 = 0", "update Questions set X = 'x' where ID % 7 = 0",
+              "update Questions set X = x'58' where ID % 11 = 0", "update Questions set X = 'X ' where ID % 13 = 0",
+              "update Questions set Elephant = 'x' where ID % 2 = 0", "update Questions set Elephant = x'58' where ID % 9 = 0",
+              "update Questions set Elephant = 'X ' where ID % 17 = 0", "update Questions set Remember = 'r' where ID % 5 = 0",
+              "update Questions set Remember = 'X' where ID % 5 = 1", "update Questions set Remember = x'72' where ID % 7 = 3",
+              "update Questions set Remember = 'R ' where ID % 19 = 0", "update Questions set FF = '1' where ID % 4 <> 0"})
+            QVERIFY(db->SQLExecute(marks));
+        const bool all = isAllChapters(key);
+        RecordSetPtr whole = db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + condition +
+                                               (all ? QString() : QStringLiteral(" AND UPPER(Chapter) = UPPER(?)")) +
+                                               QStringLiteral(" ORDER BY rowid"),
+                                           all ? QVariantList() : QVariantList{key});
+        RecordSetPtr set = Questions(*db).members(Questions::Filter(filter), Scope::of(key),
+                                                  random ? Questions::Order::Random : Questions::Order::Stored);
+        QVERIFY(set && whole);
+        QVERIFY(whole->RecordCount() > 70);
+        QCOMPARE(set->RecordCount(), whole->RecordCount());
+        if (random) {
+            QStringList shuffled, stored;
+            for (set->MoveFirst(); !set->eof(); set->MoveNext()) shuffled << set->field("ID");
+            for (whole->MoveFirst(); !whole->eof(); whole->MoveNext()) stored << whole->field("ID");
+            std::sort(shuffled.begin(), shuffled.end());
+            std::sort(stored.begin(), stored.end());
+            QCOMPARE(shuffled, stored);
+            return;
+        }
+        whole->moveTo(70);
+        const QString changed = whole->field("ID");
+        QVERIFY(tb.open()->SQLExecute("update Questions set Question = 'changed meanwhile' where ID = ?", {changed}));
+        for (int i = 0; i < whole->RecordCount(); ++i) {
+            set->moveTo(i);
+            whole->moveTo(i);
+            if (i == 70) {
+                QCOMPARE(set->field("ID"), changed);
+                QCOMPARE(set->field("Question"), QString("changed meanwhile"));
+            } else {
+                compareHere(*set, *whole);
+            }
+        }
+    }
+
+    // A draw at random, from the bank, a chapter or several, takes up to its
+    // count of the scope's questions, each once, and reads them as it reaches
+    // them: what another connection writes after the draw shows.
+    void randomDrawsReadTheirRowsAsReached_data()
+    {
+        QTest::addColumn<QStringList>("chapters");  // empty: the whole bank
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("drawn");
+        QTest::addRow("whole bank") << QStringList() << 150 << 150;
+        QTest::addRow("a chapter") << QStringList{"c200"} << 150 << 150;
+        QTest::addRow("a chapter, more than it holds") << QStringList{"C200"} << 500 << 200;
+        QTest::addRow("two chapters") << QStringList{"c200", "OTHER"} << 300 << 300;
+    }
+    void randomDrawsReadTheirRowsAsReached()
+    {
+        QFETCH(QStringList, chapters);
+        QFETCH(int, count);
+        QFETCH(int, drawn);
+        const bankmaker::Bank data = interleavedBank({200});
+        TestBank tb(&data);
+        auto db = tb.open();
+        Questions q(*db);
+        RecordSetPtr set = chapters.isEmpty()        ? q.random(Scope::bank(), count)
+                           : chapters.size() == 1 ? q.random(Scope::ofChapter(chapters.first()), count)
+                                                  : q.random(chapters, count);
+        QVERIFY(set);
+        QCOMPARE(set->RecordCount(), drawn);
+        QVERIFY(tb.open()->SQLExecute("update Questions set Question = 'changed meanwhile: ' || Chapter"));
+        QSet<QString> ids;
+        for (set->MoveFirst(); !set->eof(); set->MoveNext()) {
+            ids << set->field("ID");
+            const QString chapter = set->field("Chapter");
+            QVERIFY(chapters.isEmpty() || chapters.contains(chapter, Qt::CaseInsensitive));
+            QCOMPARE(set->field("Question"), "changed meanwhile: " + chapter);
+        }
+        QCOMPARE(ids.size(), drawn);
+    }
+
     // A row another connection deleted is not written, and says so.
     void anEditNeedsItsRow()
     {

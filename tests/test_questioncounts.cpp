@@ -314,6 +314,16 @@ private slots:
         QVERIFY2(plan(*db, chapterPage).contains("USING INDEX QuestionsWrong ") &&
                      !plan(*db, chapterPage).contains("B-TREE"),
                  qPrintable(plan(*db, chapterPage)));
+        // The elephant memory's and the unanswered questions, of the bank and of a chapter: their rowids from
+        // their index alone.
+        for (const auto& [marks, index] : {std::pair{schema::kElephantMarks, QString("QuestionsElephant")},
+                                           std::pair{schema::kUnansweredMarks, QString("QuestionsUnanswered")}})
+            for (const QString& chapter : {QString(), " AND Chapter IN (" + keptChapterNames(1) + ')'}) {
+                const QString rows = "SELECT rowid FROM Questions WHERE " + marks + chapter;
+                const QString steps = plan(*db, rows, chapter.isEmpty() ? QVariantList() : QVariantList{"A"});
+                QVERIFY2(steps.contains("USING COVERING INDEX " + index) && !steps.contains("SCAN TABLE Questions"),
+                         qPrintable(rows + '\n' + steps));
+            }
         QVERIFY(plan(*db, "UPDATE Mark SET XX = '' WHERE XX IS NOT ''").contains("MarkCounted"));
         QVERIFY(plan(*db, "SELECT CAST(Call AS INTEGER) FROM Questions ORDER BY CAST(Call AS INTEGER) DESC LIMIT 1")
                     .contains("QuestionsCall"));

@@ -86,6 +86,11 @@ inline const QStringList kWrongMarkValues = {QStringLiteral("'X'"), QStringLiter
                                              QStringLiteral("x'78'")};
 // The values of X that mark a question wrong, for a condition the indexes serve.
 inline const QString kWrongMarks = QStringLiteral("X IN (") + kWrongMarkValues.join(QStringLiteral(", ")) + ')';
+// The same for the elephant memory's mark (the same letter in Elephant) and
+// for an unanswered question (R in Remember): the rows UPPER(column) = the
+// letter finds, for a condition their indexes serve.
+inline const QString kElephantMarks = QStringLiteral("Elephant IN ('X', 'x', x'58', x'78')");
+inline const QString kUnansweredMarks = QStringLiteral("Remember IN ('R', 'r', x'52', x'72')");
 
 // True for a name that NOCASE cannot stand for the program's UPPER on: not
 // text, or not printable ASCII to its end (GLOB stops at a NUL, length() too).
@@ -142,6 +147,12 @@ inline QStringList indexStatements()
         // The same questions of the whole bank in table order, a few at a
         // time: only the wrongly answered rows, by their mark (then rowid).
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsWrongRows\" ON \"Questions\" (\"X\") WHERE ") + kWrongMarks,
+        // The questions of the elephant memory and the unanswered ones, of
+        // the whole bank or of a chapter: only those rows, by mark and chapter.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsElephant\" ON \"Questions\" (\"Elephant\", \"Chapter\") WHERE ") +
+            kElephantMarks,
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionsUnanswered\" ON \"Questions\" (\"Remember\", \"Chapter\") WHERE ") +
+            kUnansweredMarks,
         // The session's counted positions, the few rows a new set empties.
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"MarkCounted\" ON \"Mark\" (\"ID\") WHERE XX IS NOT ''"),
         // The largest bank-wide number, which a new question's follows.

@@ -2,6 +2,7 @@
 
 #include "bank/chaptermatch.h"
 #include "bank/columns.h"
+#include "bank/countschema.h"
 #include "bank/questioncounts.h"
 #include "bank/sessionmarks.h"
 #include "bank/transaction.h"
@@ -14,17 +15,19 @@ namespace {
 const QString kQnum = QStringLiteral("QNUM");
 const QString kCall = QStringLiteral("Call");
 
-const char* condition(Questions::Filter f)
+// The memories' marks by their stored values (the rows UPPER(column) = the
+// letter finds), so that their indexes serve the select.
+QString condition(Questions::Filter f)
 {
     switch (f) {
-    case Questions::Filter::Everything: return "";
-    case Questions::Filter::Wrong: return "UPPER(X) = 'X'";
-    case Questions::Filter::Elephant: return "UPPER(Elephant) = 'X'";
-    case Questions::Filter::Unanswered: return "UPPER(Remember) = 'R'";
-    case Questions::Filter::Level1: return "UPPER(FF) = '1'";
-    case Questions::Filter::Level2: return "UPPER(FF) = '2'";
+    case Questions::Filter::Everything: return QString();
+    case Questions::Filter::Wrong: return schema::kWrongMarks;
+    case Questions::Filter::Elephant: return schema::kElephantMarks;
+    case Questions::Filter::Unanswered: return schema::kUnansweredMarks;
+    case Questions::Filter::Level1: return QStringLiteral("UPPER(FF) = '1'");
+    case Questions::Filter::Level2: return QStringLiteral("UPPER(FF) = '2'");
     }
-    return "";
+    return QString();
 }
 
 const char* clearing(Questions::Memory m)
@@ -72,39 +75,50 @@ RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(ke
 
 Scope Scope::of(const QString& key) { return isAllChapters(key) ? bank() : ofChapter(key); }
 
+// A memory's or level's rowids only (a memory's through the index on its
+// mark, a chapter's through the chapter index), in table order or shuffled; its rows
+// are read as they are reached, as a chapter's are.
 RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
 {
-    QString sql = QStringLiteral("SELECT * FROM Questions");
+    QStringList conditions;
     QVariantList params;
-    const QString cond = QString::fromLatin1(condition(filter));
-    if (!cond.isEmpty()) sql += QStringLiteral(" WHERE ") + cond;
+    if (const QString cond = condition(filter); !cond.isEmpty()) conditions << cond;
     if (!scope.wholeBank) {
-        sql += cond.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-        sql += chapterMatch(db_);
+        conditions << chapterMatch(db_);
         params << scope.chapter;
     }
-    // A chapter's rows come through the index by name: in table order only when asked.
-    if (order == Order::Random) sql += QStringLiteral(" order by random()");
-    else if (!scope.wholeBank) sql += QStringLiteral(" ORDER BY rowid");
-    return select(sql, params);
+    QString rowIds = QStringLiteral("SELECT rowid FROM Questions");
+    if (!conditions.isEmpty()) rowIds += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (order == Order::Random) rowIds += QStringLiteral(" ORDER BY random()");
+    return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"), rowIds, params,
+                                order == Order::Random ? Database::RowIdOrder::AsSelected
+                                                       : Database::RowIdOrder::Ascending);
 }
 
+// A draw takes rowids only (the whole bank's from its smallest index, a
+// chapter's from the chapter index) and reads the drawn rows as they are
+// reached, not every row of the scope.
 RecordSetPtr Questions::random(const Scope& scope, int count)
 {
-    if (scope.wholeBank) return select(QStringLiteral("select * from Questions order by random() limit ?"), {count});
-    return select(QStringLiteral("select * from Questions WHERE ") + chapterMatch(db_) +
-                      QStringLiteral(" order by random() limit ?"),
-                  {scope.chapter, count});
+    if (scope.wholeBank) return drawn(QString(), {}, count);
+    return drawn(chapterMatch(db_), {scope.chapter}, count);
 }
 
 RecordSetPtr Questions::random(const QStringList& chapters, int count)
 {
     QVariantList params;
     for (const QString& name : chapters) params << name;
+    return drawn(chaptersMatch(db_, int(chapters.size())), params, count);
+}
+
+RecordSetPtr Questions::drawn(const QString& condition, QVariantList params, int count)
+{
     params << count;
-    return select(QStringLiteral("select * from Questions WHERE ") + chaptersMatch(db_, int(chapters.size())) +
-                      QStringLiteral(" order by random() limit ?"),
-                  params);
+    return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
+                                QStringLiteral("SELECT rowid FROM Questions") +
+                                    (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
+                                    QStringLiteral(" ORDER BY random() LIMIT ?"),
+                                params);
 }
 
 RecordSetPtr Questions::search(const QString& text)

@@ -1,5 +1,5 @@
 // The Questions table: the question sets the windows study (record sets;
-// a chapter's and the bank's rows read as they are reached), the counts, the answer's write-back and the clearing of
+// a chapter's, the bank's and a memory's rows read as they are reached), the counts, the answer's write-back and the clearing of
 // the memories. Every value is bound; the conditions are fixed texts.
 #pragma once
 
@@ -51,9 +51,11 @@ public:
     // The memories and levels a set can be drawn from.
     enum class Filter { Everything, Wrong, Elephant, Unanswered, Level1, Level2 };
     enum class Order { Stored, Random };
-    // The questions of `scope` meeting `filter`.
+    // The questions of `scope` meeting `filter`, in table order or shuffled;
+    // read as they are reached, as a chapter's.
     RecordSetPtr members(Filter filter, const Scope& scope, Order order = Order::Stored);
-    // Up to `count` questions of `scope` drawn at random.
+    // Up to `count` questions of `scope` drawn at random; read as they are
+    // reached, as a chapter's.
     RecordSetPtr random(const Scope& scope, int count);
     // Up to `count` questions drawn at random from the chapters named (each
     // matched ignoring case); nothing when no chapter is named.
@@ -116,6 +118,8 @@ public:
 
 private:
     RecordSetPtr select(const QString& sql, const QVariantList& params = {});
+    // Up to `count` rows meeting `condition` (none: every row) drawn at random, read as reached.
+    RecordSetPtr drawn(const QString& condition, QVariantList params, int count);
     // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
     // table order where it differs; inside the caller's transaction.
     bool number(const QString& column, const Scope& scope);
