@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <numeric>
 
 using namespace bank;
@@ -492,6 +493,25 @@ private slots:
         QCOMPARE(whole->RecordCount(), 147);
         compareInOrder(*set, *whole, "jumps");
         compareInOrder(*set, *whole, "backward");
+    }
+
+    // Rows another client stored at both ends of the rowid range (IDs of its
+    // own choosing) stand in one stretch with the chapter's others: the set
+    // reads them as the set read whole does.
+    void lazyChapterSetOverTheWholeRowidRange()
+    {
+        const bankmaker::Bank data = interleavedBank({3});
+        TestBank tb(&data);
+        auto db = tb.open();
+        for (const qint64 id : {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()})
+            QVERIFY(db->SQLExecute("insert into Questions (ID, Question, Chapter, Call) values (?, ?, 'C3', ?)",
+                                   {id, QStringLiteral("edge %1").arg(id), id < 0 ? 900 : 901}));
+        RecordSetPtr set = Questions(*db).chapter("C3");
+        RecordSetPtr whole = wholeChapter(*db, "C3");
+        QCOMPARE(set->RecordCount(), 5);
+        QCOMPARE(whole->RecordCount(), 5);
+        compareInOrder(*set, *whole, "forward");
+        QCOMPARE(set->lastError(), QString());
     }
 
     // Another connection changes and deletes rows after the set was found,

@@ -294,7 +294,9 @@ void RecordSet::readStretch(int pos)
         low = qMin(low, keys_.at(p));
         high = qMax(high, keys_.at(p));
     }
-    const bool range = high - low < 2 * qint64(wanted.size());
+    // The span counted unsigned: rowids at both ends of their range (a
+    // client may store any) are further apart than a signed number holds.
+    const bool range = quint64(high) - quint64(low) < 2 * quint64(wanted.size());
     Statement st;
     const QByteArray sql = stretchSql(table_, columns_, range ? 0 : int(wanted.size()));
     const int n = names_.size();
