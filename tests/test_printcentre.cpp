@@ -37,6 +37,7 @@ private slots:
     void failedStoreIsAMessage();
     void titleOptions();
     void exitHandsTheFontsToTheTestWindow();
+    void exitOfTheLastWindowQuits();
     void colourCodec_data();
     void colourCodec();
 };
@@ -179,6 +180,7 @@ void TestPrintCentre::openedWithNoTestOpen()
     QCOMPARE(visibleWindows(), QStringList{"frmContents"});
     QCOMPARE(Ui::recorder().questions, QStringList());
     QCOMPARE(Ui::recorder().messages, QStringList());
+    QVERIFY(!Ui::quitRequested());
 }
 
 void TestPrintCentre::questionPrintoutsWithNoTestOpen_data()
@@ -321,6 +323,23 @@ void TestPrintCentre::exitHandsTheFontsToTheTestWindow()
     const QFont shown = main->c<QTextEdit>("txtQuestion")->font();
     QCOMPARE(shown.family(), QString("DejaVu Serif"));
     QVERIFY(QFontInfo(shown).pixelSize() > 0 && QFontInfo(shown).pixelSize() <= 1000);
+}
+
+void TestPrintCentre::exitOfTheLastWindowQuits()
+{
+    // The table of contents closed by its close box while the print centre
+    // stays on screen: the print centre's Exit then takes the last window
+    // away, and the program ends instead of running on unseen.
+    showWindow<frmContents>()->setText("txtK", "");
+    frmBuild* w = showWindow<frmBuild>();
+    testing::settle();
+    frmContents::existing()->close();
+    testing::settle();
+    QCOMPARE(visibleWindows(), QStringList{"frmBuild"});
+    QVERIFY(!Ui::quitRequested());
+    w->push("cmdExit");
+    QVERIFY(Ui::quitRequested());
+    QCOMPARE(Ui::quitStatus(), 0);
 }
 
 void TestPrintCentre::colourCodec_data()

@@ -156,9 +156,13 @@ void settle()
 
 void closeAllWindows()
 {
+    // Clearing the screen between cases is no student's doing: the quit that
+    // the last window's going brings about is not kept.
+    const bool quitBefore = Ui::quitRequested();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* win = qobject_cast<Window*>(w)) win->closeWindow();
     settle();
+    if (!quitBefore) Ui::recorder().forgetQuit();
 }
 
 bankmaker::Question question(const QString& text, const QString& a, const QString& b, const QString& c,

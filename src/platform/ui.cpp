@@ -38,6 +38,11 @@ void Recorder::clear()
     answers.clear();
     files.clear();
     colours.clear();
+    forgetQuit();
+}
+
+void Recorder::forgetQuit()
+{
     g_quit = false;
     g_status = 0;
 }
@@ -110,6 +115,17 @@ void quit(int status)
     if (!g_recording) QCoreApplication::exit(status);
 }
 bool quitRequested() { return g_quit; }
+
+void quitWhenNoWindowShows()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop) return;
+    }
+    quit(0);
+}
 int quitStatus() { return g_status; }
 
 WaitCursor::WaitCursor()

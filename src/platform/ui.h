@@ -24,6 +24,11 @@ bool chooseColor(const QString& prompt, QColor& colour);
 void showUrl(const QString& url);
 // Ends the program with the given status once control returns to the event loop.
 void quit(int status = 0);
+// A window that leaves the screen other than by its close box (its own Exit,
+// Cancel, OK) calls this: with no window of the program left on screen,
+// nothing could bring one back, so the program quits (status 0), as Qt quits
+// when the last window is closed by its close box.
+void quitWhenNoWindowShows();
 bool quitRequested();
 int quitStatus();
 
@@ -46,6 +51,7 @@ struct Recorder {
     // event loop of a real one would run meanwhile (timers, painting). Kept by clear().
     std::function<void()> whileShown;
     void clear();  // also forgets a requested quit
+    void forgetQuit();  // forgets a requested quit only
 };
 void setRecording(bool on);
 bool recording();

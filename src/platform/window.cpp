@@ -3,6 +3,7 @@
 #include "platform/media.h"
 #include "platform/menubar.h"
 #include "platform/spell.h"
+#include "platform/ui.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -831,6 +832,9 @@ void Window::closeWindow()
     for (Timer* t : timers_) t->setMode(Timer::Off);
     hide();
     deleteLater();
+    // Hiding is no close to Qt: the last window gone this way would leave the
+    // program running unseen.
+    Ui::quitWhenNoWindowShows();
 }
 
 void Window::closeEvent(QCloseEvent* e)
