@@ -47,6 +47,14 @@ RecordSetPtr Questions::select(const QString& sql, const QVariantList& params) {
 
 namespace {
 const QString kQuestions = QStringLiteral("Questions");
+
+// The rowids of the questions meeting every one of `conditions` (no condition: the whole bank).
+QString rowIdsWhere(const QStringList& conditions)
+{
+    QString sql = QStringLiteral("SELECT rowid FROM Questions");
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    return sql;
+}
 }  // namespace
 
 // The bank's rowids come from its smallest index (each index covers the
@@ -87,8 +95,7 @@ RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
         conditions << chapterMatch(db_);
         params << scope.chapter;
     }
-    QString rowIds = QStringLiteral("SELECT rowid FROM Questions");
-    if (!conditions.isEmpty()) rowIds += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    QString rowIds = rowIdsWhere(conditions);
     if (order == Order::Random) rowIds += QStringLiteral(" ORDER BY random()");
     return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"), rowIds, params,
                                 order == Order::Random ? Database::RowIdOrder::AsSelected
@@ -100,25 +107,22 @@ RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
 // reached, not every row of the scope.
 RecordSetPtr Questions::random(const Scope& scope, int count)
 {
-    if (scope.wholeBank) return drawn(QString(), {}, count);
-    return drawn(chapterMatch(db_), {scope.chapter}, count);
+    if (scope.wholeBank) return drawn({}, {}, count);
+    return drawn({chapterMatch(db_)}, {scope.chapter}, count);
 }
 
 RecordSetPtr Questions::random(const QStringList& chapters, int count)
 {
     QVariantList params;
     for (const QString& name : chapters) params << name;
-    return drawn(chaptersMatch(db_, int(chapters.size())), params, count);
+    return drawn({chaptersMatch(db_, int(chapters.size()))}, params, count);
 }
 
-RecordSetPtr Questions::drawn(const QString& condition, QVariantList params, int count)
+RecordSetPtr Questions::drawn(const QStringList& conditions, QVariantList params, int count)
 {
     params << count;
     return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
-                                QStringLiteral("SELECT rowid FROM Questions") +
-                                    (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
-                                    QStringLiteral(" ORDER BY random() LIMIT ?"),
-                                params);
+                                rowIdsWhere(conditions) + QStringLiteral(" ORDER BY random() LIMIT ?"), params);
 }
 
 RecordSetPtr Questions::search(const QString& text)

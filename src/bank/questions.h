@@ -118,8 +118,8 @@ public:
 
 private:
     RecordSetPtr select(const QString& sql, const QVariantList& params = {});
-    // Up to `count` rows meeting `condition` (none: every row) drawn at random, read as reached.
-    RecordSetPtr drawn(const QString& condition, QVariantList params, int count);
+    // Up to `count` rows meeting `conditions` (none: every row) drawn at random, read as reached.
+    RecordSetPtr drawn(const QStringList& conditions, QVariantList params, int count);
     // Numbers `column` (QNUM or Call) of the questions of `scope` 1..n in
     // table order where it differs; inside the caller's transaction.
     bool number(const QString& column, const Scope& scope);
