@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<int>("moves");
         QTest::newRow("Review button, first question") << "cmdReview1" << 0;
         QTest::newRow("Review button, second question") << "cmdReview1" << 1;
-        QTest::newRow("hidden Review button") << "cmdReview" << 3;
+        QTest::newRow("Review button, fourth question") << "cmdReview1" << 3;
         QTest::newRow("Review Chapter item") << "OptionsReviewMode" << 2;
     }
     void opening()
@@ -118,10 +118,6 @@ private slots:
         QFETCH(int, moves);
         frmMain* w = open("Rev's", moves);
         QVERIFY(w->menuItem("OptionsReviewMode")->isEnabled());
-        // The main window has a cmdReview_Action handler but no cmdReview
-        // control (the hidden "Try New Review Feature" button is the table of
-        // contents'): the push runs the handler and warns about the name.
-        if (command == "cmdReview") QTest::ignoreMessage(QtWarningMsg, "frmMain: no control named cmdReview");
         if (command.startsWith("cmd")) w->push(command);
         else w->menu(command);
 

@@ -183,14 +183,19 @@ class NamesWindow : public Window {
     Q_OBJECT
 public:
     int goes = 0, quits = 0;
-    Q_INVOKABLE void cmdGo_Action() { ++goes; }
-    Q_INVOKABLE bool _FileQuit_Action()
+    void cmdGo_Action() { ++goes; }
+    bool _FileQuit_Action()
     {
         ++quits;
         return false;
     }
 
 protected:
+    void bindHandlers() override
+    {
+        bindAction("cmdGo", this, &NamesWindow::cmdGo_Action);
+        bindMenu("FileQuit", this, &NamesWindow::_FileQuit_Action);
+    }
     void Layout() override
     {
         setMenuBarObject(new MenuBar({{"FileMenu", "", "&File", ""},

@@ -58,6 +58,17 @@ void frmRead::Layout()
     }
 }
 
+void frmRead::bindHandlers()
+{
+    using C = frmRead;
+    bindAction("cmdYes", this, &C::cmdYes_Action);
+    bindAction("cmdNo", this, &C::cmdNo_Action);
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmdStop", this, &C::cmdStop_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("cmdPrint", this, &C::cmdPrint_Action);
+}
+
 // ---------------------------------------------------------------- building
 
 QString frmRead::ReviewEntry(frmMain* main, const QString& number)

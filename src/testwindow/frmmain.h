@@ -110,10 +110,6 @@ public:
     bool HasQuestion() const;  // the set has a current row
     int SetCount() const;      // rows in the question set
 
-    // A handler without a button of its own (the hidden "Try New Review
-    // Feature" is the table of contents'): the review, as Review opens it.
-    Q_INVOKABLE void cmdReview_Action() { push("cmdReview1"); }
-
     // Brings the controls of one question in line with the shown question:
     // P, V and T buttons, picture and movie hidden, choice areas by the mode.
     void RefreshQuestionControls();
