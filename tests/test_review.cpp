@@ -83,7 +83,7 @@ class TestReview : public QObject {
     void verifyOnFirst(frmMain* w, const QString& question)
     {
         QCOMPARE(w->text("txtQuestion"), question);
-        QCOMPARE(w->rs->position(), 0);
+        QCOMPARE(w->questionSet()->position(), 0);
         QCOMPARE(w->text("txtSet"), QString("1"));
         QCOMPARE(w->c<QProgressBar>("ProgressBar1")->value(), 1);
         QCOMPARE(w->text("txtKey"), QString("1"));
@@ -276,15 +276,14 @@ private slots:
         frmMain* w = open("Rev's");
         w->push("cmdReview1");
         frmRead* r = frmRead::existing();
-        w->rs = w->SelectChapterSet("Other");
-        w->StartSetAtFirst();
+        w->showSetAt(w->SelectChapterSet("Other"), 0);
         r->push("cmdYes");
         QCOMPARE(r->text("txtRead"), shown({"1) Other one? " + CR + CR + "x " + CR + CR}));
         QCOMPARE(r->windowTitle(), QString("Review of Chapter  - Rev's"));
         verifyOnFirst(w, "Other one?");
 
         // No set at all: an empty review.
-        w->rs.reset();
+        w->showSetAt(nullptr, 0);
         r->push("cmdNo");
         QCOMPARE(r->text("txtRead"), QString());
     }

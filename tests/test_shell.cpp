@@ -253,7 +253,7 @@ class TestShell : public QObject {
         frmContents* c = frmContents::instance();
         c->setText("txtK", chosen);
         frmMain* w = frmMain::instance();
-        if (!w->QVR5) w->QVR5 = Database::openBank();
+        if (!w->bankConnection()) qFatal("the main test window opened without its connection");
         w->setText("txtK", own);
         return w;
     }
