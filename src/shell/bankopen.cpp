@@ -1,17 +1,36 @@
 #include "bankopen.h"
 
+#include "bank/banktables.h"
 #include "bank/chaptermatch.h"
 #include "bank/questioncounts.h"
 #include "bank/words.h"
 #include "platform/ui.h"
 
+namespace {
+
+// The bank, refused as a file without one of the tables is (no connection,
+// nothing of the file touched) when one of its tables lacks a column the
+// program names (banktables.h): its statements would otherwise fail on the
+// missing column one by one, long after the opening. The bank's schema is
+// read already when the columns are looked at, so no lock can stand between.
+std::unique_ptr<Database> openFittingBank()
+{
+    std::unique_ptr<Database> db = Database::openBank();
+    if (!db->isConnected() || bank::checkNeededTables(*db) == bank::TableFit::Fits) return db;
+    auto refused = std::make_unique<Database>();
+    refused->DatabaseFile = db->DatabaseFile;
+    return refused;
+}
+
+}  // namespace
+
 bool openBankOrQuit(std::unique_ptr<Database>& slot)
 {
-    slot = Database::openBank();
+    slot = openFittingBank();
     // A lock is not a broken bank: the other program may soon be done with it.
     while (!slot->isConnected() && slot->wasBusy() &&
            Ui::confirm(QStringLiteral("The question bank is in use by another program. Try again?")))
-        slot = Database::openBank();
+        slot = openFittingBank();
     if (slot->isConnected()) {
         bank::ensureChapterIndex(*slot);
         bank::ensureQuestionCounts(*slot);
