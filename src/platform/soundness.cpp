@@ -3,6 +3,7 @@
 #include "platform/background.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
 #include <QSet>
@@ -23,6 +24,8 @@ namespace soundness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr qint64 kLargestChecked = qint64(64) << 20;  // bytes
 
 // One file's check.
 struct Check {
@@ -123,6 +126,7 @@ void run(const std::shared_ptr<Check>& c)
             verdict = runOnce(h, *c, again);
             std::unique_lock<std::mutex> lock(s.m);
             c->handle = nullptr;
+            s.changed.notify_all();
             // Another program's lock, or a write of this one: tried again a while later.
             if (again) s.changed.wait_for(lock, std::chrono::milliseconds(s.quietMs), [&] { return c->stop.load(); });
         }
@@ -139,6 +143,12 @@ void run(const std::shared_ptr<Check>& c)
 
 void begin(const QString& fileId, const QString& file, std::function<sqlite3*()> open)
 {
+    // quick_check reads the whole file in one step that cannot be
+    // interrupted (SQLite 3.15): a second or so for 64 MB, a minute for a
+    // bank of a million questions, during which every write of the program
+    // would wait. A larger file is not checked at opening; damage met there
+    // is found by the statement that meets it.
+    if (QFileInfo(file).size() > kLargestChecked) return;
     State& s = state();
     auto c = std::make_shared<Check>();
     c->fileId = fileId;
@@ -202,11 +212,22 @@ void setListener(std::function<void(const QString&)> listener)
 void noteWrite()
 {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.m);
+    std::unique_lock<std::mutex> lock(s.m);
     ++s.writes;
     s.lastWrite = Clock::now();
+    const auto running = [&s] {
+        for (const auto& c : std::as_const(s.checks))
+            if (c->handle) return true;
+        return false;
+    };
     for (const auto& c : std::as_const(s.checks))
         if (c->handle) sqlite3_interrupt(c->handle);
+    // The check's read lock would keep the write's commit out (a write that
+    // is not to wait would fail): the write waits until the check has let go.
+    // SQLite 3.15's quick_check is one step that an interrupt does not
+    // reach, so a check in the middle of a file runs on to its end; the
+    // files checked are small enough for that to take a moment (see begin).
+    s.changed.wait_for(lock, std::chrono::seconds(2), [&running] { return !running(); });
 }
 
 void stopAll()
