@@ -32,6 +32,7 @@ struct Check {
     QString fileId, file;
     std::function<sqlite3*()> open;
     sqlite3* handle = nullptr;   // while the check's statement runs (for sqlite3_interrupt)
+    bool reading = false;        // while the check's connection may hold a read lock
     qint64 generation = 0;       // the program's writes counted when the statement began
     std::atomic<bool> stop{false};
     bool done = false;
@@ -102,35 +103,42 @@ Verdict runOnce(sqlite3* h, Check& c, bool& again)
 void run(const std::shared_ptr<Check>& c)
 {
     State& s = state();
-    sqlite3* h = c->stop ? nullptr : c->open();
     Verdict verdict = Verdict::Unchecked;
-    if (h) {
-        // Another program's lock is not waited for: the check tries again later.
-        sqlite3_busy_timeout(h, 0);
-        sqlite3_progress_handler(h, 1000, stepAside, c.get());
-        bool again = true;
-        while (again) {
-            {
-                std::unique_lock<std::mutex> lock(s.m);
-                // Begins when the program has written nothing for a while.
-                for (;;) {
-                    if (c->stop) break;
-                    const auto quietSince = s.lastWrite + std::chrono::milliseconds(s.quietMs);
-                    if (Clock::now() >= quietSince) break;
-                    s.changed.wait_until(lock, quietSince);
-                }
+    bool again = true;
+    while (again) {
+        {
+            std::unique_lock<std::mutex> lock(s.m);
+            // Begins when the program has written nothing for a while.
+            for (;;) {
                 if (c->stop) break;
-                c->generation = s.writes.load();
+                const auto quietSince = s.lastWrite + std::chrono::milliseconds(s.quietMs);
+                if (Clock::now() >= quietSince) break;
+                s.changed.wait_until(lock, quietSince);
+            }
+            if (c->stop) break;
+            c->generation = s.writes.load();
+            c->reading = true;  // from the opening's schema read on, writes wait
+        }
+        sqlite3* h = c->open();
+        if (h) {
+            // Another program's lock is not waited for: the check tries again later.
+            sqlite3_busy_timeout(h, 0);
+            sqlite3_progress_handler(h, 1000, stepAside, c.get());
+            {
+                std::lock_guard<std::mutex> lock(s.m);
                 c->handle = h;
             }
             verdict = runOnce(h, *c, again);
-            std::unique_lock<std::mutex> lock(s.m);
-            c->handle = nullptr;
-            s.changed.notify_all();
-            // Another program's lock, or a write of this one: tried again a while later.
-            if (again) s.changed.wait_for(lock, std::chrono::milliseconds(s.quietMs), [&] { return c->stop.load(); });
+        } else {
+            again = false;
         }
-        sqlite3_close_v2(h);
+        std::unique_lock<std::mutex> lock(s.m);
+        c->handle = nullptr;
+        if (h) sqlite3_close_v2(h);
+        c->reading = false;
+        s.changed.notify_all();
+        // Another program's lock, or a write of this one: tried again a while later.
+        if (again) s.changed.wait_for(lock, std::chrono::milliseconds(s.quietMs), [&] { return c->stop.load(); });
     }
     if (verdict == Verdict::Damaged) noteDamage(c->fileId, c->file);
     std::lock_guard<std::mutex> lock(s.m);
@@ -217,7 +225,7 @@ void noteWrite()
     s.lastWrite = Clock::now();
     const auto running = [&s] {
         for (const auto& c : std::as_const(s.checks))
-            if (c->handle) return true;
+            if (c->reading) return true;
         return false;
     };
     for (const auto& c : std::as_const(s.checks))
