@@ -472,6 +472,31 @@ private slots:
         QCOMPARE(w_->text("txtQNUM"), QString("5"));
     }
 
+    // After a delete the bank-wide numbers keep a gap: "Total Count" after a
+    // Save, and the copy panel's count taken from it, are the bank's count,
+    // not the new question's number.
+    void totalCountAfterSaveIsTheBanksCount()
+    {
+        openUnlocked("Alpha");
+        Ui::recorder().answers = {true};
+        w_->push("cmdDelete");
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("6"));
+        w_->push("cmdNew");
+        QCOMPARE(w_->text("txtSqlCall"), QString("6"));
+        type("txtQuestion", "How many legs has a spider?");
+        for (auto [f, t] : {std::pair{"txtA", "6"}, {"txtB", "8"}, {"txtC", "10"}, {"txtD", "4"}, {"txtAnswer", "B"}})
+            type(f, t);
+        w_->push("cmdSave");
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(rows_->value("select max(cast(Call as integer)) from Questions"), QString("8"));
+        QCOMPARE(w_->text("txtCall"), QString("8"));
+        QCOMPARE(w_->text("txtSqlCall"), QString("7"));
+        w_->push("cmdTransfer");
+        w_->c<ListBox>("List1")->setListIndex(1);
+        QCOMPARE(w_->text("txtSelectChapter"), QString("Beta"));
+        QCOMPARE(w_->text("txtQuestionCount") + "/" + w_->text("txtDatabaseCount"), QString("2/7"));
+    }
+
     void saveRefusesABadForm_data()
     {
         QTest::addColumn<QString>("answer");

@@ -916,6 +916,30 @@ private slots:
         QCOMPARE(bank_->column("select ID from Mark where XX <> ''"), QStringList());
     }
 
+    // A settings row that cannot be stored for a reason the bank leaves
+    // empty (a rule on the table that ignores the change, or aborts without
+    // a message) is told with a reason in words.
+    void exitTellsAReasonInWords_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ignored") << "SELECT RAISE(IGNORE)"
+                                 << "The question bank left the row as it was (a rule on its table may refuse the change).";
+        QTest::newRow("refused without a message") << "SELECT RAISE(ABORT, '')"
+                                                   << "The question bank refused the statement (constraint failed).";
+    }
+    void exitTellsAReasonInWords()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, reason);
+        frmMain* w = openSession("Alpha", "Alpha");
+        QVERIFY(bank_->open()->SQLExecute("CREATE TRIGGER keep BEFORE UPDATE ON Settings1 BEGIN " + rule + "; END"));
+        testing::setCounts(*w, 1, 0, 100, 1);
+        w->push("cmdExit");
+        QCOMPARE(Ui::recorder().messages,
+                 QStringList{"Some of this session could not be saved:\nthe session's results (" + reason + ")"});
+    }
+
     void termsAndPrintLeaveTheTestOpen()
     {
         DatabaseRecord term;

@@ -6,6 +6,8 @@
 #include "bank/words.h"
 #include "platform/ui.h"
 
+#include <QDir>
+
 namespace {
 
 // The bank, refused as a file without one of the tables is (no connection,
@@ -32,6 +34,7 @@ bool openBankOrQuit(std::unique_ptr<Database>& slot)
            Ui::confirm(QStringLiteral("The question bank is in use by another program. Try again?")))
         slot = openFittingBank();
     if (slot->isConnected()) {
+        watchBankSoundness(*slot);
         bank::ensureChapterIndex(*slot);
         bank::ensureQuestionCounts(*slot);
         return true;
@@ -43,5 +46,24 @@ bool openBankOrQuit(std::unique_ptr<Database>& slot)
 
 void reportWriteFailure(const QString& what, const Database& db)
 {
+    // Every write to a damaged bank is refused: the damage itself was told.
+    if (db.damaged()) return;
     Ui::message(what + bank::kLineBreak + bank::kLineBreak + QStringLiteral("Reason: ") + db.ErrorMessage());
+}
+
+QString damagedBankMessage(const QString& file)
+{
+    return QStringLiteral("The question bank is damaged. Nothing more will be written to it. Restore your backup "
+                          "of it: close the program, then copy the backup over the file %1.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+void watchBankSoundness(Database& db)
+{
+    static const bool listening = [] {
+        soundness::setListener([](const QString& file) { Ui::message(damagedBankMessage(file)); });
+        return true;
+    }();
+    Q_UNUSED(listening);
+    db.beginIntegrityCheck();
 }
