@@ -241,7 +241,7 @@ private slots:
         if (session)
             rows_->db().SQLExecute("insert into Clone (Question, Chapter, Bookmark, QNUM) values ('Q', 'Alpha', '1', '1')");
         open(key);
-        if (session) w_->useQuestionSet(w_->QVR5->SQLSelect("SELECT * FROM Clone WHERE Bookmark = ?", {"1"}));
+        if (session) w_->useQuestionSet(w_->bankConnection()->SQLSelect("SELECT * FROM Clone WHERE Bookmark = ?", {"1"}));
         w_->menu("QuestionsUnlockQuestions");
         w_->raise("lblState", "MouseDown", {0, 0});
         QCOMPARE(messages(), (QStringList{message, message}));
@@ -614,7 +614,7 @@ private slots:
     void nothingRunsWithoutAQuestion()
     {
         openUnlocked("Alpha");
-        w_->useQuestionSet(w_->QVR5->SQLSelect("SELECT * FROM Questions WHERE 0"));
+        w_->useQuestionSet(w_->bankConnection()->SQLSelect("SELECT * FROM Questions WHERE 0"));
         Ui::recorder().answers = {true, true, true};
         for (const char* b : {"cmdSave2", "cmdUpdateDatabase", "cmdUpdate", "cmdDelete", "cmdCopy", "cmdAnswer"}) w_->push(b);
         QCOMPARE(rows_->value("select count(*) from Questions"), QString("7"));

@@ -183,14 +183,19 @@ class NamesWindow : public Window {
     Q_OBJECT
 public:
     int goes = 0, quits = 0;
-    Q_INVOKABLE void cmdGo_Action() { ++goes; }
-    Q_INVOKABLE bool _FileQuit_Action()
+    void cmdGo_Action() { ++goes; }
+    bool _FileQuit_Action()
     {
         ++quits;
         return false;
     }
 
 protected:
+    void bindHandlers() override
+    {
+        bindAction("cmdGo", this, &NamesWindow::cmdGo_Action);
+        bindMenu("FileQuit", this, &NamesWindow::_FileQuit_Action);
+    }
     void Layout() override
     {
         setMenuBarObject(new MenuBar({{"FileMenu", "", "&File", ""},
@@ -248,7 +253,7 @@ class TestShell : public QObject {
         frmContents* c = frmContents::instance();
         c->setText("txtK", chosen);
         frmMain* w = frmMain::instance();
-        if (!w->QVR5) w->QVR5 = Database::openBank();
+        if (!w->bankConnection()) qFatal("the main test window opened without its connection");
         w->setText("txtK", own);
         return w;
     }

@@ -44,6 +44,14 @@ void frmSplash::Layout()
     show();
 }
 
+void frmSplash::bindHandlers()
+{
+    using C = frmSplash;
+    bindAction("cmdLaunch", this, &C::cmdLaunch_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("Timer1", this, &C::Timer1_Action);
+}
+
 namespace {
 // The splash's slow work, each part on a thread of its own: the bank's
 // opening (tens of milliseconds), waited for as the splash opens, and the

@@ -58,6 +58,17 @@ void frmRead::Layout()
     }
 }
 
+void frmRead::bindHandlers()
+{
+    using C = frmRead;
+    bindAction("cmdYes", this, &C::cmdYes_Action);
+    bindAction("cmdNo", this, &C::cmdNo_Action);
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmdStop", this, &C::cmdStop_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("cmdPrint", this, &C::cmdPrint_Action);
+}
+
 // ---------------------------------------------------------------- building
 
 QString frmRead::ReviewEntry(frmMain* main, const QString& number)
@@ -89,11 +100,11 @@ QString frmRead::ReviewEntry(frmMain* main, const QString& number)
 void frmRead::Walk(bool numbered, bool spoken)
 {
     frmMain* main = openMain();
-    if (!main || !main->rs) {
+    if (!main || !main->questionSet()) {
         setText("txtRead", "");
         return;
     }
-    RecordSetPtr rs = main->rs;
+    RecordSetPtr rs = main->questionSet();
     // Every walk covers the whole set, from its first question.
     main->showFirstOfSet();
 
@@ -181,6 +192,6 @@ void frmRead::cmdExit_Action()
 void frmRead::cmdPrint_Action()
 {
     frmMain* main = openMain();
-    if (!main || !main->rs) return;
+    if (!main || !main->questionSet()) return;
     printcentre::printCorrectAnswers(*main, frmBuild::instance()->printLook());
 }

@@ -15,13 +15,13 @@ public:
 
     void Event_Open() override;
 
-    Q_INVOKABLE void cmdYes_Action();
-    Q_INVOKABLE void cmdNo_Action();
-    Q_INVOKABLE void cmdRead_Action();
-    Q_INVOKABLE void cmdStop_Action();
-    Q_INVOKABLE void cmdExit_Action();
+    void cmdYes_Action();
+    void cmdNo_Action();
+    void cmdRead_Action();
+    void cmdStop_Action();
+    void cmdExit_Action();
     // Prints the review of the main window's set.
-    Q_INVOKABLE void cmdPrint_Action();
+    void cmdPrint_Action();
 
     // The review entry of the question the main window shows; `number` is ""
     // for an entry without a number.
@@ -29,6 +29,7 @@ public:
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     // Walks the main window's set from its first question to the end, filling

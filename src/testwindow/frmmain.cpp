@@ -231,7 +231,7 @@ void Opening::loadChapterSet()
 void Opening::restoreFontsAndMode()
 {
     const bool read = bank::settings().load(*w_.QVR5) == bank::SettingsService::Outcome::Done;
-    w_.CallFonts();
+    w_.applyQuestionFonts();
     w_.session_.mode = read ? bank::settings().value().answerMode : bank::AnswerMode::None;
     w_.showSession();
     if (w_.session_.mode != bank::AnswerMode::None && w_.session_.mode != bank::AnswerMode::ShowOnlyCorrect)
@@ -245,7 +245,7 @@ void Opening::promptForEmptyChapter()
     if (!w_.question_.chapter.isEmpty()) return;
     if (!bank::isAllChapters(w_.chapterKey())) {
         w_.setText("txtChapter", w_.chapterKey());
-        w_.editing_->startFirstQuestion();
+        if (w_.editing_) w_.editing_->startFirstQuestion();
     }
     if (Timer* t = w_.timer("Timer8")) t->setMode(Timer::Single);
 }
