@@ -109,7 +109,7 @@ private slots:
         chooseChapter("Bulk");  // its questions' pages are read
         testing::settle();
         QCOMPARE(messages(), QStringList{told()});
-        QVERIFY(w_->QVR5->damaged());
+        QVERIFY(w_->bankConnection()->damaged());
         const QByteArray known = hashOf(file);
 
         // Met again, answered, left: nothing more is told or written.
@@ -185,7 +185,7 @@ private slots:
         testing::settle();
         QCOMPARE(messages(), QStringList());
         QCOMPARE(w_->text("txtCount1"), QString("1"));
-        QVERIFY(!w_->QVR5->damaged());
+        QVERIFY(!w_->bankConnection()->damaged());
     }
 };
 
