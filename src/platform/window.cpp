@@ -808,6 +808,18 @@ void Window::closeEvent(QCloseEvent* e)
     closeWindow();
 }
 
+void Window::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Setting the shortened title raises this event once more, with a title
+    // that is short enough.
+    if (e->type() == QEvent::WindowTitleChange) {
+        const QString title = windowTitle();
+        const QString shown = Ui::elided(title);
+        if (shown != title) setWindowTitle(shown);
+    }
+}
+
 void Window::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);

@@ -203,6 +203,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A title made from an over-long name is shown elided (Ui::elided).
+    void changeEvent(QEvent* e) override;
     bool elastic_ = false;
 
 private:

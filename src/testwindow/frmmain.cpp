@@ -141,6 +141,16 @@ QString testwindow::noQuestionsIn(const QString& chapterKey)
 
 void testwindow::Navigation::Timer8_Action()
 {
+    // Asked only once no other box is up: a hand-off that follows the opening
+    // (a memory's questions, a resumed test) shows its own box first, and the
+    // timer ticks inside that box's loop. A No there would close this window
+    // under the hand-off's handler, which goes on once its box is answered.
+    if (Ui::boxShown()) {
+        if (Timer* t = w_.timer("Timer8")) t->setMode(Timer::Single);
+        return;
+    }
+    // The hand-off may have given the window questions meanwhile.
+    if (w_.SetCount() > 0) return;
     if (!Ui::confirm(noQuestionsIn(w_.chapterKey()))) {
         windows::showContents();
         w_.closeWindow();

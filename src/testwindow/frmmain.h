@@ -56,6 +56,7 @@ public:
     TestSession session() const override;
     void setSession(const TestSession& session) override;
     void leaveToContents() override;
+    void restartChapter() override;
     // The question on screen: the set's row as the display shows it.
     const bank::Question& shownQuestion() const { return question_; }
     // What question editing needs beyond that (EditingHost).

@@ -47,6 +47,14 @@ void frmMain::leaveToContents()
     closeWindow();
 }
 
+void frmMain::restartChapter()
+{
+    useQuestionSet(SelectChapterSet(chapterKey()));
+    if (SetCount() > 0) return;
+    // The opening's question for a chapter without questions (Timer8).
+    if (Timer* t = timer("Timer8")) t->setMode(Timer::Single);
+}
+
 bool frmMain::voiceAssist() const
 {
     auto* speak = c<QCheckBox>("chkSpeak");
