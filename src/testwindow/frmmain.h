@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "testwindow/editinghost.h"
 #include "testwindow/parts.h"
+#include "testwindow/reporthost.h"
 
 #include <memory>
 
@@ -35,7 +36,7 @@ class Speaking;
 class Opening;
 }  // namespace testwindow
 
-class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost {
+class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost, public ReportHost {
     Q_OBJECT
 public:
     frmMain();
@@ -51,8 +52,14 @@ public:
     TestSession session() const override;
     void setSession(const TestSession& session) override;
     void leaveToContents() override;
-    // The question on screen: the set's row as the display shows it.
-    const bank::Question& shownQuestion() const { return question_; }
+    // What the printouts and the review need beyond StudyHost (ReportHost): the
+    // question on screen (the set's row as the display shows it), the walk
+    // over the set, the printout's counters and the resumed session's fields.
+    const bank::Question& shownQuestion() const override { return question_; }
+    void showFirstOfSet() override;
+    void showNextOfSet() override;
+    void showPrintCounters(int item, int page = 0) override;
+    void showResumed(const QString& position, const QString& chapter) override;
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
     void moveToFirst() override { runMove(Move::First); }
@@ -173,16 +180,6 @@ public:
     // --- reports, review, speech ------------------------------------------------
     // Whether Voice Assist (chkSpeak) is on.
     bool voiceAssist() const;
-    // What printing and reviewing walk the question set with (host.cpp).
-    // Shows the set's first question again, with the position, the session
-    // marks, the progress bar and the question's controls in step.
-    void showFirstOfSet();
-    // Steps the set to its next row and shows it (the fields empty past the
-    // last row); the progress bar follows the question number shown.
-    void showNextOfSet();
-    // The running counters of a printout: the item's number and, unless 0,
-    // the number of the page it is printed on.
-    void showPrintCounters(int item, int page = 0);
 
     // --- appearance (the work is src/appearance's) ----------------------------
     // The skin (appearance.cpp): at the opening the backdrops and label
