@@ -3,9 +3,8 @@
 // numbered or not, read aloud entry by entry.
 #pragma once
 
+#include "bank/question.h"
 #include "platform/window.h"
-
-class frmMain;
 
 class frmRead : public ElasticWindow, public Single<frmRead> {
     Q_OBJECT
@@ -23,9 +22,9 @@ public:
     // Prints the review of the main window's set.
     void cmdPrint_Action();
 
-    // The review entry of the question the main window shows; `number` is ""
-    // for an entry without a number.
-    static QString ReviewEntry(frmMain* main, const QString& number);
+    // The review entry of a question; `number` is "" for an entry without a
+    // number.
+    static QString ReviewEntry(const bank::Question& q, const QString& number);
 
 protected:
     void Layout() override;

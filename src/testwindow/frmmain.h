@@ -19,6 +19,7 @@
 #include "testwindow/editinghost.h"
 #include "testwindow/panelviews.h"
 #include "testwindow/parts.h"
+#include "testwindow/reporthost.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ class Speaking;
 class Opening;
 }  // namespace testwindow
 
-class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost {
+class frmMain : public ElasticWindow, public Single<frmMain>, public EditingHost, public ReportHost {
     Q_OBJECT
 public:
     frmMain();
@@ -57,8 +58,14 @@ public:
     void setSession(const TestSession& session) override;
     void leaveToContents() override;
     void restartChapter() override;
-    // The question on screen: the set's row as the display shows it.
-    const bank::Question& shownQuestion() const { return question_; }
+    // What the printouts and the review need beyond StudyHost (ReportHost): the
+    // question on screen (the set's row as the display shows it), the walk
+    // over the set, the printout's counters and the resumed session's fields.
+    const bank::Question& shownQuestion() const override { return question_; }
+    void showFirstOfSet() override;
+    void showNextOfSet() override;
+    void showPrintCounters(int item, int page = 0) override;
+    void showResumed(const QString& position, const QString& chapter) override;
     // What question editing needs beyond that (EditingHost).
     void showSetAt(RecordSetPtr set, int index) override;
     void moveToFirst() override { runMove(Move::First); }
@@ -125,16 +132,6 @@ public:
     // at once); a letter already chosen is not taken again.
     void pick(bank::Choice letter, bool byMark);
 
-    // --- what printing and reviewing walk the question set with (host.cpp) ----
-    // Shows the set's first question again, with the position, the session
-    // marks, the progress bar and the question's controls in step.
-    void showFirstOfSet();
-    // Steps the set to its next row and shows it (the fields empty past the
-    // last row); the progress bar follows the question number shown.
-    void showNextOfSet();
-    // The running counters of a printout: the item's number and, unless 0,
-    // the number of the page it is printed on.
-    void showPrintCounters(int item, int page = 0);
 
     // --- appearance (appearance.cpp; the work is src/appearance's) ------------
     // The skin: at the opening the backdrops and label colours of the skin in

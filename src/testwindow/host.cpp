@@ -6,6 +6,7 @@
 #include "bank/settings.h"
 #include "platform/ui.h"
 #include "shell/windows.h"
+#include "testwindow/panelviews.h"
 
 #include <QCheckBox>
 
@@ -80,6 +81,11 @@ void frmMain::showPrintCounters(int item, int page)
 {
     setText("txtN", QString::number(item));
     if (page > 0) setText("txtP", QString::number(page));
+}
+
+void frmMain::showResumed(const QString& position, const QString& chapter)
+{
+    modes::SessionFieldsView(*this).setResumed(position, chapter);
 }
 
 void frmMain::showSetAt(RecordSetPtr set, int index)
