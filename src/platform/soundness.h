@@ -10,9 +10,12 @@
 // The check and the program's own writes: the check holds a read lock on the
 // file while it runs (the bank keeps a rollback journal), which a commit has
 // to wait for. So every write of the program first tells noteWrite(): a check
-// that is running is interrupted at once and begins again from the start
-// once the program has written nothing for a while. Another program's write
-// waits for the check as for any reader.
+// that is running is asked to stop (its progress handler), the write waits at
+// most 2 s for the check's connection to let go, and the check begins again
+// from the start once the program has written nothing for a while. This
+// SQLite cannot stop quick_check between its steps on a large file, so files
+// over 64 MB are not checked; their damage is found when a statement meets
+// it. Another program's write waits for the check as for any reader.
 #pragma once
 
 #include <QString>

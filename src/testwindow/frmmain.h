@@ -198,7 +198,7 @@ private:
     void showChoice();
 
     // Answer modes (answermodes.cpp).
-    // Shows only the correct choice (all four when it is D, "All the above").
+    // Shows only the correct choice (all four where bank::allFourShownAsCorrect).
     void CallAnswerShow();
     // Makes `mode` the answer mode, stores it and shows it.
     void chooseAnswerMode(bank::AnswerMode mode);
