@@ -269,6 +269,34 @@ private slots:
         QCOMPARE(w_->c<RectShape>("recTextColor")->fillColor(), colour);
     }
 
+    // The opening's Ok stores what the panel shows in its written form: a
+    // colour the row holds in another form, or one that cannot be read (shown
+    // black), is written back as "#rrggbb"; the typeface and size stay as typed.
+    void theOpeningWritesTheColourAsShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("&hBBGGRR") << "&h0000FF" << "#ff0000";
+        QTest::newRow("decimal") << "255" << "#ff0000";
+        QTest::newRow("words") << "notacolour" << "#000000";
+        QTest::newRow("five digits") << "#12345" << "#000000";
+        QTest::newRow("past 24 bits") << "16777216" << "#000000";
+        QTest::newRow("upper case") << "#00A0FF" << "#00a0ff";
+        QTest::newRow("blanks around") << " #00a0ff " << "#00a0ff";
+        QTest::newRow("written form") << "#00a0ff" << "#00a0ff";
+    }
+    void theOpeningWritesTheColourAsShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        store("Nothing Such", "12.5 points", stored);
+        open();
+        QCOMPARE(rows_->column("select fontmain || '|' || fontbold || '|' || backcolor from Settings1"),
+                 QStringList{"Nothing Such|12.5 points|" + written});
+        QCOMPARE(w_->c<RectShape>("recTextColor")->fillColor(), QColor(written));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
     void noSettingsRowKeepsTheDisplay()
     {
         store("System", "17", "#00ff00");

@@ -95,6 +95,31 @@ private slots:
         QCOMPARE(settings().value().questionSize.size, 20.0);
     }
 
+    // A store may name keys whose columns are written in their written form
+    // though the row's text reads as the same value; only a changed value is
+    // announced, and the columns of other keys keep their forms.
+    void shownKeysAreWrittenAsWritten()
+    {
+        QCOMPARE(settings().load(*db_), SettingsService::Outcome::Done);
+        exec(*db_, "update Settings1 set fontmain='Serif', backcolor='&h0000FF', fontColor='255', fontItal='11 points'");
+        QCOMPARE(settings().load(*db_), SettingsService::Outcome::Done);
+        const QString before = row();
+        Heard heard;
+        QCOMPARE(settings().store(*db_, {SettingKey::TextColour, SettingKey::Typeface}, [](Settings&) {}),
+                 SettingsService::Outcome::Done);
+        QCOMPARE(bank_->value("select fontmain || '|' || fontItal || '|' || fontColor || '|' || backcolor from Settings1"),
+                 QString("Serif|11 points|255|#ff0000"));
+        QCOMPARE(QString(row()).replace("#ff0000", "&h0000FF"), before);
+        QVERIFY(heard.keys.isEmpty());
+
+        // A changed value among them is announced once.
+        QCOMPARE(settings().store(*db_, {SettingKey::TextColour},
+                                  [](Settings& s) { s.textColour = Qt::green; }),
+                 SettingsService::Outcome::Done);
+        QCOMPARE(heard.keys, QList<SettingKey>{SettingKey::TextColour});
+        QCOMPARE(settings().value().textColour, QColor(Qt::green));
+    }
+
     void sizes_data()
     {
         QTest::addColumn<QString>("text");

@@ -67,11 +67,16 @@ void QuestionFont::ok()
     apply();
     const QString typeface = v_.typeface(), size = v_.sizeText();
     const QColor colour = v_.swatch();
-    store([&](bank::Settings& s) {
-        s.typeface = typeface;
-        s.questionSize = bank::SizeText::from(size);
-        s.textColour = colour;
-    });
+    // What the panel shows is stored as it is written, also over a stored
+    // text that reads as the same value (an old "&hBBGGRR" colour, an
+    // unreadable one shown as black).
+    store(
+        [&](bank::Settings& s) {
+            s.typeface = typeface;
+            s.questionSize = bank::SizeText::from(size);
+            s.textColour = colour;
+        },
+        {bank::SettingKey::Typeface, bank::SettingKey::QuestionSize, bank::SettingKey::TextColour});
 }
 
 void QuestionFont::defaults()
@@ -126,10 +131,10 @@ qreal QuestionFont::sizeFrom(const QString& text)
     return std::min(size, double(kLargestSize));
 }
 
-void QuestionFont::store(const std::function<void(bank::Settings&)>& change)
+void QuestionFont::store(const std::function<void(bank::Settings&)>& change, const QList<bank::SettingKey>& shown)
 {
     storing_ = true;
-    storeSettings(v_.bankConnection(), change, QStringLiteral("The question font could not be stored."));
+    storeSettings(v_.bankConnection(), change, QStringLiteral("The question font could not be stored."), shown);
     storing_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/database.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,7 @@ class Window;
 
 namespace bank {
 struct Settings;
+enum class SettingKey;
 }
 
 namespace appearance {
@@ -114,7 +116,9 @@ public:
     void cmdDefaults_Action() { defaults(); }
 
 private:
-    void store(const std::function<void(bank::Settings&)>& change);
+    // Stores through the settings; the keys in `shown` are written in their
+    // written form whenever the row holds another text for them.
+    void store(const std::function<void(bank::Settings&)>& change, const QList<bank::SettingKey>& shown = {});
     FontPanelView& v_;
     bool loaded_ = false;   // the panel holds a font (until then, the layout's)
     bool storing_ = false;  // a store of the panel's is being made

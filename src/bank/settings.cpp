@@ -3,7 +3,7 @@
 #include "bank/numbers.h"
 #include "platform/colours.h"
 
-
+#include <iterator>
 
 namespace bank {
 
@@ -67,9 +67,11 @@ bool differ(const Settings& a, const Settings& b, SettingKey key)
     return false;
 }
 
-// The row as a value, with its ID; nothing read when there is none or it
-// cannot be read.
-SettingsService::Outcome readRow(Database& db, Settings& value, qint64& id)
+constexpr int kColumnCount = int(std::size(kColumns));
+
+// The row as a value, with its ID and, when asked, each column's text as the
+// row holds it; nothing read when there is none or it cannot be read.
+SettingsService::Outcome readRow(Database& db, Settings& value, qint64& id, QStringList* texts = nullptr)
 {
     QString sql = QStringLiteral("select ID");
     for (const Column& c : kColumns) sql += QStringLiteral(", ") + QLatin1String(c.name);
@@ -78,7 +80,11 @@ SettingsService::Outcome readRow(Database& db, Settings& value, qint64& id)
     if (!rs) return SettingsService::Outcome::Failed;
     if (rs->eof()) return SettingsService::Outcome::NoRow;
     id = rs->field(QStringLiteral("ID")).toLongLong();
-    for (const Column& c : kColumns) c.read(value, rs->field(QLatin1String(c.name)));
+    for (const Column& c : kColumns) {
+        const QString text = rs->field(QLatin1String(c.name));
+        c.read(value, text);
+        if (texts) *texts << text;
+    }
     return SettingsService::Outcome::Done;
 }
 
@@ -110,9 +116,16 @@ SettingsService::Outcome SettingsService::read(Database& db, Settings& value)
 
 SettingsService::Outcome SettingsService::store(Database& db, const std::function<void(Settings&)>& change)
 {
+    return store(db, {}, change);
+}
+
+SettingsService::Outcome SettingsService::store(Database& db, const QList<SettingKey>& shown,
+                                                const std::function<void(Settings&)>& change)
+{
     Settings before;
     qint64 id = 0;
-    const Outcome read = readRow(db, before, id);
+    QStringList stored;
+    const Outcome read = readRow(db, before, id, &stored);
     if (read != Outcome::Done) {
         if (read == Outcome::NoRow) hasRow_ = false;
         return read;
@@ -122,9 +135,11 @@ SettingsService::Outcome SettingsService::store(Database& db, const std::functio
 
     QString sets;
     QVariantList params;
-    for (const Column& c : kColumns) {
+    for (int i = 0; i < kColumnCount; ++i) {
+        const Column& c = kColumns[i];
         const QString text = c.text(now);
-        if (text == c.text(before)) continue;
+        const QString& was = shown.contains(c.key) ? stored.at(i) : c.text(before);
+        if (text == was) continue;
         if (!sets.isEmpty()) sets += QStringLiteral(", ");
         sets += QLatin1String(c.name) + QStringLiteral(" = ?");
         params << text;

@@ -8,13 +8,15 @@
 // the row at its opening (load), every write goes through store, which writes
 // only the columns whose value changed and then announces each changed key
 // with changed(key). Windows follow the announcements; nothing reads the row
-// again to see whether another window changed it.
+// again to see whether another window changed it. A store may also name keys
+// whose columns are rewritten in their written form (see store).
 #pragma once
 
 #include "bank/words.h"
 #include "platform/database.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -86,6 +88,12 @@ public:
     // announces each key that differs from the value held before. A store
     // that fails writes nothing, holds what it held and announces nothing.
     Outcome store(Database& db, const std::function<void(Settings&)>& change);
+    // The same, and the columns of the keys in `shown` are written whenever
+    // the row's text is not already their written form, also when it reads as
+    // the same value: what a panel shows is stored as it is written
+    // ("&h0000FF" becomes "#ff0000", an unreadable colour the black it is
+    // shown in). Only keys whose value changed are announced.
+    Outcome store(Database& db, const QList<SettingKey>& shown, const std::function<void(Settings&)>& change);
     // Reads the row on `db` into `value` only: nothing held, nothing
     // announced, so any thread may read this way on a connection of its own.
     static Outcome read(Database& db, Settings& value);
