@@ -4,6 +4,8 @@
 #include "testwindow/frmmain.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace contents_fixture;
 
@@ -15,6 +17,15 @@ QString mainKey()
     return m && m->has("txtK") ? m->text("txtK") : QStringLiteral("<no field>");
 }
 bool mainUp() { return frmMain::exists() && frmMain::existing()->isVisible(); }
+// The main window on Alpha's incorrectly answered questions, the table of
+// contents staying up beside it.
+frmMain* mistakesOfAlpha(frmContents* w)
+{
+    w->show();
+    if (!choose(w, "Alpha")) return nullptr;
+    w->push("cmdMistakes");
+    return frmMain::existing();
+}
 }  // namespace
 
 class TestContentsHandoff : public QObject {
@@ -207,6 +218,75 @@ private slots:
         QVERIFY(mainUp());
         QVERIFY(w->isVisible());
         QCOMPARE(frmMain::existing()->text("txtQuestion"), QString("O2"));
+    }
+
+    // A hand-over to a main window already open: it takes the key and shows
+    // what is asked, except that the searches of flagged questions keep the
+    // key the window studies.
+    void handOverToAnOpenWindow()
+    {
+        const auto b = fixtureBank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Questions SET Memo = 'see NTQ' WHERE Question = 'O2'");
+        frmContents* w = testing::openContents();
+        frmMain* m = mistakesOfAlpha(w);
+        QVERIFY(m);
+        QCOMPARE(m->text("txtQuestion"), QString("A1"));
+        auto* popup = m->c<PopupMenu>("cmb1");
+        popup->setCurrentIndex(popup->findText("Beta"));
+        QCOMPARE(mainKey(), QString("Beta"));
+
+        w->push("cmdFindNew");
+        QCOMPARE(frmMain::existing(), m);
+        QCOMPARE(m->text("txtQuestion"), QString("O2"));
+        QCOMPARE(mainKey(), QString("Beta"));
+
+        w->push("cmdMistakes");
+        QCOMPARE(frmMain::existing(), m);
+        QCOMPARE(mainKey(), QString("Alpha"));
+        QCOMPARE(m->text("txtQuestion"), QString("A1"));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    // The windows hold the chapter key, the skin and the lock state; their
+    // fields show them. A field written by name sets the value; a field's
+    // widget changed behind the window's back is not read as the value.
+    void valuesAreHeldNotReadFromTheirFields()
+    {
+        const auto b = fixtureBank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Settings1 SET skin = 'Fire'");
+        frmContents* w = testing::openContents();
+        frmMain* m = mistakesOfAlpha(w);
+        QVERIFY(m);
+        QCOMPARE(m->skinName(), QString("Fire"));
+        QVERIFY(m->locked());
+
+        for (Window* window : {static_cast<Window*>(w), static_cast<Window*>(m)}) {
+            window->c<QLineEdit>("txtK")->setText("Beta");
+            window->c<QLineEdit>("txtSkin")->setText("Breakers");
+        }
+        m->c<QLabel>("lblState")->setText("Unlocked");
+        QCOMPARE(w->chapterKey(), QString("Alpha"));
+        QCOMPARE(m->chapterKey(), QString("Alpha"));
+        QCOMPARE(w->skinName(), QString("Fire"));
+        QCOMPARE(m->skinName(), QString("Fire"));
+        QVERIFY(m->locked());
+
+        w->setText("txtK", "O'Brien's");
+        m->setText("txtK", "Delta");
+        m->setText("txtSkin", "Breakers");
+        m->setText("lblState", "Unlocked");
+        QCOMPARE(w->chapterKey(), QString("O'Brien's"));
+        QCOMPARE(m->chapterKey(), QString("Delta"));
+        QCOMPARE(m->text("txtK"), QString("Delta"));
+        QCOMPARE(m->skinName(), QString("Breakers"));
+        QVERIFY(!m->locked());
+        QCOMPARE(m->text("lblState"), QString("Unlocked"));
+        // A text that names no state leaves the lock as it is.
+        m->setText("lblState", "Open");
+        QVERIFY(!m->locked());
+        QCOMPARE(m->text("lblState"), QString("Unlocked"));
     }
 
     void exitRoundTrip()

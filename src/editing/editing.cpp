@@ -41,6 +41,7 @@ public:
     }
 
     bool writingNewQuestion() const override { return lock.state() == EditState::New; }
+    bool locked() const override { return lock.state() == EditState::Locked; }
     void startFirstQuestion() override
     {
         lock.openForFirstQuestion();
@@ -116,6 +117,11 @@ private:
         using E = QuestionEditing;
         frmMain& w = w_;
         w.bindMouseDown("lblState", this, &E::lblState_MouseDown);
+        // The lock label shows the lock's state; a state written into it by
+        // name becomes the lock's.
+        w.holdValue("lblState", [this](const QString& text) {
+            if (const std::optional<EditState> state = stateFrom(text)) lock.setState(*state);
+        });
         w.bindMenu("QuestionsUnlockQuestions", this, &E::_QuestionsUnlockQuestions_Action);
         w.bindMenu("QuestionsLockQuestions", this, &E::_QuestionsLockQuestions_Action);
         w.bindKeyDown("txtQuestion", this, &E::keyInEditField);

@@ -236,6 +236,19 @@ QString Window::text(const QString& name) const
 
 void Window::setText(const QString& name, const QString& text)
 {
+    const auto held = held_.constFind(name);
+    if (held != held_.cend()) return (*held)(text);
+    showValue(name, text);
+}
+
+void Window::holdValue(const QString& field, std::function<void(const QString&)> set)
+{
+    checkBinding(field, false);
+    held_.insert(field, std::move(set));
+}
+
+void Window::showValue(const QString& name, const QString& text)
+{
     QWidget* w = c(name);
     if (!w) return;
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);

@@ -1,5 +1,6 @@
 #include "testwindow/editviews.h"
 
+#include "bank/words.h"
 #include "platform/menubar.h"
 #include "platform/spell.h"
 #include "platform/window.h"
@@ -80,6 +81,13 @@ QString stateText(EditState state)
     return {};
 }
 
+std::optional<EditState> stateFrom(const QString& text)
+{
+    for (EditState state : {EditState::Locked, EditState::Unlocked, EditState::New})
+        if (bank::same(text, stateText(state))) return state;
+    return std::nullopt;
+}
+
 // --- the question card -------------------------------------------------------------
 
 QString EditFormView::get(Field field) const { return w_.text(fieldName(field)); }
@@ -111,7 +119,7 @@ void EditFormView::setEnabled(Button button, bool on) { w_.setEnabledOf(buttonNa
 bool EditFormView::isShown(Button button) const { return w_.shown(buttonName(button)); }
 bool EditFormView::isEnabled(Button button) const { return w_.enabledOf(buttonName(button)); }
 
-void EditFormView::showState(EditState state) { w_.setText("lblState", stateText(state)); }
+void EditFormView::showState(EditState state) { w_.showValue("lblState", stateText(state)); }
 
 void EditFormView::showLockItems(bool locked)
 {

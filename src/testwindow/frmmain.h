@@ -13,9 +13,11 @@
 #include "platform/database.h"
 #include "platform/window.h"
 #include "testwindow/editinghost.h"
+#include "testwindow/handoff.h"
 #include "testwindow/parts.h"
 
 #include <memory>
+#include <optional>
 
 namespace bank {
 class Questions;
@@ -132,21 +134,15 @@ public:
     void ReloadChapter();
     void ReloadDatabase();
     void GetDataBaseNumber();
-    // What the table of contents hands over to the window: the commands of
-    // the window's hidden buttons, run as if they were pushed, and the
-    // questions flagged in their notes as new or updated becoming the set.
-    enum class Handoff {
-        Unanswered,        // cmdUnanswered
-        Elephants,         // cmdElephant
-        LastSession,       // cmdResume2
-        Mistakes,          // cmdResume3
-        Report,            // cmdReport
-        ChapterReport,     // cmdReport2
-        FindQuestion,      // cmdFindFast
-        NewQuestions,
-        ChangedQuestions,
-    };
-    void takeHandoff(Handoff handoff);
+    // What the table of contents hands over (chapters.cpp). The window is
+    // made with the hand-over's key when it is not open (its opening studies
+    // that key), or an open one takes the key (not for the searches of
+    // flagged questions); then it shows what the hand-over asks first. Front
+    // shows the window and brings it forward; Stay shows a window it made and
+    // leaves an open one where it is. Null when the window closed itself (its
+    // opening gave up, or it found nothing to show).
+    enum class Reach { Front, Stay };
+    static frmMain* take(const testwindow::Handoff& handoff, Reach reach = Reach::Front);
 
     // Answer modes (answermodes.cpp).
     // Shows only the correct choice (all four when it is D, "All the above").
@@ -159,8 +155,15 @@ public:
 private:
     // The study modes, random tests and saved sessions (src/modes/), made at
     // the opening; they bind their own controls and menu items.
-    std::unique_ptr<WindowPart> studyModes_;
-    std::unique_ptr<WindowPart> reportHooks_;  // src/reports/mainwindowhooks.cpp
+    std::unique_ptr<StudyModesPart> studyModes_;
+    std::unique_ptr<ReportsPart> reportHooks_;  // src/reports/mainwindowhooks.cpp
+    // What a hand-over asks to be shown first, on the window's own set or
+    // through its parts.
+    void showFirst(const testwindow::Handoff& handoff);
+    // The hand-over the window is being made with, for its opening; none
+    // when it is made otherwise (a test, the bench), and it then opens on
+    // the table of contents' chosen chapter.
+    static inline std::optional<testwindow::Handoff> opening_;
 
     // The editing of the shown question (src/editing/), made at the opening;
     // it binds its own controls and menu items.
@@ -169,6 +172,8 @@ private:
 public:
     // The card holds a new question that was not saved yet ("New").
     bool writingNewQuestion() const { return editing_ && editing_->writingNewQuestion(); }
+    // The question card is locked (also without question editing).
+    bool locked() const { return !editing_ || editing_->locked(); }
 
     // --- reports, review, speech ------------------------------------------------
     // Whether Voice Assist (chkSpeak) is on.
@@ -186,8 +191,8 @@ public:
 
     // --- appearance (the work is src/appearance's) ----------------------------
     // The skin (appearance.cpp): at the opening the backdrops and label
-    // colours of the skin in txtSkin; the painting and the question card
-    // follow the table of contents' skin.
+    // colours of the window's skin (shown in txtSkin); the painting and the
+    // question card follow the table of contents' skin.
     QString skinName() const;
     Canvas* questionCard() const;
     void GetColors();
@@ -250,6 +255,12 @@ private:
     // The window follows the skin and the question font as the settings
     // announce their changes (appearance.cpp).
     void followSettings();
+
+    // The chapter key ("All": the whole bank) and the skin, shown in the
+    // hidden txtK and txtSkin (host.cpp, appearance.cpp).
+    QString chapterKey_;
+    QString skinName_;
+    void setSkinName(const QString& name);
 
     TestSession session_;
     bank::Question question_;  // the question shown, as its row was read
