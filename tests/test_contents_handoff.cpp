@@ -4,7 +4,6 @@
 #include "testwindow/frmmain.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace contents_fixture;
@@ -248,8 +247,7 @@ private slots:
         QVERIFY(Ui::recorder().messages.isEmpty());
     }
 
-    // The windows hold the chapter key, the skin and the lock state; their
-    // fields show them. A field written by name sets the value; a field's
+    // The windows hold the chapter key and the skin; their fields show them. A field written by name sets the value; a field's
     // widget changed behind the window's back is not read as the value.
     void valuesAreHeldNotReadFromTheirFields()
     {
@@ -260,33 +258,23 @@ private slots:
         frmMain* m = mistakesOfAlpha(w);
         QVERIFY(m);
         QCOMPARE(m->skinName(), QString("Fire"));
-        QVERIFY(m->locked());
 
         for (Window* window : {static_cast<Window*>(w), static_cast<Window*>(m)}) {
             window->c<QLineEdit>("txtK")->setText("Beta");
             window->c<QLineEdit>("txtSkin")->setText("Breakers");
         }
-        m->c<QLabel>("lblState")->setText("Unlocked");
         QCOMPARE(w->chapterKey(), QString("Alpha"));
         QCOMPARE(m->chapterKey(), QString("Alpha"));
         QCOMPARE(w->skinName(), QString("Fire"));
         QCOMPARE(m->skinName(), QString("Fire"));
-        QVERIFY(m->locked());
 
         w->setText("txtK", "O'Brien's");
         m->setText("txtK", "Delta");
         m->setText("txtSkin", "Breakers");
-        m->setText("lblState", "Unlocked");
         QCOMPARE(w->chapterKey(), QString("O'Brien's"));
         QCOMPARE(m->chapterKey(), QString("Delta"));
         QCOMPARE(m->text("txtK"), QString("Delta"));
         QCOMPARE(m->skinName(), QString("Breakers"));
-        QVERIFY(!m->locked());
-        QCOMPARE(m->text("lblState"), QString("Unlocked"));
-        // A text that names no state leaves the lock as it is.
-        m->setText("lblState", "Open");
-        QVERIFY(!m->locked());
-        QCOMPARE(m->text("lblState"), QString("Unlocked"));
     }
 
     void exitRoundTrip()

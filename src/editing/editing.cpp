@@ -117,11 +117,6 @@ private:
         using E = QuestionEditing;
         frmMain& w = w_;
         w.bindMouseDown("lblState", this, &E::lblState_MouseDown);
-        // The lock label shows the lock's state; a state written into it by
-        // name becomes the lock's.
-        w.holdValue("lblState", [this](const QString& text) {
-            if (const std::optional<EditState> state = stateFrom(text)) lock.setState(*state);
-        });
         w.bindMenu("QuestionsUnlockQuestions", this, &E::_QuestionsUnlockQuestions_Action);
         w.bindMenu("QuestionsLockQuestions", this, &E::_QuestionsLockQuestions_Action);
         w.bindKeyDown("txtQuestion", this, &E::keyInEditField);

@@ -119,7 +119,7 @@ void EditFormView::setEnabled(Button button, bool on) { w_.setEnabledOf(buttonNa
 bool EditFormView::isShown(Button button) const { return w_.shown(buttonName(button)); }
 bool EditFormView::isEnabled(Button button) const { return w_.enabledOf(buttonName(button)); }
 
-void EditFormView::showState(EditState state) { w_.showValue("lblState", stateText(state)); }
+void EditFormView::showState(EditState state) { w_.setText("lblState", stateText(state)); }
 
 void EditFormView::showLockItems(bool locked)
 {
