@@ -46,6 +46,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 #include <ctime>
 #include <cstdio>
 #include <functional>
@@ -406,18 +407,24 @@ void stepStartUp(const Bank& b, const Options& o)
     s.reportAs("1 start-up to contents with statistics", b.label, NoGoal);
 }
 
+// The first main window of the run reads its pictures and makes what Qt makes
+// once: that Load Chapter is a row of its own, the others' median beside it.
+bool g_firstLoadOfSession = true;
+
 void stepLoad(const Bank& b, const Options& o, bool all)
 {
-    Samples s, shownAgain, everyRow;
+    Samples s, shownAgain, everyRow, first;
     use(b);
     startUp();
-    for (int r = 0; r < o.reps; ++r) {
+    const bool firstOfSession = std::exchange(g_firstLoadOfSession, false);
+    for (int r = 0; r < o.reps + (firstOfSession ? 1 : 0); ++r) {
         chooseChapter(b.chapter);
         Stopwatch w;
         w.start();
         contents()->push(all ? "cmdLoadAll" : "cmdLoadChapter");
         letItShow();
-        s.program(w);
+        Samples& into = firstOfSession && r == 0 ? first : s;
+        into.program(w);
         frmMain* m = frmMain::existing();
         const int expected = all ? b.questions : 1000;
         if (!m || m->text("txtCount") != QString::number(expected) || m->text("txtQuestion").isEmpty())
@@ -444,7 +451,7 @@ void stepLoad(const Bank& b, const Options& o, bool all)
             if (!set || set->RecordCount() != expected || bank::Question::fromRow(*set).question.isEmpty())
                 std::fprintf(stderr, "  load: the floor's set is wrong\n");
         }
-        s.floor.push_back(w.ms());
+        into.floor.push_back(w.ms());
 
         // The other floor of Load All: every row of the bank selected once,
         // every field kept (as the set was read before it read as reached).
@@ -459,6 +466,10 @@ void stepLoad(const Bank& b, const Options& o, bool all)
         }
     }
     testing::closeAllWindows();
+    if (!first.wall.empty())
+        first.reportAs(all ? "2 the session's first Load All (pictures not yet read)"
+                           : "2 the session's first Load Chapter (pictures not yet read)",
+                       b.label, NoGoal);
     everyRow.wall = s.wall;
     everyRow.cpu = s.cpu;
     s.reportAs(all ? "2 Load All Chapters to the first question" : "2 Load Chapter (1,000) to the first question",
@@ -470,33 +481,50 @@ void stepLoad(const Bank& b, const Options& o, bool all)
 // A chapter of 1,000 found by its name as the main window finds it
 // (Questions::chapterSet: its rowids through the chapter index) and its first
 // question's row read, every field of it, on a connection kept open; a
-// different chapter each time. The floor: all 1,000 rows by the exact name
-// through the chapter index, straight through SQLCipher's C API (the select a
-// set read whole needs).
+// different chapter each time. Beside it the same set walked to its end, all
+// 1,000 rows read (what the peer's row does, one tag's cards read). The
+// floor of both: all 1,000 rows by the exact name through the chapter index,
+// straight through SQLCipher's C API (the select a set read whole needs).
 void stepFindChapter(const Bank& b, const Options& o)
 {
-    Samples s;
+    Samples first, whole;
     auto db = connection(b.file());
     QStringList names;
     if (const auto chapters = bank::Chapters(*db).list())
         for (const bank::Chapter& c : *chapters) names << c.name;
     Raw raw(b.file());
     raw.open();
+    const int expected = qMin(1000, b.questions);
     for (int r = 0; r < o.reps && !names.isEmpty(); ++r) {
         const QString name = names[(r * 37 + 5) % names.size()];
         Stopwatch w;
         w.start();
         RecordSetPtr set = bank::Questions(*db).chapterSet(name);
-        const bank::Question first = set ? bank::Question::fromRow(*set) : bank::Question();
-        s.program(w);
-        if (first.question.isEmpty()) std::fprintf(stderr, "  find: chapter %s shows no first question\n", qPrintable(name));
-        if (!set || set->RecordCount() != qMin(1000, b.questions))
+        const bank::Question shown = set ? bank::Question::fromRow(*set) : bank::Question();
+        first.program(w);
+        if (shown.question.isEmpty()) std::fprintf(stderr, "  find: chapter %s shows no first question\n", qPrintable(name));
+        if (!set || set->RecordCount() != expected)
             std::fprintf(stderr, "  find: chapter %s has %d rows\n", qPrintable(name), set ? set->RecordCount() : -1);
         w.start();
         raw.select("SELECT * FROM Questions WHERE Chapter = ? ORDER BY rowid", {name});
-        s.floor.push_back(w.ms());
+        first.floor.push_back(w.ms());
+
+        // Another chapter, found and read to its last row.
+        const QString other = names[(r * 37 + 11) % names.size()];
+        w.start();
+        RecordSetPtr all = bank::Questions(*db).chapterSet(other);
+        int read = 0;
+        if (all)
+            for (all->MoveFirst(); !all->eof(); all->MoveNext())
+                if (!bank::Question::fromRow(*all).question.isEmpty()) ++read;
+        whole.program(w);
+        if (read != expected) std::fprintf(stderr, "  find: chapter %s read %d rows whole\n", qPrintable(other), read);
+        w.start();
+        raw.select("SELECT * FROM Questions WHERE Chapter = ? ORDER BY rowid", {other});
+        whole.floor.push_back(w.ms());
     }
-    s.reportAs("2 a chapter of 1,000 found, its first row read", b.label, NoGoal);
+    first.reportAs("2 a chapter of 1,000 found, its first row read", b.label, NoGoal);
+    whole.reportAs("2 a chapter of 1,000 found, its 1,000 rows read", b.label, NoGoal);
 }
 
 // Opens the main window on the chapter through the contents window.
@@ -839,7 +867,7 @@ int main(int argc, char** argv)
         else if (a == "--rounds") o.rounds = qMax(1, v.toInt()), ++i;
         else if (a == "--steps") o.steps = v, ++i;
         else if (a == "--banks") o.banks = v, ++i;
-        else if (a == "--peer") o.peer = v, ++i;
+        else if (a == "--peer" && !v.isEmpty() && !v.startsWith("--")) o.peer = v, ++i;
         else {
             std::fprintf(stderr, "%s", usage);
             return 2;

@@ -1,17 +1,25 @@
-// The program as a whole process: start-up to the table of contents with its
-// statistics, peak memory after "Load All Chapters", and the processor time of
-// a second with a test open. Each run starts build/bin/quillfen afresh on a
+// The program as a whole process: what a person waits for from starting it,
+// and the memory it holds. Each run starts build/bin/quillfen afresh on a
 // throw-away copy of a bank, with a throw-away home folder and settings, and
-// the program's timing switch (QUILLFEN_BENCH, see src/app/benchrun.h):
-// "Launch Program" is pressed at once and the program quits after the stage.
+// the program's timing switch (QUILLFEN_BENCH, see src/app/benchrun.h).
 //
-//   bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] [--reps N]
+//   bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] [--reps N] [--pause MS]
 //
-// Start-up is the wall time from starting the process to the program's line
-// saying the contents window has painted; peak memory is the child's own
-// (getrusage's maxrss of the finished process); idle is the processor time
-// (all threads) the program reports for one second left alone, after a second
-// of settling. Figures are medians over the repetitions, after one warm-up.
+// Two kinds of run:
+// - as a person starts it ("person", "chapters"): nothing is pressed at once;
+//   each button is clicked once its window has painted and a pause has passed
+//   (--pause, 1,000 ms by default: a look at the window, the chime playing).
+//   Timed: the start of the process to the splash painted (the line's arrival
+//   here), then each click to the window it opens painted (the program's own
+//   clock), the first "Load Chapter" of the session beside the median of the
+//   five after it, and the resident memory (now and at its peak) at the table
+//   of contents and after "Load All Chapters".
+// - at once ("contents", "loadall", "idle"): "Launch Program" is pressed as
+//   soon as the event loop runs and the program quits after the stage. Timed:
+//   the start to the contents window painted, peak memory (getrusage's maxrss
+//   of the finished process), and the processor time (all threads) of a
+//   second left alone, after a second of settling.
+// Figures are medians over the repetitions, after one warm-up.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -24,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +43,50 @@
 
 namespace {
 
+// One line of the program: "bench STAGE MS cpu MS rss-kb KB peak-kb KB".
+struct Line {
+    std::string stage;
+    double arrivalMs = 0;  // here, from the start of the process
+    double programMs = 0;  // the program's own clock
+    double rssMb = 0, peakMb = 0;
+};
+
 struct Run {
     bool ok = false;
     double stageMs = -1;  // wall time from the start to the stage's line
     double peakMb = 0;    // the process's peak resident memory
     double idleCpuMs = -1;
+    std::vector<Line> lines;
+
+    const Line* find(const std::string& stage, int nth = 0) const
+    {
+        for (const Line& l : lines)
+            if (l.stage == stage && nth-- == 0) return &l;
+        return nullptr;
+    }
+    // The program's time from the nth `from` line to the nth `to` line (-1: missing).
+    double between(const std::string& from, const std::string& to, int nth = 0) const
+    {
+        const Line *a = find(from, nth), *b = find(to, nth);
+        return a && b ? b->programMs - a->programMs : -1;
+    }
 };
+
+Line parse(const std::string& text, double arrivalMs)
+{
+    Line l;
+    l.arrivalMs = arrivalMs;
+    char stage[64] = {};
+    double ms = 0, cpu = 0;
+    long rss = 0, peak = 0;
+    if (std::sscanf(text.c_str(), "bench %63s %lf cpu %lf rss-kb %ld peak-kb %ld", stage, &ms, &cpu, &rss, &peak) == 5) {
+        l.stage = stage;
+        l.programMs = ms;
+        l.rssMb = rss * 1024.0 / 1e6;
+        l.peakMb = peak * 1024.0 / 1e6;
+    }
+    return l;
+}
 
 double median(std::vector<double> v)
 {
@@ -48,6 +95,8 @@ double median(std::vector<double> v)
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+int g_pauseMs = 1000;
 
 // One start of the program on a fresh copy of `bank`, up to `stage`.
 Run runOnce(const QString& program, const QString& bank, const char* stage, const QString& home)
@@ -73,6 +122,7 @@ Run runOnce(const QString& program, const QString& bank, const char* stage, cons
     const QByteArray dataEnv = "XDG_DATA_HOME=" + QFile::encodeName(home) + "/.local/share";
     const QByteArray runtimeEnv = "XDG_RUNTIME_DIR=" + QFile::encodeName(home) + "/runtime";
     const QByteArray stageEnv = QByteArray("QUILLFEN_BENCH=") + stage;
+    const QByteArray pauseEnv = "QUILLFEN_BENCH_PAUSE=" + QByteArray::number(g_pauseMs);
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM");
     const QByteArray platformEnv = "QT_QPA_PLATFORM=" + platform;
     const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
@@ -92,7 +142,9 @@ Run runOnce(const QString& program, const QString& bank, const char* stage, cons
                               const_cast<char*>(cacheEnv.constData()),   const_cast<char*>(dataEnv.constData()),
                               const_cast<char*>(runtimeEnv.constData()), const_cast<char*>(stageEnv.constData()),
                               const_cast<char*>(platformEnv.constData()), const_cast<char*>(display.constData()),
-                              const_cast<char*>(path.constData()),       nullptr};
+                              const_cast<char*>(path.constData()),       const_cast<char*>(pauseEnv.constData()),
+                              nullptr};
+        alarm(600);  // a run that stands still (a message box nobody answers) ends
         execve(prog.constData(), argv, envp);
         _exit(127);
     }
@@ -100,7 +152,9 @@ Run runOnce(const QString& program, const QString& bank, const char* stage, cons
 
     // The program's lines, read as they come: the stage's line is timed on arrival.
     // A second left alone is timed after "Load All Chapters".
-    const std::string want = std::string("bench ") + (std::strcmp(stage, "idle") ? stage : "loadall") + " ";
+    const bool asPerson = !std::strcmp(stage, "person") || !std::strcmp(stage, "chapters");
+    const std::string want =
+        std::string("bench ") + (asPerson ? "splash" : std::strcmp(stage, "idle") ? stage : "loadall") + " ";
     std::string pending;
     char buf[4096];
     for (;;) {
@@ -112,8 +166,10 @@ Run runOnce(const QString& program, const QString& bank, const char* stage, cons
         while ((eol = pending.find('\n')) != std::string::npos) {
             const std::string line = pending.substr(0, eol);
             pending.erase(0, eol + 1);
-            if (line.rfind(want, 0) == 0 && r.stageMs < 0)
-                r.stageMs = std::chrono::duration<double, std::milli>(now - start).count();
+            const double arrival = std::chrono::duration<double, std::milli>(now - start).count();
+            if (line.rfind(want, 0) == 0 && r.stageMs < 0) r.stageMs = arrival;
+            const Line parsed = parse(line, arrival);
+            if (!parsed.stage.empty()) r.lines.push_back(parsed);
             if (line.rfind("bench idle-cpu ", 0) == 0) r.idleCpuMs = std::atof(line.c_str() + 15);
             if (line.rfind("bench failed", 0) == 0) std::fprintf(stderr, "%s\n", line.c_str());
         }
@@ -123,13 +179,24 @@ Run runOnce(const QString& program, const QString& bank, const char* stage, cons
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     r.peakMb = usage.ru_maxrss * 1024.0 / 1e6;  // kilobytes of 1,024 bytes
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && r.stageMs >= 0;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && r.stageMs >= 0 &&
+           (!asPerson || r.find(std::strcmp(stage, "chapters") ? "loadall" : "chapter", std::strcmp(stage, "chapters") ? 0 : 5));
     if (!r.ok) std::fprintf(stderr, "run failed: %s on %s (status %d)\n", stage, qPrintable(bank), status);
     return r;
 }
 
 struct Series {
     std::vector<double> stage, peak, idle;
+    std::vector<Run> runs;  // the counted runs whole, for the person's figures
+
+    // The median over the runs of `figure` (runs where it is missing, -1, left out).
+    double median(const std::function<double(const Run&)>& figure) const
+    {
+        std::vector<double> v;
+        for (const Run& r : runs)
+            if (const double f = figure(r); f >= 0) v.push_back(f);
+        return ::median(v);
+    }
 };
 
 // One warm-up start (the system's font and other caches of the new home, and
@@ -148,6 +215,7 @@ Series series(const QString& program, const QString& bank, const char* stage, in
         s.stage.push_back(r.stageMs);
         s.peak.push_back(r.peakMb);
         if (r.idleCpuMs >= 0) s.idle.push_back(r.idleCpuMs);
+        s.runs.push_back(r);
     }
     return s;
 }
@@ -155,9 +223,51 @@ Series series(const QString& program, const QString& bank, const char* stage, in
 // Megabytes of 1,000,000 bytes, for the bank and the memory alike.
 double mb(const QString& file) { return QFileInfo(file).size() / 1e6; }
 
+void row(const char* what, const char* bank, const QString& figure, const QString& goal)
+{
+    std::printf("| %-56s | %-5s | %17s | %-60s |\n", what, bank, qPrintable(figure), qPrintable(goal));
+}
+
 void row(const char* what, const char* bank, const char* unit, double value, const QString& goal)
 {
-    std::printf("| %-52s | %-5s | %10.1f %-2s | %-60s |\n", what, bank, value, unit, qPrintable(goal));
+    row(what, bank, QString("%1 %2").arg(value, 0, 'f', 1).arg(unit), goal);
+}
+
+void head(const char* what)
+{
+    std::printf("\n| %-56s | %-5s | %17s | %-60s |\n", what, "bank", "figure", "goal");
+    std::printf("|%s|%s|%s|%s|\n", std::string(58, '-').c_str(), std::string(7, '-').c_str(),
+                std::string(19, '-').c_str(), std::string(62, '-').c_str());
+}
+
+// Resident memory now / at its peak, at a line of the program.
+QString memoryAt(const Series& s, const char* stage)
+{
+    const double now = s.median([stage](const Run& r) { return r.find(stage) ? r.find(stage)->rssMb : -1; });
+    const double peak = s.median([stage](const Run& r) { return r.find(stage) ? r.find(stage)->peakMb : -1; });
+    return QString("%1 / %2 MB").arg(now, 0, 'f', 1).arg(peak, 0, 'f', 1);
+}
+
+// The rows of the runs that click as a person does, for one bank.
+void personRows(const char* bank, const Series& person, const Series& chapters)
+{
+    row("start to the splash shown (nothing pressed)", bank, "ms",
+        person.median([](const Run& r) { return r.find("splash") ? r.find("splash")->arrivalMs : -1; }), "");
+    row("Launch Program clicked, to the contents shown", bank, "ms",
+        person.median([](const Run& r) { return r.between("launch", "contents"); }), "");
+    row("memory at the contents shown (resident / peak)", bank, memoryAt(person, "contents"), "");
+    row("Load All Chapters clicked, to the question shown", bank, "ms",
+        person.median([](const Run& r) { return r.between("loadall-click", "loadall"); }), "");
+    row("memory after Load All Chapters (resident / peak)", bank, memoryAt(person, "loadall"), "");
+    row("first Load Chapter of the session, to the question shown", bank, "ms",
+        chapters.median([](const Run& r) { return r.between("chapter-click", "chapter"); }), "");
+    row("Load Chapter again (median of the five after the first)", bank, "ms", chapters.median([](const Run& r) {
+        std::vector<double> later;
+        for (int i = 1; i < 6; ++i)
+            if (const double ms = r.between("chapter-click", "chapter", i); ms >= 0) later.push_back(ms);
+        return later.empty() ? -1 : median(later);
+    }),
+        "");
 }
 
 QString verdict(bool met, const QString& text) { return (met ? "met: " : "NOT met: ") + text; }
@@ -176,10 +286,11 @@ int main(int argc, char** argv)
         else if (a == "--large") large = v;
         else if (a == "--huge") huge = v;
         else if (a == "--reps") reps = std::max(1, v.toInt());
+        else if (a == "--pause") g_pauseMs = std::max(0, v.toInt());
     }
     if (program.isEmpty() || empty.isEmpty() || small.isEmpty() || large.isEmpty()) {
         std::fprintf(stderr, "usage: bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] "
-                             "[--reps N]\n");
+                             "[--reps N] [--pause MS]\n");
         return 2;
     }
 
@@ -197,9 +308,7 @@ int main(int argc, char** argv)
     const double start100k = median(largeStart.stage);
     const double peakAll = median(largeAll.peak);
 
-    std::printf("| %-52s | %-5s | %13s | %-60s |\n", "what (whole process, median)", "bank", "figure", "goal");
-    std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(7, '-').c_str(),
-                std::string(15, '-').c_str(), std::string(62, '-').c_str());
+    head("Launch Program pressed at once (whole process, median)");
     const double startEmpty = median(emptyStart.stage);
     row("start-up to contents with statistics", "empty", "ms", startEmpty, verdict(startEmpty < 500, "< 500 ms"));
     row("start-up to contents with statistics", "1k", "ms", median(smallStart.stage), "");
@@ -227,5 +336,13 @@ int main(int argc, char** argv)
     const double idleSmall = median(smallIdle.idle), idleLarge = median(largeIdle.idle);
     row("a second of a test left alone (cpu)", "1k", "ms", idleSmall, verdict(idleSmall < 5, "< 5 ms"));
     row("a second of a test left alone (cpu)", "100k", "ms", idleLarge, verdict(idleLarge < 5, "< 5 ms"));
+
+    // As a person starts it, on every bank with questions.
+    std::vector<std::pair<const char*, QString>> banks = {{"1k", small}, {"100k", large}};
+    if (!huge.isEmpty()) banks.push_back({"1m", huge});
+    std::vector<std::pair<Series, Series>> person;
+    for (const auto& b : banks) person.push_back({series(program, b.second, "person", reps), series(program, b.second, "chapters", reps)});
+    head(qPrintable(QString("as a person starts it: each click %1 ms after its window shows (median)").arg(g_pauseMs)));
+    for (size_t i = 0; i < banks.size(); ++i) personRows(banks[i].first, person[i].first, person[i].second);
     return 0;
 }

@@ -97,7 +97,7 @@ def run(label, folder, reps):
                 "on tags_for_card._card_id = cards._id where tags_for_card._tag_id = ?", (tag._id,)).fetchall()
         if len(cards) != 1000:
             print("peer: tag %s has %d cards" % (name, len(cards)), file=sys.stderr)
-        note("2 a chapter of 1,000 found (its rows selected)", w)
+        note("2 a chapter of 1,000 found, its 1,000 rows read", w)
 
     for r in range(reps):
         with Watch() as w:

@@ -1,10 +1,14 @@
 #!/bin/sh
-# The program as a whole process (bench/bench_process.cpp): start-up to the
-# table of contents on an empty, a 1,000- and a 100,000-question bank (and the
-# 1,000,000-question one when scripts/bench.sh has made it), peak
-# memory after "Load All Chapters", and a second of a test left alone. Builds
-# optimised into ./build and makes the banks once into build/bench-data.
-# Extra arguments go to the benchmark (--reps N).
+# The program as a whole process (bench/bench_process.cpp) on an empty, a
+# 1,000- and a 100,000-question bank (and the 1,000,000-question one when
+# scripts/bench.sh has made it): start-up to the table of contents with
+# "Launch Program" pressed at once, peak memory after "Load All Chapters", a
+# second of a test left alone; then as a person starts it, each button clicked
+# once its window shows: the splash shown, Launch Program to the contents, the
+# first Load Chapter of the session beside the later ones, Load All, and the
+# memory at the contents and after Load All. Builds optimised into ./build and
+# makes the banks once into build/bench-data. Extra arguments go to the
+# benchmark (--reps N, --pause MS).
 set -eu
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -4,6 +4,7 @@
 #include "contents/frmcontents.h"
 #include "testwindow/frmmain.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -40,11 +41,17 @@ void memoryKb(long* now, long* peak)
     }
 }
 
-void report(const char* stage)
+double sinceStart()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start).count();
+}
+
+// A line for `stage`, at `ms` since the start (now when negative).
+void report(const char* stage, double ms = -1)
 {
     long now = 0, peak = 0;
     memoryKb(&now, &peak);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_start).count();
+    if (ms < 0) ms = sinceStart();
     std::fprintf(stderr, "bench %s %.1f cpu %.1f rss-kb %ld peak-kb %ld\n", stage, ms, cpuMs(), now, peak);
     std::fflush(stderr);
 }
@@ -99,12 +106,97 @@ void loadAll(bool thenIdle)
     });
 }
 
+// ---- the runs that click as a person does
+
+int pauseMs() { return qMax(0, qEnvironmentVariableIntValue("QUILLFEN_BENCH_PAUSE")); }
+
+// Clicks a window's button: the button's own click, which its handler answers
+// as it answers the mouse. A missing window or button ends the run.
+bool click(Window* w, const char* button)
+{
+    auto* b = w ? qobject_cast<QAbstractButton*>(w->c(QString::fromLatin1(button))) : nullptr;
+    if (!b) {
+        std::fprintf(stderr, "bench failed: no button %s\n", button);
+        finish();
+        return false;
+    }
+    b->click();
+    return true;
+}
+
+// When the next click is due: the person clicks then, and waits from then on,
+// also while the program is still busy with what it began before.
+double g_clickDue = 0;
+
+// Reports `stage` once `w` has painted, then runs `then` after the pause.
+void whenSeen(QWidget* w, const char* stage, std::function<void()> then)
+{
+    new AfterPaint(w, [stage, then = std::move(then)] {
+        report(stage);
+        g_clickDue = sinceStart() + pauseMs();
+        QTimer::singleShot(pauseMs(), qApp, then);
+    });
+}
+
+void loadAllClicked()
+{
+    report("loadall-click", g_clickDue);
+    if (!click(frmContents::existing(), "cmdLoadAll")) return;
+    if (!frmMain::exists()) {
+        std::fprintf(stderr, "bench failed: no main window\n");
+        return finish();
+    }
+    new AfterPaint(frmMain::existing(), [] {
+        report("loadall");
+        finish();
+    });
+}
+
+// Load Chapter `left` more times, each but the last followed by the main
+// window's Exit back to the table of contents.
+void loadChapterClicked(int left)
+{
+    report("chapter-click", g_clickDue);
+    if (!click(frmContents::existing(), "cmdLoadChapter")) return;
+    if (!frmMain::exists()) {
+        std::fprintf(stderr, "bench failed: no main window\n");
+        return finish();
+    }
+    new AfterPaint(frmMain::existing(), [left] {
+        report("chapter");
+        if (left <= 1) return finish();
+        g_clickDue = sinceStart() + pauseMs();
+        QTimer::singleShot(pauseMs(), qApp, [left] {
+            if (!click(frmMain::existing(), "cmdExit")) return;
+            if (!frmContents::exists()) {
+                std::fprintf(stderr, "bench failed: no table of contents\n");
+                return finish();
+            }
+            whenSeen(frmContents::existing(), "contents-again", [left] { loadChapterClicked(left - 1); });
+        });
+    });
+}
+
+void asPerson(bool chapters)
+{
+    whenSeen(frmSplash::instance(), "splash", [chapters] {
+        report("launch", g_clickDue);
+        if (!click(frmSplash::existing(), "cmdLaunch")) return;
+        if (!frmContents::exists() || frmContents::existing()->isClosing()) {
+            std::fprintf(stderr, "bench failed: no table of contents\n");
+            return finish();
+        }
+        whenSeen(frmContents::existing(), "contents", [chapters] { chapters ? loadChapterClicked(6) : loadAllClicked(); });
+    });
+}
+
 }  // namespace
 
 void startIfAsked()
 {
     const QByteArray stages = qgetenv("QUILLFEN_BENCH");
     if (stages.isEmpty()) return;
+    if (stages == "person" || stages == "chapters") return asPerson(stages == "chapters");
     report("splash");
     QTimer::singleShot(0, qApp, [stages] {
         frmSplash::instance()->cmdLaunch_Action();
