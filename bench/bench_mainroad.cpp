@@ -607,6 +607,37 @@ void stepNextAndAnswer(const std::vector<Bank*>& banks, const Options& o)
     }
 }
 
+// The kept counts' check (bank::ensureQuestionCounts): at an opening, on a
+// connection just opened (its structures by their SQL, the figures against
+// one count of the rows); and at a look after another connection wrote (the
+// figures against their sums, no count of the rows). The floor: the count
+// alone, on a connection of its own just opened.
+void countsChecks(const Bank& b, const Options& o)
+{
+    Samples opening, afterWrite;
+    auto writer = connection(b.file());
+    for (int r = 0; r < o.reps; ++r) {
+        auto db = connection(b.file());
+        Stopwatch w;
+        w.start();
+        if (!bank::ensureQuestionCounts(*db)) std::fprintf(stderr, "  counts check: not kept\n");
+        opening.program(w);
+        Raw raw(b.file());
+        raw.open();
+        w.start();
+        raw.select("SELECT count(*) FROM Questions");
+        opening.floor.push_back(w.ms());
+
+        writer->SQLExecute("UPDATE Questions SET Remember = 'X' WHERE ID = ?", {r + 1});
+        w.start();
+        if (!bank::hasQuestionCounts(*db)) std::fprintf(stderr, "  counts check: not kept after a write\n");
+        afterWrite.program(w);
+        afterWrite.floor.push_back(0);
+    }
+    opening.reportAs("5 kept counts checked at an opening", b.label, NoGoal);
+    afterWrite.reportAs("5 kept counts checked after another's write", b.label, SameOnEveryBank);
+}
+
 void stepStatistics(const Bank& b, const Options& o)
 {
     use(b);
@@ -657,6 +688,7 @@ void stepStatistics(const Bank& b, const Options& o)
     }
     counts.reportAs("5 counts of \"All\" after an answer (no list)", b.label, Within50);
     testing::closeAllWindows();
+    countsChecks(b, o);
 }
 
 // Writing questions in the main window, unlocked: Save of a new question,

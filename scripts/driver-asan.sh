@@ -9,7 +9,10 @@
 #   QF_DRIVER_SEED=<n> QF_DRIVER_STEPS=<steps> build-asan/bin/test_random_driver
 # (with QT_QPA_PLATFORM=offscreen). At the end: the failing seeds and the
 # windows every run together reached. QF_DRIVER_REAL_CLOCK=1 lets the
-# program's timers also tick by themselves (runs then vary).
+# program's timers also tick by themselves (runs then vary). A seed may take
+# QF_STEP_MS milliseconds a step (default 1000) before QtTest stops it as hung
+# (QTEST_FUNCTION_TIMEOUT, never less than QtTest's own 300 s), so a long seed
+# is not cut short by the timeout meant for a short one.
 set -eu
 cd "$(dirname "$0")/.."
 first=${1:-1}
@@ -24,6 +27,9 @@ mkdir -p "$logs"
 rm -f "$logs"/seed-*.log "$logs"/failed "$logs"/reached
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.multimedia*=false"
 export QF_DRIVER_STEPS="$steps"
+timeout_ms=$((steps * ${QF_STEP_MS:-1000}))
+[ "$timeout_ms" -lt 300000 ] && timeout_ms=300000
+export QTEST_FUNCTION_TIMEOUT="$timeout_ms"
 export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

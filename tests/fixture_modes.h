@@ -82,10 +82,10 @@ inline frmMain* openMain(const QString& key) { return testing::openMain(key); }
 inline QStringList setQuestions(frmMain* w)
 {
     QStringList out;
-    if (!w->rs) return out;
-    const int at = w->rs->position();
-    for (w->rs->MoveFirst(); !w->rs->eof(); w->rs->MoveNext()) out << w->rs->field("Question");
-    w->rs->moveTo(at);
+    if (!w->questionSet()) return out;
+    const int at = w->questionSet()->position();
+    for (w->questionSet()->MoveFirst(); !w->questionSet()->eof(); w->questionSet()->MoveNext()) out << w->questionSet()->field("Question");
+    w->questionSet()->moveTo(at);
     return out;
 }
 

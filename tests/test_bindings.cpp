@@ -1,7 +1,9 @@
 // Handlers registered by the class that owns a behaviour: a binding runs on
 // a real click, key, press, timer tick and menu choice, and through push(),
-// raise() and menu() as tests drive windows; it comes before a handler found
-// by name; a binding to a name that is no control or menu item fails loudly.
+// raise() and menu() as tests drive windows; a method is no handler unless it
+// is bound; a binding to a name that is no control or menu item, and a second
+// binding of an event, fail loudly, also when the window binds its own as it
+// is made.
 #include "platform/menubar.h"
 #include "platform/spell.h"
 #include "platform/window.h"
@@ -16,7 +18,7 @@
 namespace {
 
 // A window with a button, a field, a label, a list, a spelling area, a timer
-// and a bar of two items; one handler found by name.
+// and a bar of two items; one method named as a handler, never bound.
 class BoundWindow : public Window {
     Q_OBJECT
 public:
@@ -38,6 +40,27 @@ protected:
         add("List1", Kind::ListBox, "", 150, 40, 120, 60);
         add("txtNotes", Kind::TextArea, "", 10, 110, 200, 60);
         add("Timer1", Kind::Timer, "", 0, 0, 0, 0, "", "mode=0|period=100");
+    }
+};
+
+// A window that binds its own handlers as it is made, one of them to a name
+// it does not have and one event twice.
+class CarelessWindow : public Window {
+    Q_OBJECT
+public:
+    int runs = 0;
+
+protected:
+    void Layout() override
+    {
+        setDesignSize(100, 50);
+        add("cmdGo", Kind::PushButton, "", 10, 10, 80, 20, "Go");
+    }
+    void bindHandlers() override
+    {
+        bindAction("cmdGo", [this] { runs += 1; });
+        bindAction("cmdGoo", [this] { runs += 10; });
+        bindAction("cmdGo", [this] { runs += 100; });
     }
 };
 
@@ -129,16 +152,65 @@ private slots:
         QCOMPARE(menu.actions().size(), 1);
     }
 
-    void aBindingComesBeforeTheHandlerFoundByName()
+    // Handlers are not looked up by their names: a method named like one
+    // (and invokable) runs nothing until it is bound.
+    void onlyABindingRuns()
     {
         BoundWindow w;
         w.build();
-        QVERIFY(w.push("cmdNamed"));
-        QCOMPARE(w.byName, 1);
+        w.show();
+        QVERIFY(!w.push("cmdNamed"));
+        QTest::mouseClick(w.c("cmdNamed"), Qt::LeftButton);
+        QCOMPARE(w.byName, 0);
+        QVERIFY(!w.handles("cmdNamed_Action"));
         Owner o(w);
         QVERIFY(w.push("cmdNamed"));
-        QCOMPARE(w.byName, 1);
+        QCOMPARE(w.byName, 0);
         QCOMPARE(o.runs, 1);
+    }
+
+    // A second binding of an event is an error: the first one stays.
+    void aSecondBindingFailsAndKeepsTheFirst()
+    {
+#ifdef QT_DEBUG
+        QSKIP("a debug build stops at a second binding");
+#endif
+        BoundWindow w;
+        w.build();
+        Owner o(w);
+        int second = 0;
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: cmdGo_Action bound twice");
+        w.bindAction("cmdGo", [&] { ++second; });
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: lblHere_MouseDown bound twice");
+        w.bindMouseDown("lblHere", [&](int, int) { return ++second > 0; });
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: txtNotes_MagicSpellerTA_KeyDown bound twice");
+        w.bindKeyDown("txtNotes", [&](const QString&) { return ++second > 0; });
+        QTest::ignoreMessage(QtWarningMsg, "BoundWindow: _FileGo_Action bound twice");
+        w.bindMenu("FileGo", [&] { ++second; });
+        QVERIFY(w.push("cmdGo"));
+        QVERIFY(w.raise("lblHere", "MouseDown", {1, 2}));
+        QVERIFY(!w.raise("txtNotes", "MagicSpellerTA_KeyDown", {QString("k")}));
+        w.menu("FileGo");
+        QCOMPARE(second, 0);
+        QCOMPARE(o.runs, 2);
+        QCOMPARE(o.pressedAt, QPoint(1, 2));
+        QCOMPARE(o.notesKeys, QString("k"));
+        // Every test fails on such a warning it did not expect.
+        QVERIFY(QRegularExpression("bound twice").match("BoundWindow: cmdGo_Action bound twice").hasMatch());
+    }
+
+    // A window's own bindings are checked as it is made.
+    void aWindowsOwnBindingsAreCheckedAsItIsMade()
+    {
+#ifdef QT_DEBUG
+        QSKIP("a debug build stops at a wrong binding");
+#endif
+        CarelessWindow w;
+        QTest::ignoreMessage(QtWarningMsg, "CarelessWindow: binding to no control named cmdGoo");
+        QTest::ignoreMessage(QtWarningMsg, "CarelessWindow: cmdGo_Action bound twice");
+        w.build();
+        QVERIFY(w.push("cmdGo"));
+        QCOMPARE(w.runs, 1);
     }
 
     void anOpenBoundLateRunsAtOnce()

@@ -1,8 +1,12 @@
 // The table of contents hands a chapter to the main test window.
 #include "fixture_contents.h"
 
+#include "modes/texts.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
 #include "testwindow/frmmain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -24,6 +28,51 @@ frmMain* mistakesOfAlpha(frmContents* w)
     if (!choose(w, "Alpha")) return nullptr;
     w->push("cmdMistakes");
     return frmMain::existing();
+}
+
+// The main window's question for a chapter without questions waits on its
+// single-shot timer: ticks it as the event loop would, when it is set.
+void tickTheEmptyChapterQuestion()
+{
+    frmMain* m = frmMain::existing();
+    Timer* t = m ? m->timer("Timer8") : nullptr;
+    if (t && t->mode() == Timer::Single) t->fire();
+}
+
+// While a box is up, the real program's event loop runs the due timers and the
+// deferred deletions of windows closed meanwhile; the recorder runs them
+// likewise. More boxes than a road can show in a row mean they come back
+// endlessly: the test stops there as failed instead of hanging.
+class BoxCounter {
+public:
+    BoxCounter()
+    {
+        Timer::holdClock(true);
+        Ui::recorder().whileShown = [this] {
+            if (++shown_ > kMost) qFatal("More than %d boxes in a row: they come back endlessly", kMost);
+            tickTheEmptyChapterQuestion();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    }
+    ~BoxCounter()
+    {
+        Ui::recorder().whileShown = nullptr;
+        Timer::holdClock(false);
+    }
+    BoxCounter(const BoxCounter&) = delete;
+    BoxCounter& operator=(const BoxCounter&) = delete;
+
+private:
+    static constexpr int kMost = 20;
+    int shown_ = 0;
+};
+
+const QString kElephantReset =
+    QStringLiteral("You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting.");
+const QString kNoIncorrect = QStringLiteral("You have no incorrectly answered questions currently stored.");
+QString noQuestionsIn(const QString& key)
+{
+    return "There are no questions in Chapter " + key + ", would you like to add some?";
 }
 }  // namespace
 
@@ -111,6 +160,170 @@ private slots:
         QVERIFY(mainUp());
         QCOMPARE(w->isVisible(), contentsUp);
         QCOMPARE(mainKey(), key);
+    }
+
+    // Every road that loads a memory's, a level's or the unanswered questions
+    // of an empty chapter or an empty bank, and falls back to the chapter when
+    // it finds none, ends after its one message in at most one offer to add
+    // questions. Steps: buttons of this window, "main:" a button and "menu:"
+    // a menu item of the main window.
+    void emptyRoadsTellOnce_data()
+    {
+        QTest::addColumn<bool>("emptyBank");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("yes");  // the answer to the first question
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("mainOpen");
+        const QStringList none;
+        const QString gamma = noQuestionsIn("Gamma");
+        const QString all = noQuestionsIn("All");
+        const QString noneAvailable = QStringLiteral(
+            "Does not appear to be any questions available.  Please make sure you have created a chapter and have "
+            "added questions.");
+        const QString resume = QStringLiteral("Are you sure you would like to resume the last saved test? ");
+        const QStringList elephant{"PushButton2"};
+        QTest::newRow("elephant, empty chapter, Yes")
+            << false << "Gamma" << elephant << true << QStringList{kElephantReset} << QStringList{gamma} << true;
+        QTest::newRow("elephant, empty chapter, No")
+            << false << "Gamma" << elephant << false << QStringList{kElephantReset} << QStringList{gamma} << false;
+        QTest::newRow("elephant, empty bank")
+            << true << "" << elephant << true << QStringList{kElephantReset} << QStringList{noQuestionsIn("")} << true;
+        QTest::newRow("elephant, empty bank, all chapters")
+            << true << "" << QStringList{"cmdLoadAll", "PushButton2"} << false
+            << QStringList{noneAvailable, kElephantReset} << QStringList{all} << false;
+        QTest::newRow("incorrect, empty chapter")
+            << false << "Gamma" << QStringList{"cmdMistakes"} << false << QStringList{kNoIncorrect} << none << false;
+        QTest::newRow("incorrect, empty bank")
+            << true << "" << QStringList{"cmdMistakes"} << true << QStringList{kNoIncorrect} << none << false;
+        QTest::newRow("unanswered, empty chapter")
+            << false << "Gamma" << QStringList{"PushButton1"} << true
+            << QStringList{"There are no unanswered questions for Gamma ."} << none << false;
+        QTest::newRow("resume, No") << false << "Gamma" << QStringList{"cmdReLoad"} << false << none
+                                    << QStringList{resume} << false;
+        const QStringList open{"cmdLoadChapter"};
+        QTest::newRow("open, elephant button again")
+            << false << "Gamma" << QStringList{open + QStringList{"main:cmdElephant"}} << true
+            << QStringList{kElephantReset} << QStringList{gamma, gamma} << true;
+        QTest::newRow("open, incorrect button")
+            << false << "Gamma" << QStringList{open + QStringList{"main:cmdResume3"}} << true
+            << QStringList{kNoIncorrect} << QStringList{gamma} << false;
+        QTest::newRow("open, unanswered button")
+            << false << "Gamma" << QStringList{open + QStringList{"main:cmdUnanswered"}} << true
+            << QStringList{"You have no unanswered questions currently stored."} << QStringList{gamma} << false;
+        QTest::newRow("open, elephant of the chapter")
+            << false << "Gamma"
+            << QStringList{open + QStringList{"menu:QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"}} << true
+            << QStringList{kNoIncorrect} << QStringList{gamma} << false;
+        QTest::newRow("open, level 1") << false << "Gamma"
+                                       << QStringList{open + QStringList{"menu:QuestionsDisplayLevel1QuestionsOnly"}}
+                                       << true << QStringList{"THERE ARE NO LEVEL 1 QUESTIONS."}
+                                       << QStringList{gamma} << false;
+        QTest::newRow("open, both levels") << false << "Gamma"
+                                           << QStringList{open + QStringList{"menu:QuestionsResetToDisplayBothLevels"}}
+                                           << true << QStringList{QString::fromUtf8(modes::kNothingFound)}
+                                           << QStringList{gamma} << true;
+        QTest::newRow("open, random order") << false << "Gamma"
+                                            << QStringList{open + QStringList{"menu:QuestionsRamdomizeQuestions"}}
+                                            << true << QStringList{QString::fromUtf8(modes::kNothingFound)}
+                                            << QStringList{gamma} << true;
+    }
+    void emptyRoadsTellOnce()
+    {
+        QFETCH(bool, emptyBank);
+        QFETCH(QString, chapter);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, yes);
+        const auto b = emptyBank ? contents_fixture::emptyBank() : fixtureBank();
+        TestBank tb(&b);
+        frmContents* w = testing::openContents();
+        w->show();
+        if (!chapter.isEmpty()) QVERIFY(choose(w, chapter));
+        const BoxCounter counter;
+        Ui::recorder().answers = {yes};
+        for (const QString& step : steps) {
+            if (step.startsWith("main:") || step.startsWith("menu:")) {
+                frmMain* m = frmMain::existing();
+                QVERIFY2(m, qPrintable(step));
+                if (step.startsWith("main:")) QVERIFY(m->push(step.mid(5)));
+                else m->menu(step.mid(5));
+            } else {
+                QVERIFY(w->push(step));
+            }
+            // Back in the event loop: the main window's question for an empty
+            // chapter comes now, if it is still to come.
+            tickTheEmptyChapterQuestion();
+            testing::settle();
+        }
+        QTEST(Ui::recorder().messages, "messages");
+        QTEST(Ui::recorder().questions, "questions");
+        QTEST(frmMain::exists(), "mainOpen");
+        QVERIFY(mainUp() || w->isVisible());
+    }
+
+    // A chapter name of any length (another program may store a million
+    // characters) shows in boxes and window titles shortened to its first
+    // characters, "\u2026" and its last ones, so each box fits the screen
+    // and is answered; the stored name stays as it is.
+    void longNamesShowElided_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << 12 << false;
+        // The question around the name takes 63 characters.
+        QTest::newRow("the longest question shown whole") << Ui::kLongLine - 63 << false;
+        QTest::newRow("one character more") << Ui::kLongLine - 62 << true;
+        QTest::newRow("a million characters") << 1000000 << true;
+    }
+    void longNamesShowElided()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, elided);
+        // Letters, spaces and a last word that marks the name's end.
+        QString name = QString("Chapter of many words ").repeated(length / 22 + 1).left(length - 4) + "Ende";
+        bankmaker::Bank b;
+        b.chapters = {name};
+        b.markRows = 5;
+        TestBank tb(&b);
+        frmContents* w = testing::openContents();
+        w->show();
+        QVERIFY(choose(w, name));
+        const BoxCounter counter;
+        Ui::recorder().answers = {true};
+        QVERIFY(w->push("cmdLoadChapter"));
+        tickTheEmptyChapterQuestion();
+        testing::settle();
+        const QString asked = Ui::recorder().questions.value(0);
+        QCOMPARE(Ui::recorder().questions.size(), 1);
+        const QString whole = noQuestionsIn(name);
+        if (!elided) {
+            QCOMPARE(asked, whole);
+        } else {
+            QCOMPARE(asked.size(), Ui::kLineHead + 1 + Ui::kLineTail);
+            QVERIFY(asked.startsWith(whole.left(Ui::kLineHead) + QChar(0x2026)));
+            QVERIFY(asked.endsWith(", would you like to add some?"));
+        }
+        // The review window's title names the chapter.
+        frmMain* m = frmMain::existing();
+        QVERIFY(m);
+        m->menu("OptionsReviewMode");
+        testing::settle();
+        QWidget* review = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle().startsWith("Review of Chapter")) review = top;
+        QVERIFY(review);
+        const QString title = "Review of Chapter  - " + name;
+        const QString shown = review->windowTitle();
+        if (title.size() > Ui::kLongLine) {
+            QCOMPARE(shown.size(), Ui::kLineHead + 1 + Ui::kLineTail);
+            QVERIFY(shown.startsWith(title.left(Ui::kLineHead) + QChar(0x2026)));
+        } else {
+            QCOMPARE(shown, title);
+        }
+        // Nothing stored changed.
+        QCOMPARE(tb.value("select Chapter from Chapters"), name);
+        QCOMPARE(tb.value("select count(*) from Questions"), QString("0"));
     }
 
     // The main window finds nothing to drill after all (the statistics were

@@ -1,6 +1,7 @@
 // Windows reach each other through typed calls: outside the layout files, a
 // control's name appears only in the sources of the window that owns it
-// (its own folder), or as the name a subsystem binds one of its events by.
+// (its own folder), or as the name a subsystem binds one of its events by;
+// and every handler is bound, none found by its name.
 // Reads the program's sources beside this test.
 #include "testsupport.h"
 
@@ -82,6 +83,32 @@ private slots:
                 }
         }
         QVERIFY2(strays.isEmpty(), qPrintable(strays.join('\n')));
+    }
+
+    // Handlers are bound by type (Window::bindAction...), never found by
+    // their names: no window declares one invokable by name or as a slot.
+    void noHandlerIsFoundByName()
+    {
+        const QString src = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../src");
+        const QRegularExpression comment(R"(//[^\n]*)");
+        const QRegularExpression invokable(R"(\bQ_INVOKABLE\b[^;{]*?\b(\w+)\s*\()");
+        const QRegularExpression slotSection(R"(\bslots\s*:(.*?)(?=\b(?:public|protected|private|signals)\b|\};))",
+                                             QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression handler(
+            R"(\b(\w+_(?:Action|Change|TextChange|DoubleClick|GotFocus|LostFocus|Open|MouseDown|MouseEnter|MouseExit|)"
+            R"(KeyDown|KeyUp|MagicSpellerTA_KeyDown|MagicSpeller_ConstructContextualMenu))\s*\()");
+        const QStringList headers = files(src, {"*.h"});
+        QVERIFY(headers.size() > 50);
+        QStringList byName;
+        for (const QString& f : headers) {
+            const QString text = read(f).remove(comment);
+            for (auto m = invokable.globalMatch(text); m.hasNext();)
+                byName << QDir(src).relativeFilePath(f) + ": " + m.next().captured(1);
+            for (auto m = slotSection.globalMatch(text); m.hasNext();)
+                for (auto h = handler.globalMatch(m.next().captured(1)); h.hasNext();)
+                    byName << QDir(src).relativeFilePath(f) + ": " + h.next().captured(1);
+        }
+        QVERIFY2(byName.isEmpty(), qPrintable(byName.join('\n')));
     }
 
     // Every test program fails on a control, timer or menu item name its

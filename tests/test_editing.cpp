@@ -241,7 +241,7 @@ private slots:
         if (session)
             rows_->db().SQLExecute("insert into Clone (Question, Chapter, Bookmark, QNUM) values ('Q', 'Alpha', '1', '1')");
         open(key);
-        if (session) w_->useQuestionSet(w_->QVR5->SQLSelect("SELECT * FROM Clone WHERE Bookmark = ?", {"1"}));
+        if (session) w_->useQuestionSet(w_->bankConnection()->SQLSelect("SELECT * FROM Clone WHERE Bookmark = ?", {"1"}));
         w_->menu("QuestionsUnlockQuestions");
         w_->raise("lblState", "MouseDown", {0, 0});
         QCOMPARE(messages(), (QStringList{message, message}));
@@ -472,6 +472,31 @@ private slots:
         QCOMPARE(w_->text("txtQNUM"), QString("5"));
     }
 
+    // After a delete the bank-wide numbers keep a gap: "Total Count" after a
+    // Save, and the copy panel's count taken from it, are the bank's count,
+    // not the new question's number.
+    void totalCountAfterSaveIsTheBanksCount()
+    {
+        openUnlocked("Alpha");
+        Ui::recorder().answers = {true};
+        w_->push("cmdDelete");
+        QCOMPARE(rows_->value("select count(*) from Questions"), QString("6"));
+        w_->push("cmdNew");
+        QCOMPARE(w_->text("txtSqlCall"), QString("6"));
+        type("txtQuestion", "How many legs has a spider?");
+        for (auto [f, t] : {std::pair{"txtA", "6"}, {"txtB", "8"}, {"txtC", "10"}, {"txtD", "4"}, {"txtAnswer", "B"}})
+            type(f, t);
+        w_->push("cmdSave");
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(rows_->value("select max(cast(Call as integer)) from Questions"), QString("8"));
+        QCOMPARE(w_->text("txtCall"), QString("8"));
+        QCOMPARE(w_->text("txtSqlCall"), QString("7"));
+        w_->push("cmdTransfer");
+        w_->c<ListBox>("List1")->setListIndex(1);
+        QCOMPARE(w_->text("txtSelectChapter"), QString("Beta"));
+        QCOMPARE(w_->text("txtQuestionCount") + "/" + w_->text("txtDatabaseCount"), QString("2/7"));
+    }
+
     void saveRefusesABadForm_data()
     {
         QTest::addColumn<QString>("answer");
@@ -614,7 +639,7 @@ private slots:
     void nothingRunsWithoutAQuestion()
     {
         openUnlocked("Alpha");
-        w_->useQuestionSet(w_->QVR5->SQLSelect("SELECT * FROM Questions WHERE 0"));
+        w_->useQuestionSet(w_->bankConnection()->SQLSelect("SELECT * FROM Questions WHERE 0"));
         Ui::recorder().answers = {true, true, true};
         for (const char* b : {"cmdSave2", "cmdUpdateDatabase", "cmdUpdate", "cmdDelete", "cmdCopy", "cmdAnswer"}) w_->push(b);
         QCOMPARE(rows_->value("select count(*) from Questions"), QString("7"));

@@ -45,6 +45,8 @@ class IncludeCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testing::failOnWrongNames(); }
+
     void catchesAClimbingInclude_data()
     {
         QTest::addColumn<QString>("file");

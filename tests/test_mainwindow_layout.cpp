@@ -290,7 +290,7 @@ class NotesWindow : public Window {
 public:
     int calls = 0;
     QMenu* lastMenu = nullptr;
-    Q_INVOKABLE bool txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int, int)
+    bool txtNotes_MagicSpeller_ConstructContextualMenu(QMenu* menu, int, int)
     {
         ++calls;
         lastMenu = menu;
@@ -298,6 +298,12 @@ public:
     }
 
 protected:
+    void bindHandlers() override
+    {
+        bindContextMenu("txtNotes", [this](QMenu* menu, int x, int y) {
+            return txtNotes_MagicSpeller_ConstructContextualMenu(menu, x, y);
+        });
+    }
     void Layout() override
     {
         setDesignSize(300, 200);

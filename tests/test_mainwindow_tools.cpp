@@ -196,7 +196,7 @@ private slots:
         w_->ReloadChapter();
         QCOMPARE(position(), QString("1/0 key 1 bar 0 of 0"));
         w_->setText("txtSelectChapter", "o'brien's");
-        w_->GetDataBaseNumber();
+        w_->countBankAndTarget();
         QCOMPARE(w_->text("txtQuestionCount"), QString("2"));
         QCOMPARE(w_->text("txtDatabaseCount"), QString("7"));
     }

@@ -308,10 +308,10 @@ private slots:
         testing::settle();
         QVERIFY(!frmInput::exists());
         QCOMPARE(Ui::recorder().messages, QStringList());
-        QCOMPARE(w->rs->RecordCount(), size);
+        QCOMPARE(w->questionSet()->RecordCount(), size);
         QCOMPARE(setQuestions(w).removeDuplicates(), 0);
         if (!chapter.isEmpty())
-            for (w->rs->MoveFirst(); !w->rs->eof(); w->rs->MoveNext()) QCOMPARE(w->rs->field("Chapter"), chapter);
+            for (w->questionSet()->MoveFirst(); !w->questionSet()->eof(); w->questionSet()->MoveNext()) QCOMPARE(w->questionSet()->field("Chapter"), chapter);
         QCOMPARE(w->text("txtCount"), QString::number(size));
         QCOMPARE(w->text("txtSet"), QString("1"));
         QCOMPARE(progressValue(w), 1);
@@ -434,7 +434,7 @@ private slots:
             w->raise("List11", "DoubleClick");
         }
         QCOMPARE(w->text("txtCount2"), QString("3"));
-        QCOMPARE(w->NZ, 3);
+        QCOMPARE(w->chapterPicker().chosenCount(), 3);
         chosen->setListIndex(2);
         w->raise("List12", "DoubleClick");
         QCOMPARE(available->cell(available->rowCount() - 1, 0), QString("Alpha"));
@@ -448,9 +448,9 @@ private slots:
         w->setText("txtNum", "4");
         w->raise("txtNum", "KeyDown", {QString("\r")});
         QCOMPARE(Ui::recorder().messages, QStringList());
-        QCOMPARE(w->rs->RecordCount(), 4);
-        for (w->rs->MoveFirst(); !w->rs->eof(); w->rs->MoveNext())
-            QVERIFY(w->rs->field("Chapter") == "Beta" || w->rs->field("Chapter") == "Gam'ma");
+        QCOMPARE(w->questionSet()->RecordCount(), 4);
+        for (w->questionSet()->MoveFirst(); !w->questionSet()->eof(); w->questionSet()->MoveNext())
+            QVERIFY(w->questionSet()->field("Chapter") == "Beta" || w->questionSet()->field("Chapter") == "Gam'ma");
         QCOMPARE(w->text("txtCount"), QString("4"));
         QCOMPARE(w->text("txtSet"), QString("1"));
         QVERIFY(!w->shown("canChapters"));
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(w->c<ListBox>("List11")->cell(0, 0), QString("Alpha"));
         QCOMPARE(w->c<ListBox>("List12")->rowCount(), 0);
         QCOMPARE(w->text("txtCount2"), QString("0"));
-        QCOMPARE(w->NZ, 0);
+        QCOMPARE(w->chapterPicker().chosenCount(), 0);
         w->push("cmdCancel1");
         QVERIFY(!w->shown("canChapters"));
         QVERIFY(w->shown("Canvas1"));

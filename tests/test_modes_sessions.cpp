@@ -109,7 +109,7 @@ private slots:
     void saveOfAnEmptySetWritesNothing()
     {
         frmMain* w = testing::openMain("Beta");
-        w->rs = w->QVR5->SQLSelect("select * from Questions where 0");
+        w->showSetAt(w->bankConnection()->SQLSelect("select * from Questions where 0"), 0);
         w->push("cmdClone");
         QCOMPARE(Ui::recorder().messages, QStringList{"There are no questions to save."});
         QCOMPARE(clone("select count(*) from Clone"), QString("0"));
@@ -195,7 +195,7 @@ private slots:
         else w->push("cmdLoad");
         QCOMPARE(Ui::recorder().questions, QStringList{"Are you sure you would like to resume Saved Session 1? "});
         QCOMPARE(Ui::recorder().messages, QStringList());
-        QCOMPARE(w->rs->table(), QString("Clone"));
+        QCOMPARE(w->questionSet()->table(), QString("Clone"));
         QCOMPARE(setQuestions(w), (QStringList{"Alpha 1", "Alpha 2", "Alpha 3", "Alpha 4", "Alpha 5"}));
         QCOMPARE(w->text("txtQuestion"), QString("Alpha 4"));
         QCOMPARE(w->text("txtSet"), QString("4"));
@@ -224,7 +224,7 @@ private slots:
         chooseSession(w, "1");
         Ui::recorder().answers = {false};
         w->push("cmdLoad");
-        QCOMPARE(w->rs->table(), QString("Questions"));
+        QCOMPARE(w->questionSet()->table(), QString("Questions"));
         QCOMPARE(w->text("txtQuestion"), QString("Beta 1"));
         QVERIFY(w->shown("CanRecall"));
     }

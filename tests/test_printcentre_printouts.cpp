@@ -55,7 +55,7 @@ class TestPrintCentrePrintouts : public QObject {
     void verifyShowsFirst(const QString& question)
     {
         QCOMPARE(frmMain::existing()->text("txtQuestion"), question);
-        QCOMPARE(frmMain::existing()->rs->position(), 0);
+        QCOMPARE(frmMain::existing()->questionSet()->position(), 0);
     }
 
 private slots:
@@ -301,7 +301,7 @@ void TestPrintCentrePrintouts::gridPlaces()
 
     // A full page is followed by another only when a line is left for it.
     frmMain* main = frmMain::existing();
-    main->useQuestionSet(bank::Questions(*main->QVR5).random(bank::Scope::ofChapter("Many"), 100));
+    main->useQuestionSet(bank::Questions(*main->bankConnection()).random(bank::Scope::ofChapter("Many"), 100));
     w->push("cmdAnswerSheet");
     QCOMPARE(testing::pdfText(lastPrinted()).count('\f'), 1);
     QCOMPARE(w->text("txtP"), QString("1"));
@@ -338,7 +338,7 @@ void TestPrintCentrePrintouts::flashCards()
     verifyShowsFirst(fresh_.data.questions[0].question);
 
     // Eight cards end on a full sheet: no blank sheet after it.
-    frmMain::existing()->useQuestionSet(bank::Questions(*frmMain::existing()->QVR5).chapter("Eight"));
+    frmMain::existing()->useQuestionSet(bank::Questions(*frmMain::existing()->bankConnection()).chapter("Eight"));
     w->push("cmdFlash1");
     QCOMPARE(testing::pdfText(lastPrinted()).count('\f'), 2);
 }

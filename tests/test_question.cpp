@@ -1,6 +1,7 @@
-// The question as a value: the verdict on a letter (judge), the question
-// read from a question set's row, an answer written in one statement, and no
-// column name of the bank spelt above the bank layer.
+// The question as a value: the verdict on a letter (judge), when a correct
+// D stands for all four choices, the question read from a question set's row,
+// an answer written in one statement, and no column name of the bank spelt
+// above the bank layer.
 #include "bank/question.h"
 #include "bank/questions.h"
 #include "testsupport.h"
@@ -56,6 +57,43 @@ private slots:
         QCOMPARE(choiceAt(4), Choice::None);
         QCOMPARE(letterOf(Choice::None), QString());
         QCOMPARE(choiceFrom("E"), Choice::None);
+    }
+
+    // Whether a correct choice D stands for all four choices: on screen in
+    // "Show Only Correct Answer", read aloud or printed with the correct
+    // answers, and in the chapter review. Each place reads the D text its own
+    // way; letter case never matters.
+    void allTheAbove_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("spokenOrPrinted");
+        QTest::addColumn<bool>("reviewed");
+        QTest::newRow("All the above.") << "D" << "All the above." << true << true << true;
+        QTest::newRow("in other capitals, answer d") << "d" << "aLL THE above." << true << true << true;
+        QTest::newRow("All of the above") << "D" << "All of the above" << true << false << false;
+        QTest::newRow("All of the above.") << "D" << "All of the above." << false << false << true;
+        QTest::newRow("All the above, no full stop") << "D" << "All the above" << false << false << false;
+        QTest::newRow("a blank before") << "D" << " All the above." << false << false << false;
+        QTest::newRow("a blank after") << "D" << "All the above. " << false << false << false;
+        QTest::newRow("other words") << "D" << "None of the above." << false << false << false;
+        QTest::newRow("answer C") << "C" << "All the above." << false << false << false;
+        QTest::newRow("no letter") << "" << "All the above." << false << false << false;
+    }
+    void allTheAbove()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, d);
+        QFETCH(bool, shown);
+        QFETCH(bool, spokenOrPrinted);
+        QFETCH(bool, reviewed);
+        Question q;
+        q.answer = answer;
+        q.d = d;
+        QCOMPARE(allFourShownAsCorrect(q), shown);
+        QCOMPARE(allFourSpokenOrPrintedAsCorrect(q), spokenOrPrinted);
+        QCOMPARE(allFourReviewedAsCorrect(q), reviewed);
     }
 
     void readFromARow()

@@ -141,6 +141,24 @@ bool runTool(const QString& file, const QString& sql)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && p.readAllStandardError().isEmpty();
 }
 
+// The program's own tables, triggers and indexes and the questions' table, as the bank holds them.
+QStringList ourSchema(const TestBank& tb)
+{
+    return tb.column("SELECT type || ' ' || name || ': ' || sql FROM sqlite_master WHERE name LIKE 'Question%' OR "
+                     "name LIKE 'Chapters%' OR name = 'MarkCounted' ORDER BY name");
+}
+
+// The kept figures equal the rows, read without the program.
+void keptEqualsRows(const TestBank& tb)
+{
+    QCOMPARE(tb.column(kKept), tb.column(kRecount));
+    QCOMPARE(tb.value("SELECT count(*) || ' ' || Questions FROM QuestionTotals"),
+             "1 " + tb.value("SELECT count(*) FROM Questions"));
+    QCOMPARE(tb.value("SELECT Unanswered || ' ' || Answered || ' ' || Correct || ' ' || Wrong FROM QuestionTotals"),
+             tb.value("SELECT sum(Unanswered) || ' ' || sum(Answered) || ' ' || sum(Correct) || ' ' || sum(Wrong) "
+                      "FROM QuestionCounts"));
+}
+
 // As made before the bank's totals and the indexes on names: the counts kept, the rest dropped.
 void dropTotals(Database& db)
 {
@@ -157,7 +175,8 @@ void dropKeptCounts(Database& db)
     for (const char* sql : {"DROP TABLE QuestionCounts", "DROP INDEX QuestionsWrong", "DROP INDEX QuestionsWrongRows",
                             "DROP INDEX MarkCounted", "DROP INDEX QuestionsCall"})
         QVERIFY(db.SQLExecute(sql));
-    QVERIFY(!hasQuestionCounts(db));
+    // (Not asked through hasQuestionCounts, which would make them again on this connection.)
+    QCOMPARE(db.scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE 'QuestionCount%'"), 0);
 }
 
 // Chapter names a client may store, each in the chapter list and on a
@@ -363,6 +382,135 @@ private slots:
         QCOMPARE(Questions(*readOnly).countInChapter("BIOLOGY"), 12);
     }
 
+    // Another client's REPLACE of an existing question (the stock tool's:
+    // recursive triggers off as it starts) deletes the old row without the
+    // delete triggers. A connection that was open sees at its next look that
+    // another has written and counts afresh, the table of contents shows the
+    // rows' figures, and a bank left so is put right at its opening.
+    void replacesOfAnotherClient_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("INSERT OR REPLACE") << "INSERT OR REPLACE INTO Questions (ID, Question, Chapter, Remember, X) "
+                                              "VALUES (1, 'r', 'Biology', 'X', 'X')";
+        QTest::newRow("REPLACE INTO, rows of several chapters")
+            << "REPLACE INTO Questions (ID, Question, Chapter, Remember, X) "
+               "SELECT ID, Question || '!', 'biology', 'R', '' FROM Questions WHERE ID % 4 = 0";
+        QTest::newRow("UPDATE OR REPLACE") << "UPDATE OR REPLACE Questions SET ID = 2 WHERE ID = 3";
+        QTest::newRow("UPDATE OR REPLACE, chapter and marks too")
+            << "UPDATE OR REPLACE Questions SET ID = ID - 1, Chapter = 'Biology', Remember = 'X' WHERE ID IN (9, 16)";
+        QTest::newRow("recursive triggers on") << "PRAGMA recursive_triggers = ON;\nINSERT OR REPLACE INTO Questions "
+                                                  "(ID, Question, Chapter) VALUES (1, 'r', 'Biology')";
+        QTest::newRow("INSERT OR IGNORE") << "INSERT OR IGNORE INTO Questions (ID, Question, Chapter) VALUES (1, 'r', 'Biology')";
+    }
+    void replacesOfAnotherClient()
+    {
+        QFETCH(QString, sql);
+        if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) QSKIP("the sqlcipher tool is not installed");
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        frmContents* w = testing::openContents();
+        w->show();
+        auto db = tb.open();
+        QCOMPARE(ChapterStats::gather(*db, "biology").keyQuestions, 12);  // counted before the write
+        QVERIFY(runTool(tb.bankFile(), sql));
+        w->setText("txtChapter", "Biology");
+        w->setText("txtK", "Biology");
+        w->push("cmdGet");
+        const QString stats = w->text("staCount");
+        QVERIFY2(stats.contains("Biology has " + tb.value("SELECT count(*) FROM Questions WHERE UPPER(Chapter) = 'BIOLOGY'") +
+                                " questions."),
+                 qPrintable(stats));
+        QVERIFY2(stats.contains("There are " + tb.value("SELECT count(*) FROM Questions") + " Questions"), qPrintable(stats));
+        QCOMPARE(w->text("txtN"), tb.value("SELECT count(*) FROM Questions WHERE UPPER(Chapter) = 'BIOLOGY' AND UPPER(X) = 'X'"));
+        sameAsFullCount(*db);
+        testing::closeAllWindows();
+        db.reset();
+
+        // Left wrong with no connection of the program open: the opening counts afresh.
+        QVERIFY(runTool(tb.bankFile(), sql));
+        QVERIFY(openBankOrQuit(db));
+        keptEqualsRows(tb);
+        sameAsFullCount(*db);
+    }
+
+    // Figures written by hand, a trigger of the program's name with another
+    // body, the counts' tables without a column, an index of another form or
+    // rewritten in the schema: the opening makes again what differs (as a
+    // new bank holds it), counts afresh, and answers are stored and counted;
+    // the same change made while the program has the bank open is put right
+    // at the next look (figures changed alike in a chapter and in the totals,
+    // which only the opening's count of the rows sees, at the next opening).
+    void wrongStructuresOrFiguresArePutRight_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("seenAtOnce");
+        QTest::newRow("a chapter's figure") << "UPDATE QuestionCounts SET Questions = Questions + 1 WHERE Chapter = 'Biology'" << true;
+        QTest::newRow("the bank's figure") << "UPDATE QuestionTotals SET Questions = Questions + 2" << true;
+        QTest::newRow("alike in both") << "UPDATE QuestionCounts SET Questions = Questions + 2 WHERE Chapter = 'Biology';\n"
+                                          "UPDATE QuestionTotals SET Questions = Questions + 2" << false;
+        QTest::newRow("out of bounds in both") << "UPDATE QuestionCounts SET Correct = Correct + 50 WHERE Chapter = 'Biology';\n"
+                                                  "UPDATE QuestionTotals SET Correct = Correct + 50" << true;
+        QTest::newRow("a chapter's row gone") << "DELETE FROM QuestionCounts WHERE Chapter = 'Biology'" << true;
+        QTest::newRow("a second row of totals") << "INSERT INTO QuestionTotals (Questions) VALUES (3)" << true;
+        QTest::newRow("a counts trigger of another body")
+            << "DROP TRIGGER QuestionCountsInsert;\nCREATE TRIGGER QuestionCountsInsert AFTER INSERT ON Questions BEGIN "
+               "SELECT 1; END;\nINSERT INTO Questions (Question, Chapter, Remember) VALUES ('n', 'Biology', 'R')" << true;
+        QTest::newRow("a totals trigger of another body")
+            << "DROP TRIGGER QuestionTotalsUpdate;\nCREATE TRIGGER QuestionTotalsUpdate AFTER UPDATE OF Remember ON "
+               "Questions BEGIN SELECT 1; END;\nUPDATE Questions SET Remember = 'X' WHERE ID < 10" << true;
+        QTest::newRow("the counts without a column")
+            << "CREATE TABLE Short AS SELECT Chapter, Questions, Unanswered, Answered, Correct FROM QuestionCounts;\n"
+               "DROP TABLE QuestionCounts;\nALTER TABLE Short RENAME TO QuestionCounts" << true;
+        QTest::newRow("the totals without a column")
+            << "CREATE TABLE Short AS SELECT Questions, Unanswered, Answered, Correct FROM QuestionTotals;\n"
+               "DROP TABLE QuestionTotals;\nALTER TABLE Short RENAME TO QuestionTotals" << true;
+        QTest::newRow("an index of another form")
+            << "DROP INDEX QuestionCountsNoCase;\nCREATE INDEX QuestionCountsNoCase ON QuestionCounts (Questions)" << true;
+        QTest::newRow("an index rewritten in the schema")
+            << "PRAGMA writable_schema = ON;\nUPDATE sqlite_master SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE RTRIM') "
+               "WHERE name = 'QuestionCountsNoCase'" << true;
+    }
+    void wrongStructuresOrFiguresArePutRight()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, seenAtOnce);
+        if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) QSKIP("the sqlcipher tool is not installed");
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        const QStringList made = ourSchema(tb);
+        QVERIFY(runTool(tb.bankFile(), sql));
+        QVERIFY(ourSchema(tb) != made || tb.column(kKept) != tb.column(kRecount) ||
+                tb.value("SELECT count(*) FROM QuestionTotals") != "1" ||
+                tb.value("SELECT Questions FROM QuestionTotals") != tb.value("SELECT count(*) FROM Questions"));
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+        QCOMPARE(ourSchema(tb), made);
+        keptEqualsRows(tb);
+        Questions q(*db);
+        RecordSetPtr set = q.chapter("biology");
+        QVERIFY(set && set->RecordCount() > 2);
+        set->MoveFirst();
+        QVERIFY2(q.storeAnswer(*set, bank::Choice::A, bank::Verdict::Wrong), qPrintable(db->ErrorMessage()));
+        sameAsFullCount(*db);
+
+        // The same while the bank is open: put right at the next look, or at the next opening.
+        QVERIFY(runTool(tb.bankFile(), sql));
+        if (!seenAtOnce) {
+            set.reset();
+            db.reset();
+            QVERIFY(openBankOrQuit(db));
+        }
+        sameAsFullCount(*db);
+        QCOMPARE(ourSchema(tb), made);
+        Questions again(*db);
+        set = again.chapter("biology");
+        QVERIFY(set && set->RecordCount() > 2);
+        set->MoveLast();
+        QVERIFY2(again.storeAnswer(*set, bank::Choice::A, bank::Verdict::Right), qPrintable(db->ErrorMessage()));
+        sameAsFullCount(*db);
+    }
+
     // Deleting leaves the other numbers as they are (unique, in table
     // order); a new question takes the largest + 1, the session marks reach
     // every position, and the marks of a session are found and emptied.
@@ -410,12 +558,12 @@ private slots:
         {
             auto old = tb.open();
             QVERIFY(old->SQLExecute("DROP INDEX QuestionsWrongRows"));
-            QVERIFY(old->SQLExecute("UPDATE QuestionCounts SET Questions = Questions + 1000 WHERE Chapter = 'Biology'"));
         }
         std::unique_ptr<Database> db;
         QVERIFY(openBankOrQuit(db));
         QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name = 'QuestionsWrongRows'"), QString("1"));
-        QCOMPARE(tb.value("SELECT sum(Questions) FROM QuestionCounts"), QString("1040"));  // not counted again
+        QCOMPARE(db->changesMade(), 0);  // not counted again
+        sameAsFullCount(*db);
         QVERIFY(ensureQuestionCounts(*db));
     }
 
@@ -450,21 +598,20 @@ private slots:
         {
             auto old = tb.open();
             dropTotals(*old);
+            // Without its totals (on a connection that cannot add them) the bank's figures are the sums of the counts.
+            QVERIFY(old->SQLExecute("PRAGMA query_only = 1"));
             QVERIFY(hasQuestionCounts(*old));
-            // Without its totals the bank's figures are the sums of the counts.
             QCOMPARE(keptTotals(*old)->questions, 40);
-            QVERIFY(old->SQLExecute("UPDATE QuestionCounts SET Answered = Answered + 1000 WHERE Chapter = 'Biology'"));
         }
         std::unique_ptr<Database> db;
         QVERIFY(openBankOrQuit(db));
+        QCOMPARE(db->changesMade(), 1);  // the totals' one row, summed from the counts: not counted again
         QCOMPARE(tb.value("SELECT count(*) FROM sqlite_master WHERE name IN ('QuestionTotals', 'QuestionTotalsInsert', "
                           "'QuestionTotalsDelete', 'QuestionTotalsUpdate', 'QuestionCountsNoCase', "
                           "'QuestionCountsOddNames', 'ChaptersNoCase', 'ChaptersOddNames')"),
                  QString("8"));
         QCOMPARE(tb.value("SELECT Answered FROM QuestionTotals"), tb.value("SELECT sum(Answered) FROM QuestionCounts"));
         QVERIFY(ensureQuestionCounts(*db));
-        QVERIFY(db->SQLExecute("UPDATE QuestionCounts SET Answered = Answered - 1000 WHERE Chapter = 'Biology'"));
-        QVERIFY(db->SQLExecute("UPDATE QuestionTotals SET Answered = Answered - 1000"));
         sameAsFullCount(*db);
         if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) QSKIP("the sqlcipher tool is not installed");
         QVERIFY(runTool(tb.bankFile(), "INSERT INTO Questions (Question, Chapter, Remember, X) VALUES ('t1', 'biology', "

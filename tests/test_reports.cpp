@@ -373,7 +373,7 @@ private slots:
         // Afterwards the main window shows the selection's first question.
         frmMain* m = frmMain::existing();
         QCOMPARE(m->text("txtQuestion"), QString("Alpha one?"));
-        QCOMPARE(m->rs->position(), 0);
+        QCOMPARE(m->questionSet()->position(), 0);
         QCOMPARE(m->text("txtN"), QString("3"));
         QCOMPARE(m->text("txtP"), QString("1"));
     }
@@ -531,11 +531,11 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, key);
         frmMain* m = testing::openMain(key);
-        Database* connection = m->QVR5.get();
+        Database* connection = m->bankConnection();
         m->push(button);
         QCOMPARE(messages(), QStringList{"Quillfen Recommends That You Print One Chapter At A Time"});
         QCOMPARE(dialogs(), 0);
-        QCOMPARE(m->QVR5.get(), connection);
+        QCOMPARE(m->bankConnection(), connection);
     }
 
     void plainQuestionsOfTheChapter()
@@ -543,7 +543,7 @@ private slots:
         frmMain* m = testing::openMain("Alpha");
         m->menu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
         QCOMPARE(m->SetCount(), 3);
-        Database* connection = m->QVR5.get();
+        Database* connection = m->bankConnection();
         m->push("cmdPrint2");
 
         // The whole chapter, selected afresh, on pages without a frame.
@@ -552,9 +552,9 @@ private slots:
             for (const ItemLine& l : questionLines(expected.size() / 5 + 1, q(t))) expected << l.text;
         QCOMPARE(printedTexts(lastPrinted()), expected);
         QVERIFY(qAbs(printedLines(lastPrinted()).value(0).y - 50) < 4);
-        QCOMPARE(m->QVR5.get(), connection);
+        QCOMPARE(m->bankConnection(), connection);
         QCOMPARE(m->SetCount(), 4);
-        QCOMPARE(m->rs->position(), 0);
+        QCOMPARE(m->questionSet()->position(), 0);
         QCOMPARE(m->text("txtN"), QString("4"));
     }
 
@@ -660,7 +660,7 @@ private slots:
                                           "Notes) Right", "3) Alpha three?", "Notes)", "4) Alpha four?", "C) c four",
                                           "Notes)"}));
         QCOMPARE(m->text("txtQuestion"), QString("Alpha one?"));
-        QCOMPARE(m->rs->position(), 0);
+        QCOMPARE(m->questionSet()->position(), 0);
     }
 
     // The print centre, not open yet, is opened for its settings.
@@ -700,8 +700,8 @@ private slots:
     void displayPastTheLastQuestionIsEmpty()
     {
         frmMain* m = testing::openMain("Beta");
-        m->rs->MoveLast();
-        m->rs->MoveNext();
+        m->questionSet()->MoveLast();
+        m->questionSet()->MoveNext();
         m->UpdateDisplay();
         for (const char* field : {"txtQuestion", "txtA", "txtD", "txtAnswer", "txtChapter", "txtQNUM", "txtNotes"})
             QCOMPARE(m->text(field), QString());

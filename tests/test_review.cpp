@@ -83,7 +83,7 @@ class TestReview : public QObject {
     void verifyOnFirst(frmMain* w, const QString& question)
     {
         QCOMPARE(w->text("txtQuestion"), question);
-        QCOMPARE(w->rs->position(), 0);
+        QCOMPARE(w->questionSet()->position(), 0);
         QCOMPARE(w->text("txtSet"), QString("1"));
         QCOMPARE(w->c<QProgressBar>("ProgressBar1")->value(), 1);
         QCOMPARE(w->text("txtKey"), QString("1"));
@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<int>("moves");
         QTest::newRow("Review button, first question") << "cmdReview1" << 0;
         QTest::newRow("Review button, second question") << "cmdReview1" << 1;
-        QTest::newRow("hidden Review button") << "cmdReview" << 3;
+        QTest::newRow("Review button, fourth question") << "cmdReview1" << 3;
         QTest::newRow("Review Chapter item") << "OptionsReviewMode" << 2;
     }
     void opening()
@@ -118,10 +118,6 @@ private slots:
         QFETCH(int, moves);
         frmMain* w = open("Rev's", moves);
         QVERIFY(w->menuItem("OptionsReviewMode")->isEnabled());
-        // The main window has a cmdReview_Action handler but no cmdReview
-        // control (the hidden "Try New Review Feature" button is the table of
-        // contents'): the push runs the handler and warns about the name.
-        if (command == "cmdReview") QTest::ignoreMessage(QtWarningMsg, "frmMain: no control named cmdReview");
         if (command.startsWith("cmd")) w->push(command);
         else w->menu(command);
 
@@ -280,15 +276,14 @@ private slots:
         frmMain* w = open("Rev's");
         w->push("cmdReview1");
         frmRead* r = frmRead::existing();
-        w->rs = w->SelectChapterSet("Other");
-        w->StartSetAtFirst();
+        w->showSetAt(w->SelectChapterSet("Other"), 0);
         r->push("cmdYes");
         QCOMPARE(r->text("txtRead"), shown({"1) Other one? " + CR + CR + "x " + CR + CR}));
         QCOMPARE(r->windowTitle(), QString("Review of Chapter  - Rev's"));
         verifyOnFirst(w, "Other one?");
 
         // No set at all: an empty review.
-        w->rs.reset();
+        w->showSetAt(nullptr, 0);
         r->push("cmdNo");
         QCOMPARE(r->text("txtRead"), QString());
     }

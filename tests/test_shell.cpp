@@ -2,6 +2,7 @@
 // bars and their commands, the About window and the help pages, and leaving
 // the main test window.
 #include "appearance/pictures.h"
+#include "bank/banktables.h"
 #include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/menubar.h"
@@ -159,6 +160,21 @@ QStringList standing(QMenuBar* bar)
     return names;
 }
 
+
+// Makes `table` of the bank again without `column` (SQLite has no DROP
+// COLUMN here): the other columns and their rows as they were.
+void withoutColumn(TestBank& bank, const QString& table, const QString& column)
+{
+    auto db = bank.open();
+    QStringList keep;
+    for (RecordSetPtr r = db->SQLSelect("PRAGMA table_info(\"" + table + "\")"); r && !r->eof(); r->MoveNext())
+        if (r->field("name").compare(column, Qt::CaseInsensitive) != 0) keep << '"' + r->field("name") + '"';
+    QVERIFY(!keep.isEmpty());
+    QVERIFY(db->SQLExecute("CREATE TABLE Without AS SELECT " + keep.join(", ") + " FROM \"" + table + '"'));
+    QVERIFY(db->SQLExecute("DROP TABLE \"" + table + '"'));
+    QVERIFY(db->SQLExecute("ALTER TABLE Without RENAME TO \"" + table + '"'));
+    QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {table}), qint64(1));
+}
 QByteArray fileHash(const QString& path)
 {
     QFile f(path);
@@ -183,14 +199,19 @@ class NamesWindow : public Window {
     Q_OBJECT
 public:
     int goes = 0, quits = 0;
-    Q_INVOKABLE void cmdGo_Action() { ++goes; }
-    Q_INVOKABLE bool _FileQuit_Action()
+    void cmdGo_Action() { ++goes; }
+    bool _FileQuit_Action()
     {
         ++quits;
         return false;
     }
 
 protected:
+    void bindHandlers() override
+    {
+        bindAction("cmdGo", this, &NamesWindow::cmdGo_Action);
+        bindMenu("FileQuit", this, &NamesWindow::_FileQuit_Action);
+    }
     void Layout() override
     {
         setMenuBarObject(new MenuBar({{"FileMenu", "", "&File", ""},
@@ -248,7 +269,7 @@ class TestShell : public QObject {
         frmContents* c = frmContents::instance();
         c->setText("txtK", chosen);
         frmMain* w = frmMain::instance();
-        if (!w->QVR5) w->QVR5 = Database::openBank();
+        if (!w->bankConnection()) qFatal("the main test window opened without its connection");
         w->setText("txtK", own);
         return w;
     }
@@ -407,6 +428,7 @@ private slots:
         QTest::newRow("no Quillfen Data folder") << "folder";
         QTest::newRow("no bank file") << "file";
         QTest::newRow("bank of another key") << "key";
+        QTest::newRow("chapter list without its Chapter column") << "column";
     }
     void missingBank()
     {
@@ -415,6 +437,10 @@ private slots:
         if (what == "folder") QVERIFY(QDir(Paths::bankFolder()).removeRecursively());
         if (what == "key")
             QVERIFY(bankmaker::create(bank_->bankFile(), testing::smallBank(), QStringLiteral("not the key")));
+        if (what == "column") {
+            QVERIFY(bankmaker::create(bank_->bankFile(), testing::smallBank()));
+            withoutColumn(*bank_, "Chapters", "Chapter");
+        }
         const QStringList before = treeOf(bank_->documents());
         const QByteArray hash = fileHash(bank_->bankFile());
 
@@ -435,6 +461,48 @@ private slots:
 
         QCOMPARE(treeOf(bank_->documents()), before);
         QCOMPARE(fileHash(bank_->bankFile()), hash);
+    }
+
+    // A bank one of whose tables lacks a column the program names is refused
+    // at the opening as one without the table is, and left as it was; the
+    // same bank with every column, a column's name in other letter case or a
+    // column the program never names missing opens.
+    void bankLackingAColumnIsRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("opens");
+        for (const bank::NeededTable& t : bank::neededTables())
+            for (const QString& column : t.columns)
+                QTest::addRow("%s without %s", qPrintable(t.name), qPrintable(column)) << t.name << column << false;
+        for (const auto& [table, column] : {std::pair{"Clone", "Page"}, std::pair{"Clone", "picbox"},
+                                            std::pair{"Settings1", "Images"}})
+            QTest::addRow("%s without %s, never named", table, column) << table << column << true;
+        QTest::newRow("every column") << "Chapters" << "" << true;
+    }
+    void bankLackingAColumnIsRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(bool, opens);
+        QVERIFY(bank::neededTables().size() == 8);
+        if (column.isEmpty())  // the names in other letter case
+            QVERIFY(bank_->open()->SQLExecute("ALTER TABLE Chapters RENAME TO chapters_"));
+        else
+            withoutColumn(*bank_, table, column);
+        if (column.isEmpty()) {
+            auto db = bank_->open();
+            QVERIFY(db->SQLExecute("CREATE TABLE CHAPTERS (id INTEGER PRIMARY KEY, CHAPTER TEXT, line TEXT)"));
+            QVERIFY(db->SQLExecute("INSERT INTO CHAPTERS SELECT * FROM chapters_"));
+            QVERIFY(db->SQLExecute("DROP TABLE chapters_"));
+        }
+        const QByteArray hash = fileHash(bank_->bankFile());
+        std::unique_ptr<Database> db;
+        QCOMPARE(openBankOrQuit(db), opens);
+        QCOMPARE(db->isConnected(), opens);
+        QCOMPARE(Ui::recorder().messages, opens ? QStringList() : QStringList{"Cannot open the database.  Aborting."});
+        QCOMPARE(Ui::quitRequested(), !opens);
+        if (!opens) QCOMPARE(fileHash(bank_->bankFile()), hash);
     }
 
     // A bank another program keeps locked past the busy timeout: asked to try
@@ -846,6 +914,30 @@ private slots:
         QVERIFY(!frmMain::exists());
         QVERIFY(frmContents::existing()->isVisible());
         QCOMPARE(bank_->column("select ID from Mark where XX <> ''"), QStringList());
+    }
+
+    // A settings row that cannot be stored for a reason the bank leaves
+    // empty (a rule on the table that ignores the change, or aborts without
+    // a message) is told with a reason in words.
+    void exitTellsAReasonInWords_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ignored") << "SELECT RAISE(IGNORE)"
+                                 << "The question bank left the row as it was (a rule on its table may refuse the change).";
+        QTest::newRow("refused without a message") << "SELECT RAISE(ABORT, '')"
+                                                   << "The question bank refused the statement (constraint failed).";
+    }
+    void exitTellsAReasonInWords()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, reason);
+        frmMain* w = openSession("Alpha", "Alpha");
+        QVERIFY(bank_->open()->SQLExecute("CREATE TRIGGER keep BEFORE UPDATE ON Settings1 BEGIN " + rule + "; END"));
+        testing::setCounts(*w, 1, 0, 100, 1);
+        w->push("cmdExit");
+        QCOMPARE(Ui::recorder().messages,
+                 QStringList{"Some of this session could not be saved:\nthe session's results (" + reason + ")"});
     }
 
     void termsAndPrintLeaveTheTestOpen()

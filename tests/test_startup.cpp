@@ -14,8 +14,14 @@
 #include "platform/spell.h"
 #include "platform/ui.h"
 #include "app/frmsplash.h"
+#include "app/startup.h"
 
+#include <QProcess>
 #include <QtTest>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 
 #include <thread>
 
@@ -26,6 +32,35 @@
 #endif
 
 Q_DECLARE_METATYPE(Pictures::Accessor)
+
+namespace {
+// The program itself, started as this test's child: the bank in the folder
+// `documents`, the work begun to take only the time left over (the
+// dictionary's loading) held at its start by a latch nobody opens, and the
+// splash's Exit pushed as soon as the event loop runs, before the start-up
+// sound's player is made. The program ends only when its end waits for none
+// of that work.
+int exitOnTheSplashAtOnce(int argc, char** argv, const QString& documents)
+{
+    Paths::setDocuments(documents);
+    background::holdIdleWork([] {
+        static std::mutex lock;
+        static std::condition_variable never;
+        std::unique_lock<std::mutex> hold(lock);
+        never.wait(hold, [] { return false; });
+    });
+    qAddPreRoutine([] {
+        QTimer::singleShot(0, [] {
+            if (!frmSplash::existing() || !frmSplash::existing()->isVisible()) std::_Exit(3);
+            // The sound is asked for but its player not made yet.
+            if (!frmSplash::existing()->c<MoviePlayer>("MoviePlayer1")->isPlaying()) std::_Exit(4);
+            frmSplash::existing()->push("cmdExit");
+        });
+    });
+    return runProgram(argc, argv);
+}
+const char kExitChild[] = "--exit-on-the-splash";
+}  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -110,12 +145,16 @@ private slots:
         const auto niceness = [] { return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid))); };
         const int own = niceness();
         QCOMPARE(background::beginIdle(niceness).get(), 19);
+        QCOMPARE(background::beginAbandonable(niceness, background::Priority::Idle).get(), 19);
+        QVERIFY(background::beginAbandonable([] { return std::this_thread::get_id(); }).get() != here);
 #endif
         background::refuseThreads(true);
         const auto allow = qScopeGuard([] { background::refuseThreads(false); });
         QCOMPARE(background::begin([] { return std::this_thread::get_id(); }).get(), here);
+        QCOMPARE(background::beginAbandonable([] { return std::this_thread::get_id(); }).get(), here);
 #ifdef __linux__
         QCOMPARE(background::beginIdle(niceness).get(), own);
+        QCOMPARE(background::beginAbandonable(niceness, background::Priority::Idle).get(), own);
 #endif
 
         Speller::instance().unload();
@@ -153,7 +192,40 @@ private slots:
         Pictures::readAhead(picture);
         QCOMPARE(picture(), made);
     }
+
+    // Exit on the splash ends the program at once, whatever work of the
+    // start is still going on: the dictionary's loading, held here for good,
+    // is abandoned, not waited for (the program runs as a child of this test;
+    // were it waited for, the child would never end).
+    void exitOnTheSplashDoesNotWaitForTheStartsWork()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {kExitChild, bank_->documents()});
+        QVERIFY(child.waitForStarted());
+        // A bound for a program that hangs, not a measure of its speed.
+        const bool ended = child.waitForFinished(120000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "the program was still running after its Exit");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
 };
 
-QTEST_MAIN(StartupTest)
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == kExitChild)
+        return exitOnTheSplashAtOnce(argc - 2, argv, QString::fromLocal8Bit(argv[2]));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    StartupTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_startup.moc"

@@ -134,7 +134,10 @@ void setCounts(StudyHost& host, int correct, int incorrect, int score, int answe
     host.setSession(counts);
 }
 
-void failOnWrongNames() { QTest::failOnWarning(QRegularExpression("no (control|timer|handler|menu item) named")); }
+void failOnWrongNames()
+{
+    QTest::failOnWarning(QRegularExpression("no (control|timer|handler|menu item) named|bound twice"));
+}
 
 void typePasteKey(QWidget* target, const QString& keys)
 {

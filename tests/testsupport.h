@@ -90,7 +90,8 @@ bankmaker::Bank smallBank();
 // (names that differ only in letter case, one question each) and "Chemistry".
 bankmaker::Bank caseTwinBank();
 // Makes the running test fail when a window is asked for a control, timer or
-// menu handler it does not have (call it from each test class's init()).
+// menu handler it does not have, or an event is bound twice (call it from
+// each test class's init()).
 void failOnWrongNames();
 // Types "Ctrl+V" or "Shift+Insert" into `target` as a person does: the
 // modifier pressed first and let go last.

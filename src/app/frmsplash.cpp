@@ -7,6 +7,7 @@
 #include "contents/frmcontents.h"
 #include "platform/media.h"
 #include "platform/paths.h"
+#include "shell/bankopen.h"
 #include "shell/showwindow.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
@@ -42,6 +43,14 @@ void frmSplash::Layout()
 
     centreOnScreen(this);
     show();
+}
+
+void frmSplash::bindHandlers()
+{
+    using C = frmSplash;
+    bindAction("cmdLaunch", this, &C::cmdLaunch_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("Timer1", this, &C::Timer1_Action);
 }
 
 namespace {
@@ -91,6 +100,7 @@ void frmSplash::Event_Open()
     beginWork();
     SplashWork& work = splashWork();
     QVR5 = work.bank.get();  // a failure is the table of contents' to report
+    if (QVR5->isConnected()) watchBankSoundness(*QVR5);
     const bool dictionaryLoaded = work.dictionaryFound;
     Speller::instance().runPutOffLoad();
     work = SplashWork();  // another splash (tests make several) begins afresh

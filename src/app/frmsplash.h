@@ -24,12 +24,13 @@ public:
     static void beginWork();
 
     void Event_Open() override;
-    Q_INVOKABLE void cmdLaunch_Action();
-    Q_INVOKABLE void cmdExit_Action();
-    Q_INVOKABLE void Timer1_Action();
+    void cmdLaunch_Action();
+    void cmdExit_Action();
+    void Timer1_Action();
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
     // The frame offers no close box; a close asked for by the window system is refused.
     void closeEvent(QCloseEvent* e) override;
 };

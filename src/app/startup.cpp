@@ -5,6 +5,7 @@
 #include "contents/frmcontents.h"
 #include "editing/editing.h"
 #include "modes/studymodes.h"
+#include "platform/background.h"
 #include "printcentre/frmbuild.h"
 #include "reports/frmread.h"
 #include "reports/mainwindowhooks.h"
@@ -65,5 +66,9 @@ int runProgram(int argc, char** argv)
     MenuBar1::instance();   // the application's bar, before any window
     frmSplash::instance();  // shown at once; its opening runs before the event loop
     benchrun::startIfAsked();
-    return app.exec();
+    const int status = app.exec();
+    // Work begun for the windows that may be left unfinished (the dictionary's
+    // loading) is not waited for: the program ends now.
+    background::leave(status);
+    return status;
 }

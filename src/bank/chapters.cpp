@@ -77,7 +77,7 @@ bool Chapters::rename(qint64 id, const QString& source, const QString& dest)
     Transaction t(db_);
     return t.began() && !twinned(id, source) && db_.SQLExecute(moveQuestions(db_), {dest, source}) &&
            db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {dest, id}) &&
-           db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
+           db_.changedOneRow() && t.commit();
 }
 
 bool Chapters::merge(const QString& source, const QString& dest)
@@ -109,14 +109,14 @@ bool Chapters::remove(qint64 id, const QString& name)
     return t.began() && !twinned(id, name) &&
            db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ") + chapterMatch(db_), {name}) &&
            db_.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {id}) &&
-           db_.scalar(QStringLiteral("SELECT changes()")) == 1 && t.commit();
+           db_.changedOneRow() && t.commit();
 }
 
 bool Chapters::storeHighScore(const QString& name, const QString& score)
 {
     const std::optional<Chapter> row = named(name);
     return row && db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ? WHERE ID = ?"), {score, row->id}) &&
-           db_.scalar(QStringLiteral("SELECT changes()")) == 1;
+           db_.changedOneRow();
 }
 
 bool Chapters::clearHighScores()

@@ -28,7 +28,8 @@ inline const QStringList kCountTriggers = {QStringLiteral("QuestionCountsInsert"
                                            QStringLiteral("QuestionCountsUpdate")};
 inline const QString kTotals = QStringLiteral("QuestionTotals");
 inline const QStringList kTotalTriggers = {QStringLiteral("QuestionTotalsInsert"), QStringLiteral("QuestionTotalsDelete"),
-                                           QStringLiteral("QuestionTotalsUpdate")};
+                                           QStringLiteral("QuestionTotalsUpdate"), QStringLiteral("QuestionTotalsReplace"),
+                                           QStringLiteral("QuestionTotalsRenumber")};
 
 namespace detail {
 
@@ -173,17 +174,43 @@ inline QStringList indexStatements()
     };
 }
 
+namespace detail {
+
+// QuestionCounts counted afresh from the rows.
+inline QStringList countRows()
+{
+    return {
+        QStringLiteral("DELETE FROM \"QuestionCounts\""),
+        QStringLiteral("INSERT INTO QuestionCounts (Chapter, %1) "
+                       "SELECT Chapter, count(*), sum(%2), sum(%3), sum(%4), sum(%5) FROM Questions GROUP BY Chapter")
+            .arg(figures(), unanswered(QString()), answered(QString()), correct(QString()), wrong(QString())),
+    };
+}
+
+// QuestionTotals summed from QuestionCounts.
+inline QStringList totalRows()
+{
+    return {
+        QStringLiteral("DELETE FROM \"QuestionTotals\""),
+        QStringLiteral("INSERT INTO QuestionTotals (%1) SELECT coalesce(sum(Questions), 0), coalesce(sum(Unanswered), 0), "
+                       "coalesce(sum(Answered), 0), coalesce(sum(Correct), 0), coalesce(sum(Wrong), 0) FROM QuestionCounts")
+            .arg(figures()),
+    };
+}
+
+}  // namespace detail
+
+// The counts and the totals of a bank that has both tables, counted afresh
+// from the rows; to be run in one transaction.
+inline QStringList recountStatements() { return detail::countRows() + detail::totalRows(); }
+
 // The bank's totals and their triggers, counted from QuestionCounts (which
 // must be right: made just before, or kept by its triggers).
 inline QStringList totalsStatements()
 {
     using namespace detail;
-    return {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionTotals\" (") + figureColumns() + ')',
-        QStringLiteral("DELETE FROM \"QuestionTotals\""),
-        QStringLiteral("INSERT INTO QuestionTotals (%1) SELECT coalesce(sum(Questions), 0), coalesce(sum(Unanswered), 0), "
-                       "coalesce(sum(Answered), 0), coalesce(sum(Correct), 0), coalesce(sum(Wrong), 0) FROM QuestionCounts")
-            .arg(figures()),
+    return QStringList{QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionTotals\" (") + figureColumns() + ')'} +
+           totalRows() + QStringList{
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsInsert\" AFTER INSERT ON \"Questions\" BEGIN ") +
             applyTotals(QStringLiteral("NEW"), QStringLiteral("+"), true) + QStringLiteral("END"),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsDelete\" AFTER DELETE ON \"Questions\" BEGIN ") +
@@ -192,6 +219,18 @@ inline QStringList totalsStatements()
                        "\"Questions\" BEGIN ") +
             applyTotals(QStringLiteral("OLD"), QStringLiteral("-"), false) +
             applyTotals(QStringLiteral("NEW"), QStringLiteral("+"), false) + QStringLiteral("END"),
+        // A row about to be put in the place of another (a REPLACE, or an
+        // update of its number onto another's): with recursive triggers off,
+        // as SQLite starts, the row replaced goes without the delete
+        // triggers, so the totals are removed, which tells the program to
+        // count afresh at its next look. (A statement that then stores
+        // nothing, INSERT OR IGNORE, costs a needless count; one that fails
+        // takes the removal back with it.)
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsReplace\" BEFORE INSERT ON \"Questions\" WHEN "
+                       "EXISTS (SELECT 1 FROM \"Questions\" WHERE rowid = NEW.rowid) BEGIN DELETE FROM QuestionTotals; END"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionTotalsRenumber\" BEFORE UPDATE OF \"ID\" ON \"Questions\" "
+                       "WHEN NEW.rowid IS NOT OLD.rowid AND EXISTS (SELECT 1 FROM \"Questions\" WHERE rowid = NEW.rowid) "
+                       "BEGIN DELETE FROM QuestionTotals; END"),
     };
 }
 
@@ -203,10 +242,7 @@ inline QStringList statements()
     return QStringList{
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"QuestionCounts\" (\"Chapter\", ") + figureColumns() + ')',
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"QuestionCountsChapter\" ON \"QuestionCounts\" (\"Chapter\")"),
-        QStringLiteral("DELETE FROM \"QuestionCounts\""),
-        QStringLiteral("INSERT INTO QuestionCounts (Chapter, %1) "
-                       "SELECT Chapter, count(*), sum(%2), sum(%3), sum(%4), sum(%5) FROM Questions GROUP BY Chapter")
-            .arg(figures(), unanswered(QString()), answered(QString()), correct(QString()), wrong(QString())),
+    } + countRows() + QStringList{
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionCountsInsert\" AFTER INSERT ON \"Questions\" BEGIN ") +
             apply(QStringLiteral("NEW"), QStringLiteral("+")) + QStringLiteral("END"),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"QuestionCountsDelete\" AFTER DELETE ON \"Questions\" BEGIN ") +

@@ -2,6 +2,8 @@
 
 #include "bank/columns.h"
 
+#include <initializer_list>
+
 namespace bank {
 
 Question Question::fromRow(const RecordSet& set)
@@ -28,6 +30,29 @@ QString Question::choice(Choice letter) const
 Verdict judge(const Question& question, Choice letter)
 {
     return letter != Choice::None && question.correct() == letter ? Verdict::Right : Verdict::Wrong;
+}
+
+namespace {
+// The answer is D and the D text is one of `texts`, letter case aside.
+bool dReadsAnyOf(const Question& q, std::initializer_list<const char*> texts)
+{
+    if (q.correct() != Choice::D) return false;
+    for (const char* text : texts)
+        if (same(q.d, QString::fromUtf8(text))) return true;
+    return false;
+}
+}  // namespace
+
+bool allFourShownAsCorrect(const Question& question)
+{
+    return dReadsAnyOf(question, {"All the above.", "All of the above"});
+}
+
+bool allFourSpokenOrPrintedAsCorrect(const Question& question) { return dReadsAnyOf(question, {"All the above."}); }
+
+bool allFourReviewedAsCorrect(const Question& question)
+{
+    return dReadsAnyOf(question, {"All the above.", "All of the above."});
 }
 
 qint64 questionId(const RecordSet& set)

@@ -43,6 +43,21 @@ struct Question {
 // letter is the question's answer, letter case aside.
 Verdict judge(const Question& question, Choice letter);
 
+// Whether a question's correct choice D stands for all four choices, by the
+// rule of each place that gives the correct choice alone. Each place reads
+// the D text its own way: letter case never matters, but a full stop, a blank
+// or another wording does. Every rule is false unless the answer is D.
+//   shown:    "Show Only Correct Answer" shows every choice for D
+//             "All the above." or "All of the above" (no full stop)
+bool allFourShownAsCorrect(const Question& question);
+//   spoken and printed: reading the correct choice aloud, and the printout of
+//             the questions with their correct answers, give all four for
+//             "All the above." only
+bool allFourSpokenOrPrintedAsCorrect(const Question& question);
+//   reviewed: the chapter review gives all four for "All the above." or
+//             "All of the above." (with its full stop)
+bool allFourReviewedAsCorrect(const Question& question);
+
 // The ID of the set's current row (0 without one), read alone.
 qint64 questionId(const RecordSet& set);
 // Where in `set` the row with `id` stands (-1 when it is not there); the set

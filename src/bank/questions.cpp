@@ -183,7 +183,7 @@ bool Questions::storeAnswer(RecordSet& set, Choice letter, Verdict verdict)
 
 bool Questions::storeEditedRow(RecordSet& set)
 {
-    return set.Update() && db_.scalar(QStringLiteral("select changes()")) == 1;
+    return set.Update() && db_.changedOneRow();
 }
 
 bool Questions::storeEdit(RecordSet& set, const Question& q, Edit edit)

@@ -147,7 +147,7 @@ SettingsService::Outcome SettingsService::store(Database& db, const QList<Settin
     if (!sets.isEmpty()) {
         params << id;
         if (!db.SQLExecute(QStringLiteral("UPDATE Settings1 SET ") + sets + QStringLiteral(" WHERE ID = ?"), params) ||
-            db.scalar(QStringLiteral("SELECT changes()")) != 1)
+            !db.changedOneRow())
             return Outcome::Failed;
     }
     hasRow_ = true;

@@ -55,7 +55,7 @@ std::optional<Term> namedIn(Database& db, const Table& t, const QString& text, b
 bool writeOne(Database& db, const QString& sql, const QVariantList& params)
 {
     Transaction t(db);
-    return t.began() && db.SQLExecute(sql, params) && db.scalar(QStringLiteral("SELECT changes()")) == 1 &&
+    return t.began() && db.SQLExecute(sql, params) && db.changedOneRow() &&
            t.commit();
 }
 

@@ -49,7 +49,6 @@ Choice choiceFrom(const QString& text)
 
 Choice choiceAt(int index)
 {
-    static const Choice kChoices[] = {Choice::A, Choice::B, Choice::C, Choice::D};
     return index >= 0 && index < 4 ? kChoices[index] : Choice::None;
 }
 

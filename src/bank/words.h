@@ -38,6 +38,8 @@ QString letterOf(Choice choice);
 // The choice one letter A to D names, in any case and with nothing beside
 // it; None for any other text.
 Choice choiceFrom(const QString& text);
+// The four choices, A to D.
+inline constexpr Choice kChoices[] = {Choice::A, Choice::B, Choice::C, Choice::D};
 // Choice A to D of index 0 to 3; None for any other index.
 Choice choiceAt(int index);
 // 0 to 3 for A to D; -1 for None.

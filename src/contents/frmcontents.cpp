@@ -227,3 +227,39 @@ bool frmContents::_mnuNormal_Action()
     chooseWindowMode(bank::windowmode::kNormal);
     return true;
 }
+
+void frmContents::bindHandlers()
+{
+    using C = frmContents;
+    AddMenuHandlers();
+    bindAction("Timer2", this, &C::Timer2_Action);
+    bindChange("cmbSkin", this, &C::cmbSkin_Change);
+    bindMouseEnter("List1", this, &C::List1_MouseEnter);
+    bindAction("cmdGet", this, &C::cmdGet_Action);
+    bindChange("List1", this, &C::List1_Change);
+    bindMouseDown("Reset", this, &C::Reset_MouseDown);
+    bindAction("cmdLoadChapter", this, &C::cmdLoadChapter_Action);
+    bindAction("cmdLoadAll", this, &C::cmdLoadAll_Action);
+    bindAction("PushButton1", this, &C::PushButton1_Action);
+    bindAction("PushButton2", this, &C::PushButton2_Action);
+    bindAction("cmdReLoad", this, &C::cmdReLoad_Action);
+    bindAction("cmdPrint", this, &C::cmdPrint_Action);
+    bindAction("cmdReport2", this, &C::cmdReport2_Action);
+    bindDoubleClick("List1", this, &C::List1_DoubleClick);
+    bindDoubleClick("List2", this, &C::List2_DoubleClick);
+    bindAction("cmdMistakes", this, &C::cmdMistakes_Action);
+    bindAction("cmdFindNew", this, &C::cmdFindNew_Action);
+    bindAction("cmdChange", this, &C::cmdChange_Action);
+    bindAction("cmdTerms", this, &C::cmdTerms_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("cmdBackup", this, &C::cmdBackup_Action);
+    bindAction("PushButton3", this, &C::PushButton3_Action);
+    bindAction("cmdNew", this, &C::cmdNew_Action);
+    bindAction("cmdSave", this, &C::cmdSave_Action);
+    bindAction("cmdDelete", this, &C::cmdDelete_Action);
+    bindAction("cmdInput", this, &C::cmdInput_Action);
+    bindAction("cmdMerge", this, &C::cmdMerge_Action);
+    bindAction("cmdCopy", this, &C::cmdCopy_Action);
+    bindAction("cmdRename", this, &C::cmdRename_Action);
+    bindAction("cmdCancel", this, &C::cmdCancel_Action);
+}

@@ -63,12 +63,12 @@ public:
     // when the write itself failed.
     bool SaveLastScore(const QString& chapter = QString(), QString* failure = nullptr);
     void CallMax();
-    Q_INVOKABLE void Timer2_Action();
+    void Timer2_Action();
 
     // --- skins, painting and the labels' colour schemes (frmcontents_skin.cpp;
     //     the work is appearance::ContentsSkin's) ------------------------------
-    Q_INVOKABLE void cmbSkin_Change();
-    Q_INVOKABLE void List1_MouseEnter();
+    void cmbSkin_Change();
+    void List1_MouseEnter();
     void setSkinName(const QString& name) override;
     // The lists painted in the skin's colours: the chapters and the wrong answers.
     QList<ListBox*> skinnedLists() const override;
@@ -86,53 +86,53 @@ public:
     // --- menu handlers of MenuBar1 (File and Help: frmcontents_menu.cpp;
     //     Options: frmcontents.cpp) ------------------------------------------
     void AddMenuHandlers();
-    Q_INVOKABLE bool _FileQuit_Action();
-    Q_INVOKABLE bool _FileEnd_Action();
-    Q_INVOKABLE bool _AccessC_Action();
-    Q_INVOKABLE bool _Help_User_Guide_Action();
-    Q_INVOKABLE bool _HelpAccessInstructionVideos_Action();
-    Q_INVOKABLE bool _AboutC_Action();
-    Q_INVOKABLE bool _ClearClearChpterScoreMemory_Action();
-    Q_INVOKABLE bool _mnuMax_Action();
-    Q_INVOKABLE bool _mnuNormal_Action();
+    bool _FileQuit_Action();
+    bool _FileEnd_Action();
+    bool _AccessC_Action();
+    bool _Help_User_Guide_Action();
+    bool _HelpAccessInstructionVideos_Action();
+    bool _AboutC_Action();
+    bool _ClearClearChpterScoreMemory_Action();
+    bool _mnuMax_Action();
+    bool _mnuNormal_Action();
 
     // --- statistics and chapter choice (frmcontents_stats.cpp) ---------------
-    Q_INVOKABLE void cmdGet_Action();
-    Q_INVOKABLE void List1_Change();
-    Q_INVOKABLE bool Reset_MouseDown(int x, int y);
+    void cmdGet_Action();
+    void List1_Change();
+    bool Reset_MouseDown(int x, int y);
     // The bank's question count of the last statistics run.
     qint64 bankCount() const { return bankCount_; }
 
     // --- hand-offs and the other buttons (frmcontents_handoff.cpp) -----------
-    Q_INVOKABLE void cmdLoadChapter_Action();
-    Q_INVOKABLE void cmdLoadAll_Action();
-    Q_INVOKABLE void PushButton1_Action();
-    Q_INVOKABLE void PushButton2_Action();
-    Q_INVOKABLE void cmdReLoad_Action();
-    Q_INVOKABLE void cmdPrint_Action();
-    Q_INVOKABLE void cmdReport2_Action();
-    Q_INVOKABLE void List1_DoubleClick();
-    Q_INVOKABLE void List2_DoubleClick();
-    Q_INVOKABLE void cmdMistakes_Action();
-    Q_INVOKABLE void cmdFindNew_Action();
-    Q_INVOKABLE void cmdChange_Action();
-    Q_INVOKABLE void cmdTerms_Action();
-    Q_INVOKABLE void cmdExit_Action();
-    Q_INVOKABLE void cmdBackup_Action();
-    Q_INVOKABLE void PushButton3_Action();
+    void cmdLoadChapter_Action();
+    void cmdLoadAll_Action();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void cmdReLoad_Action();
+    void cmdPrint_Action();
+    void cmdReport2_Action();
+    void List1_DoubleClick();
+    void List2_DoubleClick();
+    void cmdMistakes_Action();
+    void cmdFindNew_Action();
+    void cmdChange_Action();
+    void cmdTerms_Action();
+    void cmdExit_Action();
+    void cmdBackup_Action();
+    void PushButton3_Action();
     // Copies the bank file into `folder` as "QVR5.rsd" through a temporary
     // file; false with the reason when it fails.
     static bool backupBank(const QString& folder, QString* why = nullptr);
 
     // --- chapter tools (frmcontents_tools.cpp) -----------------------------------
-    Q_INVOKABLE void cmdNew_Action();
-    Q_INVOKABLE void cmdSave_Action();
-    Q_INVOKABLE void cmdDelete_Action();
-    Q_INVOKABLE void cmdInput_Action();
-    Q_INVOKABLE void cmdMerge_Action();
-    Q_INVOKABLE void cmdCopy_Action();
-    Q_INVOKABLE void cmdRename_Action();
-    Q_INVOKABLE void cmdCancel_Action();
+    void cmdNew_Action();
+    void cmdSave_Action();
+    void cmdDelete_Action();
+    void cmdInput_Action();
+    void cmdMerge_Action();
+    void cmdCopy_Action();
+    void cmdRename_Action();
+    void cmdCancel_Action();
     void LoadList();
     QString CheckList();
     void CallCopy();
@@ -143,6 +143,7 @@ public:
 protected:
     // --- layout (frmcontents_layout.cpp) --------------------------------------
     void Layout() override;
+    void bindHandlers() override;
     void showEvent(QShowEvent* e) override;
 
 private:

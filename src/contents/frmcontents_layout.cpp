@@ -8,7 +8,6 @@
 
 void frmContents::Layout()
 {
-    AddMenuHandlers();
     setMenuBarObject(MenuBar1::instance());
     setDesignSize(1280, 778);
     setMinimumSize(64, 64);

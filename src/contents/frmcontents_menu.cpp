@@ -6,9 +6,20 @@
 #include "shell/helppages.h"
 #include "platform/ui.h"
 
-// Items are bound by name: choosing `X` runs `_X_Action` of the window that
-// shows the bar, so there is nothing to install here.
-void frmContents::AddMenuHandlers() {}
+// The items of the application's bar that this window carries out.
+void frmContents::AddMenuHandlers()
+{
+    using C = frmContents;
+    bindMenu("FileQuit", this, &C::_FileQuit_Action);
+    bindMenu("FileEnd", this, &C::_FileEnd_Action);
+    bindMenu("AccessC", this, &C::_AccessC_Action);
+    bindMenu("Help_User_Guide", this, &C::_Help_User_Guide_Action);
+    bindMenu("HelpAccessInstructionVideos", this, &C::_HelpAccessInstructionVideos_Action);
+    bindMenu("AboutC", this, &C::_AboutC_Action);
+    bindMenu("ClearClearChpterScoreMemory", this, &C::_ClearClearChpterScoreMemory_Action);
+    bindMenu("mnuMax", this, &C::_mnuMax_Action);
+    bindMenu("mnuNormal", this, &C::_mnuNormal_Action);
+}
 
 bool frmContents::_FileQuit_Action()
 {

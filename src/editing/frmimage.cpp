@@ -93,6 +93,17 @@ void frmImage::Layout()
     centreOnScreen(this);
 }
 
+void frmImage::bindHandlers()
+{
+    using C = frmImage;
+    bindAction("cmdLoad", this, &C::cmdLoad_Action);
+    bindAction("cmdDelete", this, &C::cmdDelete_Action);
+    bindAction("cmdLoadVideo", this, &C::cmdLoadVideo_Action);
+    bindAction("cmdDeleteVideo", this, &C::cmdDeleteVideo_Action);
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+}
+
 frmImage* frmImage::openFor(editing::QuestionEditor& editor)
 {
     frmImage* w = showWindow<frmImage>();

@@ -19,13 +19,12 @@ public:
     // attachments of the shown question.
     static frmImage* openFor(editing::QuestionEditor& editor);
 
-    Q_INVOKABLE void cmdLoad_Action();
-    Q_INVOKABLE void cmdDelete_Action();
-    Q_INVOKABLE void cmdLoadVideo_Action();
-    Q_INVOKABLE void cmdDeleteVideo_Action();
-    Q_INVOKABLE void cmdRead_Action();
-    Q_INVOKABLE void cmdExit_Action();
-    Q_INVOKABLE bool _Untitled_Action() { return true; }
+    void cmdLoad_Action();
+    void cmdDelete_Action();
+    void cmdLoadVideo_Action();
+    void cmdDeleteVideo_Action();
+    void cmdRead_Action();
+    void cmdExit_Action();
 
 public slots:
     // The main window shows another question (or the same one again).
@@ -33,6 +32,7 @@ public slots:
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     void load(bool picture);

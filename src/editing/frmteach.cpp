@@ -34,6 +34,15 @@ void frmTeach::Layout()
     centreOnScreen(this);
 }
 
+void frmTeach::bindHandlers()
+{
+    using C = frmTeach;
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmdPaste", this, &C::cmdPaste_Action);
+    bindAction("cmdSave", this, &C::cmdSave_Action);
+    bindAction("cmdCancel", this, &C::cmdCancel_Action);
+}
+
 void frmTeach::Event_Open()
 {
     if (QWidget* area = c("txtTeach")) area->setFocus();

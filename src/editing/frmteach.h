@@ -19,15 +19,16 @@ public:
     // question's teaching text (unsaved text in it is replaced).
     static frmTeach* openFor(editing::QuestionEditor& editor);
 
-    Q_INVOKABLE void cmdRead_Action();
-    Q_INVOKABLE void cmdPaste_Action();
-    Q_INVOKABLE void cmdSave_Action();
-    Q_INVOKABLE void cmdCancel_Action();
+    void cmdRead_Action();
+    void cmdPaste_Action();
+    void cmdSave_Action();
+    void cmdCancel_Action();
 
     void Event_Open() override;
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     editing::QuestionEditor* editor_ = nullptr;

@@ -97,7 +97,10 @@ void QuestionEditor::save()
     form_.setShown(Button::Teach, true);
     form_.setShown(Button::Spell, true);
     showChapterAgain(added->id, INT_MAX);
-    form_.set(Field::BankCount, QString::number(added->call));
+    // Numbers may keep gaps (a delete leaves one), so the bank is counted.
+    bool counted = false;
+    const qint64 bankCount = bank::Questions(*db).count(&counted);
+    form_.set(Field::BankCount, counted ? QString::number(bankCount) : QString());
     form_.setEnabled(Button::New, true);
     form_.setEnabled(Button::Delete, true);
     form_.setShown(Button::Save, false);

@@ -28,6 +28,14 @@ void frmInput::Layout()
     add("txtTrace", Kind::TextField, "", 391, 115, 30, 26, "", "hidden|readonly");
 }
 
+void frmInput::bindHandlers()
+{
+    using C = frmInput;
+    bindAction("cmdOK", this, &C::cmdOK_Action);
+    bindAction("cmdCancel", this, &C::cmdCancel_Action);
+    bindKeyDown("txtInput", this, &C::txtInput_KeyDown);
+}
+
 void frmInput::askForCount()
 {
     show();

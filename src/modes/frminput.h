@@ -16,13 +16,14 @@ public:
 
     void Event_Open() override;
 
-    Q_INVOKABLE void cmdOK_Action();
-    Q_INVOKABLE void cmdCancel_Action();
-    Q_INVOKABLE bool txtInput_KeyDown(const QString& key);
+    void cmdOK_Action();
+    void cmdCancel_Action();
+    bool txtInput_KeyDown(const QString& key);
 
 signals:
     void countChosen(int count);
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 };

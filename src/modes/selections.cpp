@@ -66,7 +66,9 @@ void Selections::elephantFromContents()
     }
     Ui::message("You have no Elephant Memory questions currently stored." + bank::kLineBreak + bank::kLineBreak +
                 "Question Database Resetting.");
-    loadMembers(host_, Filter::Everything, from);
+    // The reset tells nothing more of its own: a key without questions ends
+    // in the window's one offer to add some.
+    host_.restartChapter();
     windows::showContents();
 }
 

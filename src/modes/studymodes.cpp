@@ -22,7 +22,7 @@ public:
         : selections(w, w),
           memories(w, w),
           randomTests(w, w),
-          multiChapter(w, w, ChapterPickerView(w, w.NZ)),
+          multiChapter(w, w, w.chapterPicker()),
           savedSessions(w, w, RecallView(w), SessionFieldsView(w)),
           resume(w, w, SessionFieldsView(w))
     {

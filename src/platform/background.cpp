@@ -1,6 +1,10 @@
 #include "platform/background.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -11,7 +15,23 @@
 namespace background {
 namespace {
 std::atomic<bool> g_refused{false};
+std::atomic<bool> g_stopping{false};
+std::atomic<int> g_running{0};
+
+// Shared with threads that may still run while the program ends: made once
+// and never destroyed.
+struct Shared {
+    std::mutex lock;
+    std::vector<std::function<void()>> stops;
+    std::function<void()> gate;
+};
+
+Shared& shared()
+{
+    static Shared* s = new Shared;
+    return *s;
 }
+}  // namespace
 
 void refuseThreads(bool on) { g_refused = on; }
 bool threadsRefused() { return g_refused; }
@@ -22,6 +42,60 @@ void lowerThisThread()
     // On Linux a nice value is the thread's own.
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
 #endif
+}
+
+namespace detail {
+void started() { ++g_running; }
+void ended() { --g_running; }
+
+void passGate()
+{
+    std::function<void()> gate;
+    {
+        const std::lock_guard<std::mutex> hold(shared().lock);
+        gate = shared().gate;
+    }
+    if (gate) gate();
+}
+}  // namespace detail
+
+bool stopRequested() { return g_stopping; }
+int stillRunning() { return g_running; }
+
+void whenLeaving(std::function<void()> stop)
+{
+    if (!stop) return;
+    {
+        const std::lock_guard<std::mutex> hold(shared().lock);
+        if (!g_stopping) {
+            shared().stops.push_back(std::move(stop));
+            return;
+        }
+    }
+    stop();
+}
+
+void leave(int status)
+{
+    std::vector<std::function<void()>> stops;
+    {
+        const std::lock_guard<std::mutex> hold(shared().lock);
+        g_stopping = true;
+        stops.swap(shared().stops);
+    }
+    for (const auto& stop : stops) stop();
+    if (g_running == 0) return;
+    // Work still runs: the static objects stay as they are (their destructors
+    // would wait for it, or pull from under it what it reads) and the process
+    // ends here.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void holdIdleWork(std::function<void()> gate)
+{
+    const std::lock_guard<std::mutex> hold(shared().lock);
+    shared().gate = std::move(gate);
 }
 
 }  // namespace background

@@ -312,6 +312,7 @@ void RecordSet::readStretch(int pos)
     if (rc != SQLITE_OK) {
         error_ = rc == SQLITE_SCHEMA ? QStringLiteral("The table's columns have changed.")
                                      : QString::fromUtf8(sqlite3_errmsg(db->db_));
+        if (db->noteDamage(rc)) error_ = Database::kDamaged;
         return;
     }
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
@@ -326,6 +327,7 @@ void RecordSet::readStretch(int pos)
     if (rc != SQLITE_DONE) {
         // Read again at the next access; the rows read so far stay.
         error_ = QString::fromUtf8(sqlite3_errmsg(db->db_));
+        if (db->noteDamage(rc)) error_ = Database::kDamaged;
         return;
     }
     // Rows the table no longer holds (deleted since the set was selected)
@@ -496,16 +498,70 @@ namespace {
 std::atomic<int> g_lockWaitsLost{0};
 }
 
+const QString Database::kDamaged = QStringLiteral("The question bank is damaged.");
+const QString Database::kDamagedRefusal =
+    QStringLiteral("The question bank is damaged, so nothing more is written to it.");
+
 bool Database::failFromStore()
 {
     const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_ERROR;
-    fail(db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("The database is not open."));
+    QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)).trimmed() : QStringLiteral("The database is not open.");
+    // A rule of the bank's (a trigger's RAISE) may give an empty message:
+    // the result code then says what happened.
+    if (reason.isEmpty())
+        reason = QStringLiteral("The question bank refused the statement (%1).").arg(QString::fromUtf8(sqlite3_errstr(code)));
+    if (noteDamage(code)) reason = kDamaged;
+    fail(reason);
     busy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
     if (code == SQLITE_BUSY) ++g_lockWaitsLost;
     return false;
 }
 
 int Database::lockWaitsLost() { return g_lockWaitsLost; }
+
+bool Database::noteDamage(int rc)
+{
+    const int code = rc & 0xff;
+    if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) return false;
+    soundness::noteDamage(fileId_, DatabaseFile);
+    return true;
+}
+
+namespace {
+// Whether a statement that the library counts as read-only takes a lock that
+// waits for readers, or writes what an open transaction holds: BEGIN
+// IMMEDIATE or EXCLUSIVE, and COMMIT or END while a transaction is open.
+bool locksForWriting(sqlite3* db, sqlite3_stmt* st)
+{
+    const char* sql = sqlite3_sql(st);
+    if (!sql) return false;
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    const auto startsWith = [](const char* text, const char* word) { return qstrnicmp(text, word, qstrlen(word)) == 0; };
+    if (startsWith(sql, "BEGIN")) {
+        const QByteArray rest = QByteArray(sql + 5).trimmed().toUpper();
+        return rest.startsWith("IMMEDIATE") || rest.startsWith("EXCLUSIVE");
+    }
+    return (startsWith(sql, "COMMIT") || startsWith(sql, "END")) && !sqlite3_get_autocommit(db);
+}
+}  // namespace
+
+bool Database::mayRun(sqlite3_stmt* st)
+{
+    if (sqlite3_stmt_readonly(st) && !locksForWriting(db_, st)) return true;
+    if (soundness::damaged(fileId_)) return fail(kDamagedRefusal);
+    soundness::noteWrite();
+    return true;
+}
+
+bool Database::changedOneRow()
+{
+    if (!db_) return fail("The database is not open.");
+    const int rows = sqlite3_changes(db_);
+    if (rows == 1) return true;
+    return fail(rows == 0 ? QStringLiteral("The question bank left the row as it was (a rule on its table may refuse the change).")
+                          : QStringLiteral("The question bank changed %1 rows where one was meant.").arg(rows));
+}
+
 
 namespace {
 int& busyTimeoutMs()
@@ -684,6 +740,7 @@ bool Database::Connect()
     }
     error_.clear();
     busy_ = false;
+    key_.clear();
     const QFileInfo fi(DatabaseFile);
     if (DatabaseFile.isEmpty() || !fi.exists() || !fi.isFile()) return fail("The database file does not exist.");
     const QByteArray path = QFile::encodeName(fi.absoluteFilePath());
@@ -694,6 +751,7 @@ bool Database::Connect()
     // nothing about the key.
     sqlite3* h = nullptr;
     Opening how = Opening::NotOpened;
+    QByteArray usedKey;
     const QByteArray salt = saltOf(fi.absoluteFilePath());
     if (!salt.isEmpty() && !passphrase.isEmpty()) {
         const QByteArray id = QCryptographicHash::hash(passphrase, QCryptographicHash::Sha256) + salt;
@@ -703,11 +761,15 @@ bool Database::Connect()
             known = derivedKeys().insert(id, key.size() == kKeyBytes ? "x'" + key.toHex() + "'" : QByteArray());
         }
         if (!known->isEmpty()) {
-            how = openKeyed(path, *known, &h);
+            usedKey = *known;
+            how = openKeyed(path, usedKey, &h);
             if (how == Opening::WrongKey) derivedKeys()[id].clear();
         }
     }
-    if (how != Opening::Opened && how != Opening::Busy) how = openKeyed(path, passphrase, &h);
+    if (how != Opening::Opened && how != Opening::Busy) {
+        usedKey = passphrase;
+        how = openKeyed(path, passphrase, &h);
+    }
     switch (how) {
     case Opening::Opened: break;
     case Opening::Busy:
@@ -723,10 +785,26 @@ bool Database::Connect()
     sqlite3_create_function_v2(h, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper, nullptr,
                                nullptr, nullptr);
     db_ = h;
+    key_ = usedKey;
     busyMs_ = busyTimeout();
     fileId_ = fileIdentity(DatabaseFile);
     return true;
 }
+
+void Database::beginIntegrityCheck()
+{
+    if (!db_) return;
+    const QByteArray path = QFile::encodeName(QFileInfo(DatabaseFile).absoluteFilePath());
+    const QByteArray key = key_;
+    soundness::begin(fileId_, DatabaseFile, [path, key]() -> sqlite3* {
+        sqlite3* h = nullptr;
+        return openKeyed(path, key, &h) == Opening::Opened ? h : nullptr;
+    });
+}
+
+soundness::Verdict Database::awaitIntegrityCheck() const { return soundness::await(fileId_); }
+
+bool Database::damaged() const { return db_ && soundness::damaged(fileId_); }
 
 bool Database::bindAll(sqlite3_stmt* st, const QVariantList& params)
 {
@@ -767,7 +845,7 @@ RecordSetPtr Database::SQLSelect(const QString& sql, const QVariantList& params)
         failFromStore();
         return nullptr;
     }
-    if (!bindAll(st.get(), params)) return nullptr;
+    if (!mayRun(st.get()) || !bindAll(st.get(), params)) return nullptr;
     RecordSetPtr rs(new RecordSet);
     rs->db_ = this;
     rs->alive_ = alive_;
@@ -804,7 +882,7 @@ RecordSetPtr Database::SQLSelectByRowId(const QString& table, const QString& col
         failFromStore();
         return nullptr;
     }
-    if (!bindAll(ids.get(), params)) return nullptr;
+    if (!mayRun(ids.get()) || !bindAll(ids.get(), params)) return nullptr;
     RecordSetPtr rs(new RecordSet);
     rs->db_ = this;
     rs->alive_ = alive_;
@@ -829,7 +907,7 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params)
     Statement st;
     const QByteArray q = sql.toUtf8();
     if (prepare(db_, q.constData(), q.size(), st) != SQLITE_OK) return failFromStore();
-    if (!bindAll(st.get(), params)) return false;
+    if (!mayRun(st.get()) || !bindAll(st.get(), params)) return false;
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
     st.reset();  // the statement is done with before its outcome is reported
@@ -844,10 +922,20 @@ bool Database::tryExecute(const QString& sql)
     Statement st;
     const QByteArray q = sql.toUtf8();
     int rc = prepare(db_, q.constData(), q.size(), st);
+    if (rc == SQLITE_OK) {
+        // A refusal is an answer too: the error state stays as it was.
+        const QString error = error_;
+        const bool failed = failed_, busy = busy_;
+        if (!mayRun(st.get())) rc = SQLITE_READONLY;
+        error_ = error;
+        failed_ = failed;
+        busy_ = busy;
+    }
     if (rc == SQLITE_OK)
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
     st.reset();
     sqlite3_busy_timeout(db_, busyMs_);
+    noteDamage(rc);
     return rc == SQLITE_DONE;
 }
 
@@ -865,7 +953,7 @@ qint64 Database::scalar(const QString& sql, const QVariantList& params, bool* ok
         return 0;
     }
     qint64 v = 0;
-    if (bindAll(st.get(), params)) {
+    if (mayRun(st.get()) && bindAll(st.get(), params)) {
         const int rc = sqlite3_step(st.get());
         if (rc == SQLITE_ROW) {
             v = sqlite3_column_int64(st.get(), 0);

@@ -8,6 +8,8 @@
 // row remembers its ID so that Edit/Update/DeleteRecord can write it back by ID.
 #pragma once
 
+#include "platform/soundness.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -189,6 +191,25 @@ public:
     // found (with `since` taken before that select), for tableCount to reuse.
     void rememberCount(const QString& table, qint64 rows, const ChangeMark& since);
 
+    // Whether the last statement of this connection changed exactly one row.
+    // When it changed none (a rule another program put on the table may
+    // ignore a change) or several, that is the connection's failure, with a
+    // reason in words.
+    bool changedOneRow();
+
+    // The file's soundness (see soundness.h). Begins the check of this
+    // connection's file, on a connection and a thread of its own, unless one
+    // was begun in this run.
+    void beginIntegrityCheck();
+    // Waits for that check to end; its verdict.
+    soundness::Verdict awaitIntegrityCheck() const;
+    // Whether this connection's file is known to be damaged. From then on
+    // every statement that would write to it fails, on every connection of
+    // the program, with the reason kDamagedRefusal; reads go on.
+    bool damaged() const;
+    static const QString kDamaged;         // the reason of a statement that met the damage
+    static const QString kDamagedRefusal;  // the reason of a write refused for it
+
     bool Error() const { return !error_.isEmpty(); }
     QString ErrorMessage() const { return error_; }
     // Whether the last failure was a lock that another connection held for
@@ -226,7 +247,14 @@ private:
     // Fails with the connection's own error message, noting whether it was a lock.
     bool failFromStore();
     bool bindAll(struct sqlite3_stmt* st, const QVariantList& params);
+    // Every prepared statement passes here before it runs: one that would
+    // write fails when the file is known to be damaged, and otherwise tells
+    // the soundness check, which steps aside for it.
+    bool mayRun(sqlite3_stmt* st);
+    // Notes the damage a result code of this connection tells of; whether it told of any.
+    bool noteDamage(int rc);
     sqlite3* db_ = nullptr;
+    QByteArray key_;  // the key that opened the file (never shown), for the check's connection
     int busyMs_ = 0;  // the busy timeout the connection was opened with
     QString fileId_;  // the open file's identity on disk, for the table counts
     QString error_;

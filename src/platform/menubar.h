@@ -1,6 +1,5 @@
-// Menu bars built from a table of items. Choosing an item runs the owning
-// window's handler of `_<item>_Action`: the one registered for the item
-// (Window::bindMenu), else the one found by that name.
+// Menu bars built from a table of items. Choosing an item runs the handler
+// the owning window has registered for it (Window::bindMenu).
 #pragma once
 
 #include <QHash>

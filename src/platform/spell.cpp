@@ -118,7 +118,7 @@ bool Speller::filesOf(const QString& path, QString* aff, QString* dic)
 
 void Speller::settle() const
 {
-    if (m_loading.valid()) m_loading.get();
+    if (m_loading.valid()) m_dict = m_loading.get();
 }
 
 bool Speller::initInBackground(const QString& path)
@@ -129,33 +129,36 @@ bool Speller::initInBackground(const QString& path)
         unload();
         return false;
     }
-    // Nothing else touches the speller until settle() has waited for this.
-    // The loading takes only the time the first windows leave.
-    m_loading = background::beginIdle([this, path] { return load(path); });
+    m_verdicts.clear();
+    m_dict.reset();
+    // The loading takes only the time the first windows leave, and reads into
+    // a dictionary of its own that the speller takes when it settles: the
+    // program's end does not wait for a load nobody took, nor does the load
+    // touch the speller meanwhile.
+    m_loading = background::beginAbandonable([path] { return read(path); }, background::Priority::Idle);
     return true;
 }
 
 bool Speller::init(const QString& path)
 {
     settle();
-    return load(path);
+    m_verdicts.clear();
+    m_dict = read(path);
+    return m_dict != nullptr;
 }
 
-bool Speller::load(const QString& path)
+std::shared_ptr<Speller::Dictionary> Speller::read(const QString& path)
 {
-    m_verdicts.clear();
-    m_hunspell.reset();
-    m_encoder.reset();
-    m_decoder.reset();
     QString aff, dic;
-    if (!filesOf(path, &aff, &dic)) return false;
+    if (!filesOf(path, &aff, &dic)) return nullptr;
 
     const QByteArray affPath = QFile::encodeName(aff);
     const QByteArray dicPath = QFile::encodeName(dic);
-    auto hunspell = std::make_unique<Hunspell>(affPath.constData(), dicPath.constData());
+    auto dict = std::make_shared<Dictionary>();
+    dict->hunspell = std::make_unique<Hunspell>(affPath.constData(), dicPath.constData());
 
     // The dictionary says which encoding its words are in ("SET" in the .aff).
-    const QByteArray encodingName = QByteArray::fromStdString(hunspell->get_dict_encoding());
+    const QByteArray encodingName = QByteArray::fromStdString(dict->hunspell->get_dict_encoding());
     QByteArray key = encodingName.toUpper();
     key.replace("-", "").replace("_", "");
     std::optional<QStringConverter::Encoding> encoding;
@@ -167,19 +170,18 @@ bool Speller::load(const QString& path)
         encoding = QStringConverter::encodingForName(encodingName.constData());
 
     if (encoding) {
-        m_encoder = std::make_unique<QStringEncoder>(*encoding);
-        m_decoder = std::make_unique<QStringDecoder>(*encoding);
+        dict->encoder = std::make_unique<QStringEncoder>(*encoding);
+        dict->decoder = std::make_unique<QStringDecoder>(*encoding);
     } else {
         // Other eight-bit sets, if this Qt knows them; Latin-1 otherwise.
-        m_encoder = std::make_unique<QStringEncoder>(encodingName.constData());
-        m_decoder = std::make_unique<QStringDecoder>(encodingName.constData());
-        if (!m_encoder->isValid() || !m_decoder->isValid()) {
-            m_encoder = std::make_unique<QStringEncoder>(QStringConverter::Latin1);
-            m_decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1);
+        dict->encoder = std::make_unique<QStringEncoder>(encodingName.constData());
+        dict->decoder = std::make_unique<QStringDecoder>(encodingName.constData());
+        if (!dict->encoder->isValid() || !dict->decoder->isValid()) {
+            dict->encoder = std::make_unique<QStringEncoder>(QStringConverter::Latin1);
+            dict->decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1);
         }
     }
-    m_hunspell = std::move(hunspell);
-    return true;
+    return dict;
 }
 
 namespace {
@@ -200,16 +202,14 @@ bool Speller::isLoaded() const
     // A load put off (no thread could be started for it) has not happened yet.
     if (putOff(m_loading)) return false;
     settle();
-    return m_hunspell != nullptr;
+    return m_dict != nullptr;
 }
 
 void Speller::unload()
 {
     settle();
     m_verdicts.clear();
-    m_hunspell.reset();
-    m_encoder.reset();
-    m_decoder.reset();
+    m_dict.reset();
 }
 
 void Speller::setSuggestionLimit(int limit) { m_limit = qMax(0, limit); }
@@ -217,23 +217,25 @@ int Speller::suggestionLimit() const { return m_limit; }
 
 bool Speller::toDict(const QString& word, std::string& out)
 {
-    m_encoder->resetState();
-    const QByteArray bytes = m_encoder->encode(normalised(word));
-    if (m_encoder->hasError()) return false;
+    QStringEncoder& encoder = *m_dict->encoder;
+    encoder.resetState();
+    const QByteArray bytes = encoder.encode(normalised(word));
+    if (encoder.hasError()) return false;
     out = bytes.toStdString();
     return true;
 }
 
 QString Speller::fromDict(const std::string& s)
 {
-    m_decoder->resetState();
-    return m_decoder->decode(QByteArrayView(s.data(), qsizetype(s.size())));
+    QStringDecoder& decoder = *m_dict->decoder;
+    decoder.resetState();
+    return decoder.decode(QByteArrayView(s.data(), qsizetype(s.size())));
 }
 
 bool Speller::check(const QString& word)
 {
     settle();
-    if (!m_hunspell) return true;
+    if (!m_dict) return true;
     if (word.isEmpty() || !hasLetter(word)) return true;
     for (const QChar ch : word)
         if (ch.isDigit()) return true;
@@ -242,7 +244,7 @@ bool Speller::check(const QString& word)
     if (known != m_verdicts.cend()) return *known;
     std::string s;
     // A word the dictionary's alphabet cannot even spell is not ours to judge.
-    const bool right = !toDict(word, s) || m_hunspell->spell(s);
+    const bool right = !toDict(word, s) || m_dict->hunspell->spell(s);
     if (m_verdicts.size() >= kVerdictsKept) m_verdicts.clear();
     m_verdicts.insert(word, right);
     return right;
@@ -253,7 +255,7 @@ QStringList Speller::dictionarySuggestions(const QString& word)
     QStringList out;
     std::string s;
     if (!toDict(word, s)) return out;
-    for (const std::string& suggestion : m_hunspell->suggest(s)) {
+    for (const std::string& suggestion : m_dict->hunspell->suggest(s)) {
         const QString q = fromDict(suggestion);
         if (!q.isEmpty() && !out.contains(q)) out << q;
     }
@@ -264,7 +266,7 @@ QStringList Speller::suggest(const QString& word)
 {
     settle();
     QStringList out;
-    if (!m_hunspell || m_limit <= 0 || word.isEmpty()) return out;
+    if (!m_dict || m_limit <= 0 || word.isEmpty()) return out;
     if (!isCapitalised(word)) {
         out = dictionarySuggestions(word);
         return out.mid(0, m_limit);

@@ -79,20 +79,27 @@ private:
 
     // The dictionary's two files for `path`; false when either is missing.
     static bool filesOf(const QString& path, QString* aff, QString* dic);
-    // Waits for a load begun by initInBackground.
+    // A loaded dictionary: the word list and its words' encoding.
+    struct Dictionary {
+        std::unique_ptr<Hunspell> hunspell;
+        std::unique_ptr<QStringEncoder> encoder;
+        std::unique_ptr<QStringDecoder> decoder;
+    };
+    // Reads the dictionary at `path` (null when its files are missing); it
+    // touches nothing of the speller, so it can run on a thread of its own
+    // that the program's end need not wait for.
+    static std::shared_ptr<Dictionary> read(const QString& path);
+    // Waits for a load begun by initInBackground and takes its dictionary.
     void settle() const;
-    bool load(const QString& path);
     bool toDict(const QString& word, std::string& out);
     // The dictionary's own suggestions, in its order, without repeats.
     QStringList dictionarySuggestions(const QString& word);
     QString fromDict(const std::string& s);
 
-    std::unique_ptr<Hunspell> m_hunspell;
-    std::unique_ptr<QStringEncoder> m_encoder;
-    std::unique_ptr<QStringDecoder> m_decoder;
+    mutable std::shared_ptr<Dictionary> m_dict;  // null while unloaded
     int m_limit = 5;
     QSet<QString> m_session;
-    mutable std::future<bool> m_loading;  // a load in the background, until settled
+    mutable std::future<std::shared_ptr<Dictionary>> m_loading;  // a load in the background, until settled
     // The dictionary's verdicts on the words it was asked about, so that a
     // word shown again (questions repeat their words) is not looked up again.
     QHash<QString, bool> m_verdicts;

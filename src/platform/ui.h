@@ -32,6 +32,21 @@ void quitWhenNoWindowShows();
 bool quitRequested();
 int quitStatus();
 
+// True while a message box, question or chooser is up (a recorded one too):
+// a prompt raised by a timer waits for it to be answered instead of opening
+// a second box inside the first one's loop.
+bool boxShown();
+
+// The text as boxes and window titles show it: a line longer than kLongLine
+// characters (a name another program stored can be a million characters
+// long) keeps its first kLineHead and its last kLineTail characters with
+// "…" between them, so the box fits the screen and shows at once.
+// Shorter texts come back unchanged; what is stored is never touched.
+constexpr int kLongLine = 400;
+constexpr int kLineHead = 200;
+constexpr int kLineTail = 100;
+QString elided(const QString& text);
+
 // Shows the wait cursor for the lifetime of the object.
 class WaitCursor {
 public:
@@ -41,8 +56,8 @@ public:
 
 // --- test recorder ---
 struct Recorder {
-    QStringList messages;      // every message box text, in order
-    QStringList questions;     // every Yes/No question asked
+    QStringList messages;      // every message box text, in order, as shown (elided)
+    QStringList questions;     // every Yes/No question asked, as shown
     QStringList urls;          // every address opened
     QList<bool> answers;       // queued answers to questions (default Yes when empty)
     QStringList files;         // queued answers to open-file choosers (default cancel)

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -168,6 +167,7 @@ void Window::build()
     if (built_) return;
     built_ = true;
     Layout();
+    bindHandlers();
     applyTabOrder();
     for (const QString& n : order_) raise(n, "Open");
     controlsOpened_ = true;
@@ -179,6 +179,7 @@ void Window::buildLayoutOnly()
     if (built_) return;
     built_ = true;
     Layout();
+    bindHandlers();
     applyTabOrder();
 }
 
@@ -241,11 +242,6 @@ void Window::setText(const QString& name, const QString& text)
     showValue(name, text);
 }
 
-void Window::holdValue(const QString& field, std::function<void(const QString&)> set)
-{
-    checkBinding(field, false);
-    held_.insert(field, std::move(set));
-}
 
 void Window::showValue(const QString& name, const QString& text)
 {
@@ -507,8 +503,8 @@ void Window::wire(QWidget* w, Kind kind)
     handlers_.insert(w, h);
     w->installEventFilter(this);
 
-    // Connects a signal to the control's handler of an event, registered or
-    // found by name, looked up when the signal comes.
+    // Connects a signal to the control's handler of an event, looked up
+    // when the signal comes.
     auto bind = [this, &name](auto* sender, auto signal, const char* event) {
         connect(sender, signal, this, [this, handler = name + '_' + QLatin1String(event)] { call(handler, {}); });
     };
@@ -538,13 +534,7 @@ void Window::wire(QWidget* w, Kind kind)
         break;
     }
     case Kind::TextField: bind(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, "TextChange"); break;
-    case Kind::TextArea: {
-        auto* t = static_cast<SpellTextArea*>(w);
-        bind(t, &QTextEdit::textChanged, "TextChange");
-        if (handlerIndex(name + "_MagicSpeller_ConstructContextualMenu(QMenu*,int,int)") >= 0)
-            t->setContextMenuHook([this, name](QMenu* menu, const QPoint& pos) { return contextMenu(name, menu, pos.x(), pos.y()); });
-        break;
-    }
+    case Kind::TextArea: bind(static_cast<SpellTextArea*>(w), &QTextEdit::textChanged, "TextChange"); break;
     default: break;
     }
 }
@@ -619,26 +609,6 @@ bool Window::eventFilter(QObject* o, QEvent* e)
     }
 }
 
-int Window::handlerIndex(const QString& signature) const
-{
-    auto it = methodCache_.constFind(signature);
-    if (it != methodCache_.constEnd()) return *it;
-    const int i = metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature.toUtf8().constData()));
-    methodCache_.insert(signature, i);
-    return i;
-}
-
-// Runs a resolved handler; its result when it returns bool, else false.
-bool Window::invoke(int index, QGenericArgument a0, QGenericArgument a1)
-{
-    if (index < 0) return false;
-    const QMetaMethod m = metaObject()->method(index);
-    bool result = false;
-    if (m.returnMetaType().id() == QMetaType::Bool) m.invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, result), a0, a1);
-    else m.invoke(this, Qt::DirectConnection, a0, a1);
-    return result;
-}
-
 bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
 {
     if (ran) *ran = false;
@@ -659,46 +629,16 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
             return b->key(args.at(0).toString());
         }
     }
-    QStringList types;
-    for (const QVariant& a : args) types << (a.typeId() == QMetaType::Int ? "int" : "QString");
-    const int idx = handlerIndex(handler + "(" + types.join(',') + ")");
-    if (idx < 0) return false;
-    if (ran) *ran = true;
-    int i0 = 0, i1 = 0;
-    QString s0;
-    auto arg = [&](int k) -> QGenericArgument {
-        if (k >= args.size()) return QGenericArgument();
-        if (args.at(k).typeId() == QMetaType::Int) {
-            int& slot = k == 0 ? i0 : i1;
-            slot = args.at(k).toInt();
-            return Q_ARG(int, slot);
-        }
-        s0 = args.at(k).toString();
-        return Q_ARG(QString, s0);
-    };
-    const QGenericArgument a0 = arg(0), a1 = arg(1);
-    return invoke(idx, a0, a1);
-}
-
-bool Window::handles(const QString& handler) const
-{
-    if (bound_.contains(handler)) return true;
-    for (const char* args : {"()", "(int,int)", "(QString)"})
-        if (handlerIndex(handler + QLatin1String(args)) >= 0) return true;
     return false;
 }
+
+bool Window::handles(const QString& handler) const { return bound_.contains(handler); }
 
 bool Window::contextMenu(const QString& area, QMenu* menu, int x, int y)
 {
     const QString handler = area + "_MagicSpeller_ConstructContextualMenu";
     const auto b = bound_.constFind(handler);
-    if (b != bound_.constEnd() && b->contextMenu) return b->contextMenu(menu, x, y);
-    const int index = handlerIndex(handler + "(QMenu*,int,int)");
-    if (index < 0) return false;
-    bool show = false;
-    metaObject()->method(index).invoke(this, Qt::DirectConnection, Q_RETURN_ARG(bool, show), Q_ARG(QMenu*, menu),
-                                       Q_ARG(int, x), Q_ARG(int, y));
-    return show;
+    return b != bound_.constEnd() && b->contextMenu && b->contextMenu(menu, x, y);
 }
 
 bool Window::isNamed(const QString& name) const
@@ -706,57 +646,88 @@ bool Window::isNamed(const QString& name) const
     return controls_.contains(name) || timers_.contains(name) || menuItem(name);
 }
 
-void Window::checkBinding(const QString& name, bool item) const
+namespace {
+// A binding that must not be made: a warning every test fails on, and in a
+// debug build the end of the program.
+void bindingFails(const QByteArray& message)
 {
-    if (item ? menuItem(name) != nullptr : controls_.contains(name) || timers_.contains(name)) return;
-    const char* what = item ? "menu item" : "control";
-    qWarning("%s: binding to no %s named %s", metaObject()->className(), what, qPrintable(name));
+    qWarning("%s", message.constData());
 #ifdef QT_DEBUG
-    qFatal("%s: binding to no %s named %s", metaObject()->className(), what, qPrintable(name));
+    qFatal("%s", message.constData());
 #endif
+}
+}  // namespace
+
+Window::Bound* Window::bindingFor(const QString& name, bool item, const QString& handler)
+{
+    const char* cls = metaObject()->className();
+    if (!(item ? menuItem(name) != nullptr : controls_.contains(name) || timers_.contains(name))) {
+        bindingFails(QStringLiteral("%1: binding to no %2 named %3")
+                         .arg(QLatin1String(cls), QLatin1String(item ? "menu item" : "control"), name)
+                         .toUtf8());
+        return nullptr;
+    }
+    // One handler per event: a second one would silently take the first
+    // one's place. The first one stays.
+    if (bound_.contains(handler)) {
+        bindingFails(QStringLiteral("%1: %2 bound twice").arg(QLatin1String(cls), handler).toUtf8());
+        return nullptr;
+    }
+    return &bound_[handler];
+}
+
+void Window::holdValue(const QString& field, std::function<void(const QString&)> set)
+{
+    const char* cls = metaObject()->className();
+    if (!controls_.contains(field))
+        return bindingFails(QStringLiteral("%1: holding a value in no control named %2").arg(QLatin1String(cls), field).toUtf8());
+    if (held_.contains(field))
+        return bindingFails(QStringLiteral("%1: the value of %2 held twice").arg(QLatin1String(cls), field).toUtf8());
+    held_.insert(field, std::move(set));
 }
 
 void Window::bindRun(const QString& control, const char* event, Run run)
 {
-    checkBinding(control, false);
-    bound_[control + '_' + QLatin1String(event)].run = [run = std::move(run)] {
-        run();
-        return false;
-    };
+    if (Bound* b = bindingFor(control, false, control + '_' + QLatin1String(event)))
+        b->run = [run = std::move(run)] {
+            run();
+            return false;
+        };
 }
 
 void Window::bindOpen(const QString& control, Run run)
 {
-    if (controlsOpened_ && run) run();
-    bindRun(control, "Open", std::move(run));
+    const bool now = controlsOpened_ && run && !bound_.contains(control + "_Open") && isNamed(control);
+    bindRun(control, "Open", run);
+    if (now) run();
 }
 
 void Window::bindMouseDown(const QString& control, Press run)
 {
-    checkBinding(control, false);
-    bound_[control + "_MouseDown"].press = std::move(run);
+    if (Bound* b = bindingFor(control, false, control + "_MouseDown")) b->press = std::move(run);
 }
 
 void Window::bindKeyDown(const QString& control, Key run)
 {
-    checkBinding(control, false);
     const bool spell = qobject_cast<SpellTextArea*>(controls_.value(control)) != nullptr;
-    bound_[control + (spell ? "_MagicSpellerTA_KeyDown" : "_KeyDown")].key = std::move(run);
+    if (Bound* b = bindingFor(control, false, control + (spell ? "_MagicSpellerTA_KeyDown" : "_KeyDown")))
+        b->key = std::move(run);
 }
 
 void Window::bindKeyUp(const QString& control, std::function<void(const QString&)> run)
 {
-    checkBinding(control, false);
-    bound_[control + "_KeyUp"].key = [run = std::move(run)](const QString& key) {
-        run(key);
-        return false;
-    };
+    if (Bound* b = bindingFor(control, false, control + "_KeyUp"))
+        b->key = [run = std::move(run)](const QString& key) {
+            run(key);
+            return false;
+        };
 }
 
 void Window::bindContextMenu(const QString& area, ContextMenu run)
 {
-    checkBinding(area, false);
-    bound_[area + "_MagicSpeller_ConstructContextualMenu"].contextMenu = std::move(run);
+    Bound* b = bindingFor(area, false, area + "_MagicSpeller_ConstructContextualMenu");
+    if (!b) return;
+    b->contextMenu = std::move(run);
     if (auto* t = qobject_cast<SpellTextArea*>(controls_.value(area)))
         t->setContextMenuHook([this, area](QMenu* menu, const QPoint& pos) { return contextMenu(area, menu, pos.x(), pos.y()); });
 }
@@ -771,8 +742,7 @@ void Window::bindMenu(const QString& item, Run run)
 
 void Window::bindMenuResult(const QString& item, std::function<bool()> run)
 {
-    checkBinding(item, true);
-    bound_['_' + item + "_Action"].run = std::move(run);
+    if (Bound* b = bindingFor(item, true, '_' + item + "_Action")) b->run = std::move(run);
 }
 
 bool Window::push(const QString& button)
@@ -854,6 +824,18 @@ void Window::closeEvent(QCloseEvent* e)
 {
     e->accept();
     closeWindow();
+}
+
+void Window::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Setting the shortened title raises this event once more, with a title
+    // that is short enough.
+    if (e->type() == QEvent::WindowTitleChange) {
+        const QString title = windowTitle();
+        const QString shown = Ui::elided(title);
+        if (shown != title) setWindowTitle(shown);
+    }
 }
 
 void Window::resizeEvent(QResizeEvent* e)

@@ -1,25 +1,28 @@
 // Windows of the program: one instance per window class, controls built by a
 // compact layout builder (one line per control, in window coordinates), and
-// handlers of two kinds:
-// - registered: the class that owns a behaviour binds its controls' and menu
-//   items' events to its own callables (bindAction, bindMouseDown, bindMenu...);
-//   a binding whose name is no control, timer or menu item of the window fails
-//   loudly (a warning every test fails on; fatal in a debug build);
-// - found by name: a control's event calls the window's method
-//   `<control>_<Event>` when the window has one (declared Q_INVOKABLE or as a
-//   slot), as a menu item calls `_<item>_Action`.
-// A registered handler comes first; push(), raise() and menu() run both kinds.
+// handlers registered by the class that owns a behaviour: it binds its
+// controls' and menu items' events to its own callables (bindAction,
+// bindMouseDown, bindMenu...). A window binds its own handlers in
+// bindHandlers(), right after its layout and before any Open; a part of a
+// window (the main test window's) binds its own when it is made.
+// A binding whose name is no control, timer or menu item of the window, and a
+// second binding of an event already bound, fail loudly: a warning every test
+// fails on, fatal in a debug build (a release build keeps the first binding
+// and goes on, so no student loses work over it).
+// push(), raise() and menu() run the registered handlers, as the events do.
 //
-// Handler signatures (the registered ones take the same arguments):
-//   void  x_Action()  x_Change()  x_DoubleClick()  x_GotFocus()  x_LostFocus()
-//         x_Open()  x_MouseEnter()  x_MouseExit()  x_DropObject()  x_TextChange()
-//   bool  x_MouseDown(int x, int y)       true: the click is taken
-//   bool  x_KeyDown(const QString& key)   true: the key is consumed
-//   void  x_KeyUp(const QString& key)
-//   bool  x_MagicSpellerTA_KeyDown(const QString& key)   (spell text areas)
-//   bool  x_MagicSpeller_ConstructContextualMenu(QMenu* menu, int x, int y)
-//         (spell text areas: the menu holds the spelling entries; true shows it)
-//   bool  _Item_Action()                  menu items
+// Handler signatures:
+//   void  Action  Change  DoubleClick  GotFocus  LostFocus  Open  MouseEnter
+//         MouseExit  TextChange                            (bindAction...)
+//   bool  MouseDown(int x, int y)       true: the click is taken
+//   bool  KeyDown(const QString& key)   true: the key is consumed (a spelling
+//         text area's `MagicSpellerTA_KeyDown`)
+//   void  KeyUp(const QString& key)
+//   bool  ContextMenu(QMenu* menu, int x, int y)  a spelling text area's
+//         `MagicSpeller_ConstructContextualMenu`: the menu holds the spelling
+//         entries; true shows it
+//   void or bool  menu items (bindMenu); a bool gives menu() its result
+// Handlers are named for what they handle: `<control>_<Event>`, `_<item>_Action`.
 #pragma once
 
 #include "platform/controls.h"
@@ -127,6 +130,13 @@ public:
     template <class C>
     void bindMouseEnter(const QString& control, C* o, void (C::*m)()) { bindMouseEnter(control, [o, m] { (o->*m)(); }); }
     template <class C>
+    void bindOpen(const QString& control, C* o, void (C::*m)()) { bindOpen(control, [o, m] { (o->*m)(); }); }
+    template <class C>
+    void bindKeyUp(const QString& control, C* o, void (C::*m)(const QString&))
+    {
+        bindKeyUp(control, [o, m](const QString& key) { (o->*m)(key); });
+    }
+    template <class C>
     void bindMouseDown(const QString& control, C* o, bool (C::*m)(int, int))
     {
         bindMouseDown(control, [o, m](int x, int y) { return (o->*m)(x, y); });
@@ -140,8 +150,8 @@ public:
     void bindMenu(const QString& item, C* o, void (C::*m)()) { bindMenu(item, [o, m] { (o->*m)(); }); }
     template <class C>
     void bindMenu(const QString& item, C* o, bool (C::*m)()) { bindMenuResult(item, [o, m] { return (o->*m)(); }); }
-    // Whether the window runs a handler of this name (`cmdNext_Action`,
-    // `_FileExit_Action`): a registered one or one found by name.
+    // Whether a handler of this name is bound (`cmdNext_Action`,
+    // `_FileExit_Action`).
     bool handles(const QString& handler) const;
     // Fills a spelling text area's contextual menu as a right click would;
     // returns whether the menu is to be shown.
@@ -185,6 +195,9 @@ public:
 protected:
     // Subclasses create their controls here.
     virtual void Layout() = 0;
+    // Subclasses bind their own handlers here (bindAction...): run once,
+    // right after Layout(), before the controls' Open events.
+    virtual void bindHandlers() {}
     void setDesignSize(int w, int h);
     // A window of a fixed design size whose title bar has only the close and
     // minimise buttons; `kind` Qt::Window or Qt::Dialog.
@@ -202,6 +215,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A title made from an over-long name is shown elided (Ui::elided).
+    void changeEvent(QEvent* e) override;
     bool elastic_ = false;
 
 private:
@@ -214,7 +229,8 @@ private:
         bool spell = false;     // a spelling text area: its keys are MagicSpellerTA_KeyDown
         bool viewport = false;  // a list's viewport: only its mouse presses count
     };
-    // A registered handler: one of the callables, by the event's arguments.
+    // A registered handler: one of the callables, by the event's arguments
+    // (a key handler's name tells KeyDown from KeyUp).
     struct Bound {
         std::function<bool()> run;
         Press press;
@@ -223,14 +239,14 @@ private:
     };
     // Whether the name is a control, a timer or a menu item of the window.
     bool isNamed(const QString& name) const;
-    // A binding's name must be a control or timer (or a menu item): else it
-    // fails loudly.
-    void checkBinding(const QString& name, bool item) const;
+    // A binding's name must be a control or timer (or a menu item), and
+    // its event not bound yet: else it fails loudly (see the top of this
+    // file). The binding of `handler`, fresh, or null when it must not be made.
+    Bound* bindingFor(const QString& name, bool item, const QString& handler);
     void bindRun(const QString& control, const char* event, Run run);
-    int handlerIndex(const QString& signature) const;
-    bool invoke(int index, QGenericArgument a0 = QGenericArgument(), QGenericArgument a1 = QGenericArgument());
-    // Runs the handler `<control>_<Event>` (or `_<item>_Action`): the
-    // registered one, else the one found by name; its result when it has one.
+    // Runs the registered handler `<control>_<Event>` (or `_<item>_Action`)
+    // whose arguments match `args`; its result when it has one. `ran`
+    // receives whether one ran.
     bool call(const QString& handler, const QVariantList& args, bool* ran = nullptr);
     void wire(QWidget* w, Kind kind);
     void placeAll(double sx, double sy);
@@ -248,7 +264,6 @@ private:
     QHash<QString, int> tabIndex_;
     QHash<QString, std::function<void(const QString&)>> held_;  // field -> the setter of its value
     QStringList order_;
-    mutable QHash<QString, int> methodCache_;
     int droppedPaste_ = 0;  // a paste key dropped for want of text, until its release
     MenuBar* bar_ = nullptr;
     Picture backdrop_;

@@ -5,23 +5,21 @@
 
 namespace printcentre {
 
+using bank::Choice;
 using printing::PageFrame;
-using printing::SetQuestion;
 
 namespace {
 constexpr int kRows = 25;  // lines in a column
 constexpr int kLineSize = 10;
-const QString kLetters[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
 }  // namespace
 
-QString gridLine(Grid grid, int number, const QString& answer)
+QString gridLine(Grid grid, int number, Choice correct)
 {
-    const int correct = printing::correctChoice(answer);
     QString line = QString::number(number) + QStringLiteral(")  ");
-    if (grid == Grid::AnswerKey) return correct >= 0 ? line + kLetters[correct] : line;
+    if (grid == Grid::AnswerKey) return line + bank::letterOf(correct);
     QStringList letters;
-    for (int i = 0; i < 4; ++i)
-        letters << (grid == Grid::CorrectionKey && i == correct ? QStringLiteral("X") : kLetters[i]);
+    for (Choice c : bank::kChoices)
+        letters << (grid == Grid::CorrectionKey && c == correct ? QStringLiteral("X") : bank::letterOf(c));
     return line + letters.join(QStringLiteral("   "));
 }
 
@@ -42,7 +40,7 @@ int printGrid(StudyHost& host, const PrintLook& look, Grid grid)
     const int columnStep = page->width() / 4;
     int x = frameLook.left, y = PageFrame::kFirstLine, row = 0, number = 0;
     bool pageFull = false;
-    printing::forEachQuestion(host, [&](const SetQuestion& q) {
+    printing::forEachQuestion(host, [&](const bank::Question& q) {
         // A full page gives way to the next only when a line is left for it.
         if (pageFull) {
             frame.newPage();
@@ -51,7 +49,7 @@ int printGrid(StudyHost& host, const PrintLook& look, Grid grid)
         }
         page->setTextSize(kLineSize);
         page->setForeColor(look.textColour);
-        page->drawString(gridLine(grid, ++number, q.answer), x, y);
+        page->drawString(gridLine(grid, ++number, q.correct()), x, y);
         y += 2 * page->textHeight();
         if (++row < kRows) return;
         y = PageFrame::kFirstLine;

@@ -3,6 +3,7 @@
 // title at the top and the firm's name and page number at the foot.
 #pragma once
 
+#include "bank/words.h"
 #include "printcentre/printlook.h"
 
 class StudyHost;
@@ -15,10 +16,11 @@ enum class Grid {
     CorrectionKey,  // "1)  A   X   C   D": the correct letter crossed out
 };
 
-// The line of question `number` whose stored answer is `answer`. An answer
-// that is none of A to D (any case) leaves the number with nothing after it
-// in the answer key and crosses nothing out in the correction key.
-QString gridLine(Grid grid, int number, const QString& answer);
+// The line of question `number` whose correct choice is `correct`. No
+// correct choice (an answer that is none of A to D) leaves the number with
+// nothing after it in the answer key and crosses nothing out in the
+// correction key.
+QString gridLine(Grid grid, int number, bank::Choice correct);
 
 // Shows the printer dialog and prints the grid (nothing when it is
 // cancelled); the host then shows the first question of its set. Returns

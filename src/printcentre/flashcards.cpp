@@ -7,15 +7,13 @@
 
 namespace printcentre {
 
-using printing::SetQuestion;
-
 void printFlashCards(StudyHost& host, const PrintLook& look, CardSide side)
 {
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Flash cards"));
     if (!page) return;
     const int places = int(std::size(kCardSlots));
     int slot = 0;
-    printing::forEachQuestion(host, [&](const SetQuestion& q) {
+    printing::forEachQuestion(host, [&](const bank::Question& q) {
         page->setTextFont(look.typeface);
         page->setForeColor(look.textColour);
         page->setTextSize(look.printSize);

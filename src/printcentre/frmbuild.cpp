@@ -92,3 +92,38 @@ void frmBuild::cmdExit_Action()
     if (mainWindow()) showWindow<frmMain>();
     closeWindow();
 }
+
+void frmBuild::bindHandlers()
+{
+    using C = frmBuild;
+    bindAction("optNoAnswers", this, &C::optNoAnswers_Action);
+    bindAction("optAnswers", this, &C::optAnswers_Action);
+    bindAction("optNotes", this, &C::optNotes_Action);
+    bindAction("optNotesAnswers", this, &C::optNotesAnswers_Action);
+    bindAction("cmdBuild", this, &C::cmdBuild_Action);
+    bindAction("PushButton1", this, &C::PushButton1_Action);
+    bindAction("cmdPrintPictures", this, &C::cmdPrintPictures_Action);
+    bindAction("cmdAnswers", this, &C::cmdAnswers_Action);
+    bindAction("cmdAnswerSheet", this, &C::cmdAnswerSheet_Action);
+    bindAction("cmdCorrection", this, &C::cmdCorrection_Action);
+    bindAction("cmdFlash1", this, &C::cmdFlash1_Action);
+    bindAction("cmdFlash2", this, &C::cmdFlash2_Action);
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmCustomTest", this, &C::cmCustomTest_Action);
+    bindAction("cmdCustomJeopardy", this, &C::cmdCustomJeopardy_Action);
+    bindAction("cmdTermTest", this, &C::cmdTermTest_Action);
+    bindAction("cmdRanJep", this, &C::cmdRanJep_Action);
+    bindAction("cmdGlossary", this, &C::cmdGlossary_Action);
+    bindAction("optDefaultTitle", this, &C::optDefaultTitle_Action);
+    bindAction("optCustomTitle", this, &C::optCustomTitle_Action);
+    bindMouseDown("recTitleColor", this, &C::recTitleColor_MouseDown);
+    bindMouseDown("recTextColor", this, &C::recTextColor_MouseDown);
+    bindKeyDown("recTextColor", this, &C::recTextColor_KeyDown);
+    bindAction("cmdTitleColor", this, &C::cmdTitleColor_Action);
+    bindAction("cmdTextColor", this, &C::cmdTextColor_Action);
+    bindOpen("popFont", this, &C::popFont_Open);
+    bindChange("popFont", this, &C::popFont_Change);
+    bindAction("cmdChange", this, &C::cmdChange_Action);
+    bindAction("cmdRestore", this, &C::cmdRestore_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+}

@@ -35,47 +35,48 @@ public:
     void Event_Open() override;
 
     // --- printing the question set (frmbuild_printing.cpp) ------------------
-    Q_INVOKABLE void optNoAnswers_Action();
-    Q_INVOKABLE void optAnswers_Action();
-    Q_INVOKABLE void optNotes_Action();
-    Q_INVOKABLE void optNotesAnswers_Action();
-    Q_INVOKABLE void cmdBuild_Action();
+    void optNoAnswers_Action();
+    void optAnswers_Action();
+    void optNotes_Action();
+    void optNotesAnswers_Action();
+    void cmdBuild_Action();
     void PrintQuestions();
     void PrintAnswers();
     void PrintNotesNoAnswers();
     void PrintAnswersAndNotes();
-    Q_INVOKABLE void PushButton1_Action();
-    Q_INVOKABLE void cmdPrintPictures_Action();
-    Q_INVOKABLE void cmdAnswers_Action();
-    Q_INVOKABLE void cmdAnswerSheet_Action();
-    Q_INVOKABLE void cmdCorrection_Action();
-    Q_INVOKABLE void cmdFlash1_Action();
-    Q_INVOKABLE void cmdFlash2_Action();
-    Q_INVOKABLE void cmdRead_Action();
+    void PushButton1_Action();
+    void cmdPrintPictures_Action();
+    void cmdAnswers_Action();
+    void cmdAnswerSheet_Action();
+    void cmdCorrection_Action();
+    void cmdFlash1_Action();
+    void cmdFlash2_Action();
+    void cmdRead_Action();
 
     // --- printing the terminology (frmbuild_printing.cpp) -------------------
-    Q_INVOKABLE void cmCustomTest_Action();
-    Q_INVOKABLE void cmdCustomJeopardy_Action();
-    Q_INVOKABLE void cmdTermTest_Action();
-    Q_INVOKABLE void cmdRanJep_Action();
-    Q_INVOKABLE void cmdGlossary_Action();
+    void cmCustomTest_Action();
+    void cmdCustomJeopardy_Action();
+    void cmdTermTest_Action();
+    void cmdRanJep_Action();
+    void cmdGlossary_Action();
 
     // --- the print settings (frmbuild_settings.cpp) -------------------------
-    Q_INVOKABLE void optDefaultTitle_Action();
-    Q_INVOKABLE void optCustomTitle_Action();
-    Q_INVOKABLE bool recTitleColor_MouseDown(int x, int y);
-    Q_INVOKABLE bool recTextColor_MouseDown(int x, int y);
-    Q_INVOKABLE bool recTextColor_KeyDown(const QString& key);
-    Q_INVOKABLE void cmdTitleColor_Action();
-    Q_INVOKABLE void cmdTextColor_Action();
-    Q_INVOKABLE void popFont_Open();
-    Q_INVOKABLE void popFont_Change();
-    Q_INVOKABLE void cmdChange_Action();
-    Q_INVOKABLE void cmdRestore_Action();
-    Q_INVOKABLE void cmdExit_Action();
+    void optDefaultTitle_Action();
+    void optCustomTitle_Action();
+    bool recTitleColor_MouseDown(int x, int y);
+    bool recTextColor_MouseDown(int x, int y);
+    bool recTextColor_KeyDown(const QString& key);
+    void cmdTitleColor_Action();
+    void cmdTextColor_Action();
+    void popFont_Open();
+    void popFont_Change();
+    void cmdChange_Action();
+    void cmdRestore_Action();
+    void cmdExit_Action();
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     // The open main test window; null when no test is open (the print centre

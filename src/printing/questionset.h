@@ -3,6 +3,7 @@
 // first question to the last.
 #pragma once
 
+#include "bank/question.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -10,24 +11,10 @@
 
 namespace printing {
 
-// 0 to 3 for an answer A to D (any case, nothing beside it), else -1.
-int correctChoice(const QString& answer);
-
-struct SetQuestion {
-    QString question, a, b, c, d;
-    QString answer;   // the correct letter as stored
-    QString notes;    // Memo
-    QString picture;  // bare file name inside the pictures folder, or ""
-    QString snoop;    // the letter chosen at the question's last answer
-    QString chapter;
-
-    static SetQuestion from(const RecordSet& row);
-    int correct() const { return correctChoice(answer); }
-    // The text of choice 0 to 3.
-    QString choice(int index) const;
-    // The choice line "A) " ... "D) " with the choice's text.
-    QString choiceLine(int index) const;
-};
+// The first line of a printed question: its number, ") " and the question.
+QString questionLine(int number, const bank::Question& q);
+// The line of one choice: "A) " to "D) " and the choice's text.
+QString choiceLine(const bank::Question& q, bank::Choice choice);
 
 // A window whose question set is printed: the set, and the question it shows.
 class PrintedSet {
@@ -40,6 +27,6 @@ public:
 
 // Calls `each` for every question of the host's set, first to last, then has
 // the host show its first question.
-void forEachQuestion(PrintedSet& host, const std::function<void(const SetQuestion&)>& each);
+void forEachQuestion(PrintedSet& host, const std::function<void(const bank::Question&)>& each);
 
 }  // namespace printing

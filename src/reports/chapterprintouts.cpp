@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "printing/blockprinter.h"
 #include "reports/plainprintout.h"
-#include "testwindow/frmmain.h"
+#include "testwindow/reporthost.h"
 
 namespace reports {
 
@@ -15,7 +15,7 @@ using printing::BlockPrinter;
 namespace {
 
 // The printouts of one chapter: false, with the message, for the whole bank.
-bool oneChapter(frmMain& main)
+bool oneChapter(ReportHost& main)
 {
     if (!bank::isAllChapters(main.chapterKey())) return true;
     Ui::message(kOneChapterAtATime);
@@ -23,7 +23,7 @@ bool oneChapter(frmMain& main)
 }
 
 // Makes the window's chapter its set, also when it has no questions.
-bool selectChapter(frmMain& main)
+bool selectChapter(ReportHost& main)
 {
     const QString key = main.chapterKey();
     RecordSetPtr set = modes::selectQuestions(main, [&](bank::Questions& q) { return q.chapter(key); });
@@ -38,7 +38,7 @@ constexpr int kBlockHeight = 540;
 
 }  // namespace
 
-void printChapterQuestions(frmMain& main)
+void printChapterQuestions(ReportHost& main)
 {
     if (!oneChapter(main) || !selectChapter(main)) return;
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Questions"));
@@ -51,9 +51,9 @@ void printChapterQuestions(frmMain& main)
         page->drawString(text, left, y, PageFrame::kWrap);
         y += page->stringHeight(text, PageFrame::kWrap) + freeLines * page->textHeight();
     };
-    printing::forEachQuestion(main, [&](const SetQuestion& q) {
+    printing::forEachQuestion(main, [&](const Question& q) {
         main.showPrintCounters(++items);
-        const QString first = questionLine(items, q);
+        const QString first = printing::questionLine(items, q);
         if (page->height() < page->stringHeight(first, PageFrame::kWrap) + kPlainBreakLines * page->textHeight() + y) {
             page->nextPage();
             y = PageFrame::kFirstLine;
@@ -62,16 +62,16 @@ void printChapterQuestions(frmMain& main)
     });
 }
 
-void printQuestionsWithNotes(frmMain& main)
+void printQuestionsWithNotes(ReportHost& main)
 {
     if (!oneChapter(main)) return;
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Questions with notes"));
     if (!page) return;
-    PlainPrintout printout(main, *page, [](const SetQuestion& next) { return next.chapter; });
-    printout.items([](PageFrame& frame, const SetQuestion& q) { frame.line(QStringLiteral("Notes) ") + q.notes, 1); });
+    PlainPrintout printout(main, *page, [](const Question& next) { return next.chapter; });
+    printout.items([](PageFrame& frame, const Question& q) { frame.line(QStringLiteral("Notes) ") + q.notes, 1); });
 }
 
-void printChapterText(frmMain& main)
+void printChapterText(ReportHost& main)
 {
     if (!oneChapter(main) || !selectChapter(main)) return;
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Questions"));
@@ -79,10 +79,10 @@ void printChapterText(frmMain& main)
     const QChar CR(13);
     QString text;
     int items = 0;
-    printing::forEachQuestion(main, [&](const SetQuestion& q) {
+    printing::forEachQuestion(main, [&](const Question& q) {
         main.showPrintCounters(++items);
-        text += questionLine(items, q) + CR + CR;
-        for (int i = 0; i < 4; ++i) text += q.choiceLine(i) + CR;
+        text += printing::questionLine(items, q) + CR + CR;
+        for (bank::Choice c : bank::kChoices) text += printing::choiceLine(q, c) + CR;
         text += CR;
     });
     // The text area's typeface, "System".

@@ -5,18 +5,18 @@
 // whole bank.
 #pragma once
 
-class frmMain;
+class ReportHost;
 
 namespace reports {
 
 // The chapter selected afresh, numbered questions on pages without heading
 // or page number, a page begun whenever a question leaves fewer than five
 // free lines below its first line.
-void printChapterQuestions(frmMain& main);
+void printChapterQuestions(ReportHost& main);
 // The window's set, each question with its notes, on framed pages headed
 // with the question's chapter.
-void printQuestionsWithNotes(frmMain& main);
+void printQuestionsWithNotes(ReportHost& main);
 // The chapter selected afresh, printed as one text in blocks of 540 points.
-void printChapterText(frmMain& main);
+void printChapterText(ReportHost& main);
 
 }  // namespace reports

@@ -1,28 +1,17 @@
 #include "frmread.h"
 
-#include "bank/words.h"
-#include "shell/showwindow.h"
 #include "platform/speech.h"
 #include "printcentre/frmbuild.h"
 #include "printcentre/questionprintouts.h"
-#include "testwindow/readaloud.h"
 #include "shell/windows.h"
-#include "testwindow/frmmain.h"
+#include "testwindow/readaloud.h"
+#include "testwindow/reporthost.h"
 
 #include <QFrame>
 #include <QTextEdit>
 
 namespace {
 const QChar CR(13);
-
-// The main test window while it is open. The review never creates it: a new
-// main window would start a new session (its opening empties the session's
-// position marks) behind the student's back.
-frmMain* openMain()
-{
-    frmMain* m = frmMain::existing();
-    return m && !m->isClosing() ? m : nullptr;
-}
 }  // namespace
 
 frmRead::frmRead() = default;
@@ -58,28 +47,30 @@ void frmRead::Layout()
     }
 }
 
+void frmRead::bindHandlers()
+{
+    using C = frmRead;
+    bindAction("cmdYes", this, &C::cmdYes_Action);
+    bindAction("cmdNo", this, &C::cmdNo_Action);
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmdStop", this, &C::cmdStop_Action);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("cmdPrint", this, &C::cmdPrint_Action);
+}
+
 // ---------------------------------------------------------------- building
 
-QString frmRead::ReviewEntry(frmMain* main, const QString& number)
+QString frmRead::ReviewEntry(const bank::Question& q, const QString& number)
 {
-    const bank::Question q = main->shownQuestion();
     QString entry;
     if (!number.isEmpty()) entry += number + ") ";
     entry += q.question + " " + CR + CR;
 
-    if (bank::same(q.answer, "A")) {
-        entry += q.a + " " + CR + CR;
-    } else if (bank::same(q.answer, "B")) {
-        entry += q.b + " " + CR + CR;
-    } else if (bank::same(q.answer, "C")) {
-        entry += q.c + " " + CR + CR;
-    } else if (bank::same(q.answer, "D")) {
-        if (bank::same(q.d, "All the above.") || bank::same(q.d, "All of the above.")) {
-            for (const QString& choice : {q.a, q.b, q.c}) entry += choice + " " + CR;
-            entry += q.d + CR + CR;
-        } else {
-            entry += q.d + " " + CR + CR;
-        }
+    if (bank::allFourReviewedAsCorrect(q)) {
+        for (const QString& choice : {q.a, q.b, q.c}) entry += choice + " " + CR;
+        entry += q.d + CR + CR;
+    } else if (const bank::Choice correct = q.correct(); correct != bank::Choice::None) {
+        entry += q.choice(correct) + " " + CR + CR;
     }
 
     if (!q.teach.isEmpty()) entry += q.teach + CR + CR + CR;
@@ -88,12 +79,15 @@ QString frmRead::ReviewEntry(frmMain* main, const QString& number)
 
 void frmRead::Walk(bool numbered, bool spoken)
 {
-    frmMain* main = openMain();
-    if (!main || !main->rs) {
+    // The review never makes the main window: a new one would start a new
+    // session (its opening empties the session's position marks) behind the
+    // student's back.
+    ReportHost* main = testwindow::openMainWindow();
+    RecordSetPtr rs = main ? main->questionSet() : nullptr;
+    if (!rs) {
         setText("txtRead", "");
         return;
     }
-    RecordSetPtr rs = main->rs;
     // Every walk covers the whole set, from its first question.
     main->showFirstOfSet();
 
@@ -106,7 +100,7 @@ void frmRead::Walk(bool numbered, bool spoken)
             main->showPrintCounters(n);
             number = QString::number(n);
         }
-        const QString entry = ReviewEntry(main, number);
+        const QString entry = ReviewEntry(main->shownQuestion(), number);
         review += entry;
         if (spoken) Speech::speak(entry, false);
         main->showNextOfSet();
@@ -171,7 +165,7 @@ void frmRead::cmdStop_Action() { StopSpeech(); }
 void frmRead::cmdExit_Action()
 {
     StopSpeech();
-    if (openMain()) showWindow<frmMain>();
+    if (testwindow::openMainWindow()) testwindow::showMainWindow();
     closeWindow();
 }
 
@@ -180,7 +174,7 @@ void frmRead::cmdExit_Action()
 // title, typeface, size and colours.
 void frmRead::cmdPrint_Action()
 {
-    frmMain* main = openMain();
-    if (!main || !main->rs) return;
+    ReportHost* main = testwindow::openMainWindow();
+    if (!main || !main->questionSet()) return;
     printcentre::printCorrectAnswers(*main, frmBuild::instance()->printLook());
 }

@@ -3,9 +3,8 @@
 // numbered or not, read aloud entry by entry.
 #pragma once
 
+#include "bank/question.h"
 #include "platform/window.h"
-
-class frmMain;
 
 class frmRead : public ElasticWindow, public Single<frmRead> {
     Q_OBJECT
@@ -15,20 +14,21 @@ public:
 
     void Event_Open() override;
 
-    Q_INVOKABLE void cmdYes_Action();
-    Q_INVOKABLE void cmdNo_Action();
-    Q_INVOKABLE void cmdRead_Action();
-    Q_INVOKABLE void cmdStop_Action();
-    Q_INVOKABLE void cmdExit_Action();
+    void cmdYes_Action();
+    void cmdNo_Action();
+    void cmdRead_Action();
+    void cmdStop_Action();
+    void cmdExit_Action();
     // Prints the review of the main window's set.
-    Q_INVOKABLE void cmdPrint_Action();
+    void cmdPrint_Action();
 
-    // The review entry of the question the main window shows; `number` is ""
-    // for an entry without a number.
-    static QString ReviewEntry(frmMain* main, const QString& number);
+    // The review entry of a question; `number` is "" for an entry without a
+    // number.
+    static QString ReviewEntry(const bank::Question& q, const QString& number);
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     // Walks the main window's set from its first question to the end, filling

@@ -1,7 +1,8 @@
 // The main test window's printouts and reading aloud: the two reports the
 // table of contents hands over ("Print Test Results", the wrongly answered
 // questions) with their hidden Report buttons, the three hidden print
-// buttons, Stop and "T". Made at the window's opening; it binds them itself.
+// buttons, Stop and "T". Made at the window's opening; it binds them itself,
+// and the printouts reach the window only as a ReportHost.
 #include "reports/mainwindowhooks.h"
 
 #include "reports/chapterprintouts.h"
@@ -10,6 +11,7 @@
 #include "reports/wronganswers.h"
 #include "testwindow/frmmain.h"
 #include "testwindow/parts.h"
+#include "testwindow/reporthost.h"
 
 namespace reports {
 
@@ -17,7 +19,7 @@ namespace {
 
 class MainWindowHooks : public ReportsPart {
 public:
-    explicit MainWindowHooks(frmMain& w) : w_(w)
+    explicit MainWindowHooks(frmMain& w) : host_(w)
     {
         using H = MainWindowHooks;
         w.bindAction("cmdReport", this, &H::cmdReport_Action);
@@ -29,22 +31,22 @@ public:
         w.bindAction("cmdTeach2", this, &H::cmdTeach2_Action);
     }
 
-    void printSessionReport() override { reports::printSessionReport(w_); }
-    void printWrongAnswers() override { reports::printWrongAnswers(w_); }
+    void printSessionReport() override { reports::printSessionReport(host_); }
+    void printWrongAnswers() override { reports::printWrongAnswers(host_); }
     void cmdReport_Action() { printSessionReport(); }
     void cmdReport2_Action() { printWrongAnswers(); }
-    void cmdPrint2_Action() { printChapterQuestions(w_); }
-    void PushButton2_Action() { printQuestionsWithNotes(w_); }
-    void cmdPrint_Action() { printChapterText(w_); }
+    void cmdPrint2_Action() { printChapterQuestions(host_); }
+    void PushButton2_Action() { printQuestionsWithNotes(host_); }
+    void cmdPrint_Action() { printChapterText(host_); }
     void cmdStop_Action() { testwindow::ReadAloud::stop(); }
     void cmdTeach2_Action()
     {
         testwindow::ReadAloud::stop();
-        testwindow::ReadAloud::teaching(w_.shownQuestion().teach);
+        testwindow::ReadAloud::teaching(host_.shownQuestion().teach);
     }
 
 private:
-    frmMain& w_;
+    ReportHost& host_;
 };
 
 }  // namespace

@@ -8,8 +8,7 @@
 #include "platform/ui.h"
 #include "reports/plainprintout.h"
 #include "shell/windows.h"
-#include "testwindow/frmmain.h"
-#include "testwindow/panelviews.h"
+#include "testwindow/reporthost.h"
 
 namespace reports {
 
@@ -62,7 +61,7 @@ QString SessionSummary::text() const
     return t;
 }
 
-void printSessionReport(frmMain& main)
+void printSessionReport(ReportHost& main)
 {
     Database* db = main.bankConnection();
     if (!db || bank::settings().load(*db) != bank::SettingsService::Outcome::Done) {
@@ -80,7 +79,7 @@ void printSessionReport(frmMain& main)
     session.score = summary.score;
     session.answered = summary.answered;
     main.setSession(session);
-    modes::SessionFieldsView(main).setResumed(last.total, last.chapter);
+    main.showResumed(last.total, last.chapter);
 
     // The session's chapter, counted and selected by the bank.
     bank::Questions questions(*db);
@@ -100,7 +99,7 @@ void printSessionReport(frmMain& main)
 
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Test Results"));
     if (!page) return;
-    PlainPrintout report(main, *page, [](const SetQuestion& next) { return next.chapter; });
+    PlainPrintout report(main, *page, [](const Question& next) { return next.chapter; });
     if (const ContentsWindow* contents = windows::existingContents(); contents && contents->includeWrongQuestions())
         report.items(&PlainPrintout::answerLines);
     report.closingPage(bank::settings().value().reportName(), summary.text());

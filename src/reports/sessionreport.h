@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class frmMain;
+class ReportHost;
 
 namespace bank {
 struct LastSession;
@@ -40,6 +40,6 @@ struct SessionSummary {
 // wrongly answered questions of its chapter the window's set and prints the
 // report; the questions come first when the table of contents' box asks
 // for them. A cancelled printer dialog prints nothing.
-void printSessionReport(frmMain& main);
+void printSessionReport(ReportHost& main);
 
 }  // namespace reports

@@ -8,11 +8,11 @@
 #include "platform/ui.h"
 #include "reports/plainprintout.h"
 #include "reports/sessionreport.h"
-#include "testwindow/frmmain.h"
+#include "testwindow/reporthost.h"
 
 namespace reports {
 
-void printWrongAnswers(frmMain& main)
+void printWrongAnswers(ReportHost& main)
 {
     const QString key = main.chapterKey();
     RecordSetPtr wrong = modes::selectQuestions(main, [&](bank::Questions& q) {
@@ -33,7 +33,7 @@ void printWrongAnswers(frmMain& main)
 
     const std::unique_ptr<PageGraphics> page = PageGraphics::open(QStringLiteral("Incorrectly answered questions"));
     if (!page) return;
-    PlainPrintout printout(main, *page, [key](const SetQuestion&) { return key; });
+    PlainPrintout printout(main, *page, [key](const Question&) { return key; });
     printout.items(&PlainPrintout::answerLines);
     printout.closingPage(bank::settings().value().reportName(), stats.text(key));
 }

@@ -4,12 +4,12 @@
 // with the key's question-bank statistics.
 #pragma once
 
-class frmMain;
+class ReportHost;
 
 namespace reports {
 
 // Makes the wrongly answered questions of the window's chapter key its set
 // and prints them. A cancelled printer dialog prints nothing.
-void printWrongAnswers(frmMain& main);
+void printWrongAnswers(ReportHost& main);
 
 }  // namespace reports

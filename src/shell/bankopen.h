@@ -16,5 +16,15 @@
 bool openBankOrQuit(std::unique_ptr<Database>& slot);
 
 // One message box for a write the bank refused: `what` says what was not
-// stored, the store's reason follows.
+// stored, the store's reason follows. A write refused because the bank is
+// damaged is not told again: watchBankSoundness has told the damage.
 void reportWriteFailure(const QString& what, const Database& db);
+
+// Watches the soundness of the bank `db` holds open: begins its check, once
+// per run, on a connection and a thread of its own, and tells the student
+// once, plainly, when the bank turns out to be damaged - found by the check
+// or met by any statement later. From then on nothing more is written to it
+// (the database layer refuses every write). openBankOrQuit does this.
+void watchBankSoundness(Database& db);
+// The message that tells it, for the bank file `file`.
+QString damagedBankMessage(const QString& file);

@@ -48,4 +48,10 @@ void frmAbout::Layout()
     centreOnScreen(this);
 }
 
+void frmAbout::bindHandlers()
+{
+    using C = frmAbout;
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+}
+
 void frmAbout::cmdExit_Action() { closeWindow(); }

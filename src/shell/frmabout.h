@@ -13,8 +13,9 @@ public:
     // one, shown in front.
     static frmAbout* display();
 
-    Q_INVOKABLE void cmdExit_Action();
+    void cmdExit_Action();
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 };

@@ -1,6 +1,6 @@
 // The main test window's menu bar: File, Edit, Options, Questions and Help.
-// The bar only carries the items; the window's `_<item>_Action` handlers,
-// found by the item's name, carry out the commands. Undo, Cut, Copy, Paste
+// The bar only carries the items; the handlers bound to them on the window
+// (Window::bindMenu) carry out the commands. Undo, Cut, Copy, Paste
 // and Delete have no handler: they act on the focused text field or area.
 //
 // Every main test window gets a bar of its own, so what one session shows or

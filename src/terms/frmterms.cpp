@@ -65,6 +65,23 @@ void frmTerms::Layout()
     }
 }
 
+void frmTerms::bindHandlers()
+{
+    using C = frmTerms;
+    bindChange("List1", this, &C::List1_Change);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("cmdRead", this, &C::cmdRead_Action);
+    bindAction("cmdUnlock", this, &C::cmdUnlock_Action);
+    bindAction("cmdNew", this, &C::cmdNew_Action);
+    bindAction("cmdSave", this, &C::cmdSave_Action);
+    bindAction("cmdDelete", this, &C::cmdDelete_Action);
+    bindAction("cmdCreate", this, &C::cmdCreate_Action);
+    bindAction("PushButton1", this, &C::PushButton1_Action);
+    bindKeyUp("txtTerm", this, &C::txtTerm_KeyUp);
+    bindKeyUp("txtDef", this, &C::txtDef_KeyUp);
+    bindKeyDown("txtTerm", this, &C::txtTerm_MagicSpellerTA_KeyDown);
+}
+
 // ---------------------------------------------------------------- opening
 
 void frmTerms::Event_Open()

@@ -24,19 +24,19 @@ public:
 
     void Event_Open() override;
 
-    Q_INVOKABLE void List1_Change();
-    Q_INVOKABLE void cmdExit_Action();
-    Q_INVOKABLE void cmdRead_Action();
-    Q_INVOKABLE void cmdUnlock_Action();
-    Q_INVOKABLE void cmdNew_Action();
-    Q_INVOKABLE void cmdSave_Action();
-    Q_INVOKABLE void cmdDelete_Action();
-    Q_INVOKABLE void cmdCreate_Action();
-    Q_INVOKABLE void PushButton1_Action();
-    Q_INVOKABLE void txtTerm_KeyUp(const QString& key);
-    Q_INVOKABLE void txtDef_KeyUp(const QString& key);
+    void List1_Change();
+    void cmdExit_Action();
+    void cmdRead_Action();
+    void cmdUnlock_Action();
+    void cmdNew_Action();
+    void cmdSave_Action();
+    void cmdDelete_Action();
+    void cmdCreate_Action();
+    void PushButton1_Action();
+    void txtTerm_KeyUp(const QString& key);
+    void txtDef_KeyUp(const QString& key);
     // The term box holds one line: Return does not break it.
-    Q_INVOKABLE bool txtTerm_MagicSpellerTA_KeyDown(const QString& key);
+    bool txtTerm_MagicSpellerTA_KeyDown(const QString& key);
 
     // Shows the current term on the card and in both boxes (all empty when
     // there is none).
@@ -48,6 +48,7 @@ public:
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     void setEditButtons(bool newOn, bool updateOn, bool deleteOn);

@@ -52,6 +52,20 @@ void frmVocab::Layout()
     test->setDefaultDropAction(Qt::MoveAction);
 }
 
+void frmVocab::bindHandlers()
+{
+    using C = frmVocab;
+    bindOpen("List1", this, &C::List1_Open);
+    bindDoubleClick("List1", this, &C::List1_DoubleClick);
+    bindChange("List1", this, &C::List1_Change);
+    bindAction("cmdClear", this, &C::cmdClear_Action);
+    bindAction("cmdPirint", this, &C::cmdPirint_Action);
+    bindChange("List2", this, &C::List2_Change);
+    bindDoubleClick("List2", this, &C::List2_DoubleClick);
+    bindAction("cmdExit", this, &C::cmdExit_Action);
+    bindAction("cmdHelp", this, &C::cmdHelp_Action);
+}
+
 void frmVocab::List1_Open() { c<ListBox>("List1")->acceptsText = true; }
 
 void frmVocab::addTestRow(const QString& word)

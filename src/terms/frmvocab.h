@@ -19,18 +19,19 @@ public:
 
     void Event_Open() override;
 
-    Q_INVOKABLE void List1_Open();
-    Q_INVOKABLE void List1_DoubleClick();
-    Q_INVOKABLE void List1_Change();
-    Q_INVOKABLE void cmdClear_Action();
-    Q_INVOKABLE void cmdPirint_Action();
-    Q_INVOKABLE void List2_Change();
-    Q_INVOKABLE void List2_DoubleClick();
-    Q_INVOKABLE void cmdExit_Action();
-    Q_INVOKABLE void cmdHelp_Action();
+    void List1_Open();
+    void List1_DoubleClick();
+    void List1_Change();
+    void cmdClear_Action();
+    void cmdPirint_Action();
+    void List2_Change();
+    void List2_DoubleClick();
+    void cmdExit_Action();
+    void cmdHelp_Action();
 
 protected:
     void Layout() override;
+    void bindHandlers() override;
 
 private:
     // Adds a row to the test list; rows can be dragged to another place in

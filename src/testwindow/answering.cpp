@@ -214,7 +214,9 @@ void testwindow::AnswerControls::answerWithStore()
     w_.showSession();
     const qint64 answered = w_.question_.id;
     // Stored, and still the question on screen (not one the reload fell back to).
-    if (!w_.editing_->storeAnsweredQuestion() || !w_.HasQuestion() || w_.question_.id != answered) {
+    // Without the editing part there is nothing of the card to store first.
+    const bool stored = !w_.editing_ || w_.editing_->storeAnsweredQuestion();
+    if (!stored || !w_.HasQuestion() || w_.question_.id != answered) {
         takeBack();  // the store has told why
         return;
     }

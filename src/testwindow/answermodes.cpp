@@ -60,12 +60,9 @@ void frmMain::CallAnswerShow()
     // The shown question's correct letter, and the text of its choice D.
     const bank::Choice correct = question_.correct();
     if (correct == bank::Choice::None) return;
-    int only = bank::indexOf(correct);
-    if (correct == bank::Choice::D &&
-        (bank::same(question_.d, "All the above.") || bank::same(question_.d, "All of the above")))
-        only = 4;
+    const bool all = bank::allFourShownAsCorrect(question_);
     const char* const areas[] = {"txtA", "txtB", "txtC", "txtD"};
-    for (int i = 0; i < 4; ++i) setShown(areas[i], only == 4 || only == i);
+    for (int i = 0; i < 4; ++i) setShown(areas[i], all || bank::choiceAt(i) == correct);
 }
 
 namespace testwindow {

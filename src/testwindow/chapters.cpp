@@ -21,7 +21,7 @@ void frmMain::ReloadDatabase()
     StartSetAtFirst();
 }
 
-void frmMain::GetDataBaseNumber()
+void frmMain::countBankAndTarget()
 {
     const qint64 bankCount = QVR5 ? questions().count() : 0;
     setText("txtSqlCall", QString::number(bankCount));

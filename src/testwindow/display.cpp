@@ -76,7 +76,7 @@ void frmMain::UpdateDisplay()
     showHeldPosition();
     // The question in the stored font: typing in the font panel that was not
     // confirmed gives way to it.
-    CallFonts();
+    applyQuestionFonts();
     emit questionShown();
 }
 

@@ -8,7 +8,7 @@
 
 #include "testwindow/studyhost.h"
 
-class EditingHost : public StudyHost {
+class EditingHost : public virtual StudyHost {
 public:
     // Makes `set` the question set with its row at the 0-based `index` shown
     // (the first row when there is none), the position, the Mark cursor and

@@ -14,11 +14,11 @@ const char* const kQuestionAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "tx
 
 // ---------------------------------------------------------------- handlers
 
-void frmMain::CallFonts() { looks().font.callFonts(); }
+void frmMain::applyQuestionFonts() { looks().font.callFonts(); }
 
 // ---------------------------------------------------------------- the panel
 
-Database* MainFontPanel::bankConnection() const { return w_.QVR5.get(); }
+Database* MainFontPanel::bankConnection() const { return w_.bankConnection(); }
 
 void MainFontPanel::showPanel(bool on) { w_.setShown("canFont", on); }
 

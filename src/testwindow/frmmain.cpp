@@ -144,6 +144,16 @@ QString testwindow::noQuestionsIn(const QString& chapterKey)
 
 void testwindow::Navigation::Timer8_Action()
 {
+    // Asked only once no other box is up: a hand-off that follows the opening
+    // (a memory's questions, a resumed test) shows its own box first, and the
+    // timer ticks inside that box's loop. A No there would close this window
+    // under the hand-off's handler, which goes on once its box is answered.
+    if (Ui::boxShown()) {
+        if (Timer* t = w_.timer("Timer8")) t->setMode(Timer::Single);
+        return;
+    }
+    // The hand-off may have given the window questions meanwhile.
+    if (w_.SetCount() > 0) return;
     if (!Ui::confirm(noQuestionsIn(w_.chapterKey()))) {
         windows::showContents();
         w_.closeWindow();
@@ -234,7 +244,7 @@ void Opening::loadChapterSet()
 void Opening::restoreFontsAndMode()
 {
     const bool read = bank::settings().load(*w_.QVR5) == bank::SettingsService::Outcome::Done;
-    w_.CallFonts();
+    w_.applyQuestionFonts();
     w_.session_.mode = read ? bank::settings().value().answerMode : bank::AnswerMode::None;
     w_.showSession();
     if (w_.session_.mode != bank::AnswerMode::None && w_.session_.mode != bank::AnswerMode::ShowOnlyCorrect)
@@ -248,7 +258,7 @@ void Opening::promptForEmptyChapter()
     if (!w_.question_.chapter.isEmpty()) return;
     if (!bank::isAllChapters(w_.chapterKey())) {
         w_.setText("txtChapter", w_.chapterKey());
-        w_.editing_->startFirstQuestion();
+        if (w_.editing_) w_.editing_->startFirstQuestion();
     }
     if (Timer* t = w_.timer("Timer8")) t->setMode(Timer::Single);
 }

@@ -1,8 +1,8 @@
 // The main test window's layout: its window properties and its 203 controls,
 // created in a fixed order (a control created later lies over an earlier one
 // where they overlap). Rectangles are in window coordinates for the design
-// size 1277 x 765. Handlers are bound by name (`<control>_<Event>`), so the
-// layout carries no binding code.
+// size 1277 x 765. The classes that own the handlers bind them (ownhandlers.h,
+// parts.h), so the layout carries no binding code.
 #include "frmmain.h"
 
 #include "platform/media.h"

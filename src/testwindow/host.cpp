@@ -6,6 +6,7 @@
 #include "bank/settings.h"
 #include "platform/ui.h"
 #include "shell/windows.h"
+#include "testwindow/panelviews.h"
 
 #include <QCheckBox>
 
@@ -51,6 +52,14 @@ void frmMain::leaveToContents()
     closeWindow();
 }
 
+void frmMain::restartChapter()
+{
+    useQuestionSet(SelectChapterSet(chapterKey()));
+    if (SetCount() > 0) return;
+    // The opening's question for a chapter without questions (Timer8).
+    if (Timer* t = timer("Timer8")) t->setMode(Timer::Single);
+}
+
 bool frmMain::voiceAssist() const
 {
     auto* speak = c<QCheckBox>("chkSpeak");
@@ -76,6 +85,11 @@ void frmMain::showPrintCounters(int item, int page)
 {
     setText("txtN", QString::number(item));
     if (page > 0) setText("txtP", QString::number(page));
+}
+
+void frmMain::showResumed(const QString& position, const QString& chapter)
+{
+    modes::SessionFieldsView(*this).setResumed(position, chapter);
 }
 
 void frmMain::showSetAt(RecordSetPtr set, int index)

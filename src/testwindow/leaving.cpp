@@ -68,7 +68,9 @@ void WindowCommands::leaveSession(bool withHighScore)
         failures << storeLastSession();
         if (open && withHighScore) failures << recordHighScore();
     }
-    if (!failures.isEmpty())
+    // A damaged bank refuses every write, and that was told when it was found.
+    Database* db = w_.QVR5.get();
+    if (!failures.isEmpty() && !(db && db->damaged()))
         Ui::message(QStringLiteral("Some of this session could not be saved:\n") + failures.join('\n'));
 
     // A contents window made afresh reads the last session and its statistics

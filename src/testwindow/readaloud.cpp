@@ -14,11 +14,11 @@ void ReadAloud::question(const bank::Question& q, bool onlyCorrect)
     const QStringList choices = choicesOf(q);
     if (onlyCorrect) {
         Speech::speak(q.question, false);
-        const int correct = bank::indexOf(q.correct());
-        if (correct == 3 && bank::same(q.d, "All the above.")) {
+        const bank::Choice correct = q.correct();
+        if (bank::allFourSpokenOrPrintedAsCorrect(q)) {
             for (const QString& choice : choices) Speech::speak(choice + ".", false);
-        } else if (correct >= 0) {
-            Speech::speak(choices[correct] + ".", false);
+        } else if (correct != bank::Choice::None) {
+            Speech::speak(q.choice(correct) + ".", false);
         }
         return;
     }

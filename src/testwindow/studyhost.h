@@ -29,4 +29,9 @@ public:
     virtual void setSession(const TestSession& session) = 0;
     // Closes the test window and brings the table of contents back.
     virtual void leaveToContents() = 0;
+    // The chapter key's questions (the whole bank's for "All") from the first
+    // one, as the window's opening shows them; a key without questions is then
+    // offered to be filled, as the opening offers it: once, after any box up
+    // now is answered.
+    virtual void restartChapter() = 0;
 };
