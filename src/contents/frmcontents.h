@@ -167,7 +167,8 @@ private:
     // The chapter table over this window's connection.
     bank::Chapters chapters() const { return bank::Chapters(*QVR5); }
 
-    // Chapter tools helpers.
+    // Chapter tools helpers. The tool chosen ("Copy", "Merge", "Rename"; empty
+    // outside the tools) is held in toolMode_ and shown in lblSelect.
     void enterMode(const QString& mode);
     // The chapter chosen in the chapter list (its ID and name); nothing when
     // no chapter is chosen.
@@ -191,6 +192,7 @@ private:
     // and txtSkin.
     QString chapterKey_ = bank::kAllChapters;
     QString skinName_;
+    QString toolMode_;
     void setChapterKey(const QString& key);
 
     qint64 bankCount_ = 0;

@@ -81,13 +81,6 @@ QString stateText(EditState state)
     return {};
 }
 
-std::optional<EditState> stateFrom(const QString& text)
-{
-    for (EditState state : {EditState::Locked, EditState::Unlocked, EditState::New})
-        if (bank::same(text, stateText(state))) return state;
-    return std::nullopt;
-}
-
 // --- the question card -------------------------------------------------------------
 
 QString EditFormView::get(Field field) const { return w_.text(fieldName(field)); }

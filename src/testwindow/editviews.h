@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 class QMenu;
 class SpellTextArea;
@@ -21,8 +20,6 @@ namespace editing {
 // The editing state the status bar shows.
 enum class EditState { Locked, Unlocked, New };
 QString stateText(EditState state);
-// The state a label text names (in any letter case); none for another text.
-std::optional<EditState> stateFrom(const QString& text);
 
 // The fields of the question card and the window's counters.
 enum class Field {

@@ -115,7 +115,7 @@ bool frmMain::Event_MouseDown(int, int)
 {
     const bool contextual = lastPressContextual_;
     lastPressContextual_ = false;
-    if (contextual && bank::same(text("lblState"), "Locked")) runMove(Move::Next);
+    if (contextual && locked()) runMove(Move::Next);
     return false;
 }
 
@@ -281,7 +281,7 @@ void Opening::finishOpening()
     // A test starts on Next: no text to select or write has the keyboard, so
     // the menu's keys (Ctrl+A among them) reach the menu. A chapter without
     // questions keeps its question area for the first question.
-    if (bank::same(w_.text("lblState"), "Locked"))
+    if (w_.locked())
         if (QWidget* next = w_.c("cmdNext")) next->setFocus();
 }
 
