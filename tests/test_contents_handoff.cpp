@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 
 using namespace contents_fixture;
 
@@ -19,6 +20,15 @@ QString mainKey()
     return m && m->has("txtK") ? m->text("txtK") : QStringLiteral("<no field>");
 }
 bool mainUp() { return frmMain::exists() && frmMain::existing()->isVisible(); }
+// The main window on Alpha's incorrectly answered questions, the table of
+// contents staying up beside it.
+frmMain* mistakesOfAlpha(frmContents* w)
+{
+    w->show();
+    if (!choose(w, "Alpha")) return nullptr;
+    w->push("cmdMistakes");
+    return frmMain::existing();
+}
 
 // The main window's question for a chapter without questions waits on its
 // single-shot timer: ticks it as the event loop would, when it is set.
@@ -420,6 +430,64 @@ private slots:
         QVERIFY(mainUp());
         QVERIFY(w->isVisible());
         QCOMPARE(frmMain::existing()->text("txtQuestion"), QString("O2"));
+    }
+
+    // A hand-over to a main window already open: it takes the key and shows
+    // what is asked, except that the searches of flagged questions keep the
+    // key the window studies.
+    void handOverToAnOpenWindow()
+    {
+        const auto b = fixtureBank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Questions SET Memo = 'see NTQ' WHERE Question = 'O2'");
+        frmContents* w = testing::openContents();
+        frmMain* m = mistakesOfAlpha(w);
+        QVERIFY(m);
+        QCOMPARE(m->text("txtQuestion"), QString("A1"));
+        auto* popup = m->c<PopupMenu>("cmb1");
+        popup->setCurrentIndex(popup->findText("Beta"));
+        QCOMPARE(mainKey(), QString("Beta"));
+
+        w->push("cmdFindNew");
+        QCOMPARE(frmMain::existing(), m);
+        QCOMPARE(m->text("txtQuestion"), QString("O2"));
+        QCOMPARE(mainKey(), QString("Beta"));
+
+        w->push("cmdMistakes");
+        QCOMPARE(frmMain::existing(), m);
+        QCOMPARE(mainKey(), QString("Alpha"));
+        QCOMPARE(m->text("txtQuestion"), QString("A1"));
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    // The windows hold the chapter key and the skin; their fields show them. A field written by name sets the value; a field's
+    // widget changed behind the window's back is not read as the value.
+    void valuesAreHeldNotReadFromTheirFields()
+    {
+        const auto b = fixtureBank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Settings1 SET skin = 'Fire'");
+        frmContents* w = testing::openContents();
+        frmMain* m = mistakesOfAlpha(w);
+        QVERIFY(m);
+        QCOMPARE(m->skinName(), QString("Fire"));
+
+        for (Window* window : {static_cast<Window*>(w), static_cast<Window*>(m)}) {
+            window->c<QLineEdit>("txtK")->setText("Beta");
+            window->c<QLineEdit>("txtSkin")->setText("Breakers");
+        }
+        QCOMPARE(w->chapterKey(), QString("Alpha"));
+        QCOMPARE(m->chapterKey(), QString("Alpha"));
+        QCOMPARE(w->skinName(), QString("Fire"));
+        QCOMPARE(m->skinName(), QString("Fire"));
+
+        w->setText("txtK", "O'Brien's");
+        m->setText("txtK", "Delta");
+        m->setText("txtSkin", "Breakers");
+        QCOMPARE(w->chapterKey(), QString("O'Brien's"));
+        QCOMPARE(m->chapterKey(), QString("Delta"));
+        QCOMPARE(m->text("txtK"), QString("Delta"));
+        QCOMPARE(m->skinName(), QString("Breakers"));
     }
 
     void exitRoundTrip()

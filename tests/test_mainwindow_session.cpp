@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -305,9 +306,14 @@ private slots:
         QCOMPARE(w_->text("txtSet"), QString("1"));
         QTest::mouseClick(w_->area(), Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(w_->text("txtSet"), QString("2"));
-        w_->setText("lblState", "Unlocked");
+        // The lock's state is the window's, not its label's text.
+        w_->c<QLabel>("lblState")->setText("Unlocked");
         QTest::mouseClick(w_->area(), Qt::RightButton, {}, QPoint(3, 3));
-        QCOMPARE(w_->text("txtSet"), QString("2"));
+        QCOMPARE(w_->text("txtSet"), QString("3"));
+        w_->menu("QuestionsUnlockQuestions");
+        QCOMPARE(w_->text("lblState"), QString("Unlocked"));
+        QTest::mouseClick(w_->area(), Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(w_->text("txtSet"), QString("3"));
     }
 
     // Only a click on the window outside its controls is the window's: a

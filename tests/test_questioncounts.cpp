@@ -511,6 +511,35 @@ private slots:
         sameAsFullCount(*db);
     }
 
+    // The count of the rows (the one pass over the whole table) is taken at
+    // the first opening while the program holds the bank open, not at every
+    // window's: figures changed alike in a chapter and in the totals by
+    // another client, which only that count sees, stay as they are through
+    // the openings of further windows, also after the first has closed; the
+    // first opening after every window has closed counts them afresh.
+    void theRowsAreCountedOnceWhileTheBankIsHeldOpen()
+    {
+        if (QStandardPaths::findExecutable("sqlcipher").isEmpty()) QSKIP("the sqlcipher tool is not installed");
+        const bankmaker::Bank data = countsBank();
+        TestBank tb(&data);
+        std::unique_ptr<Database> first, second, third;
+        QVERIFY(openBankOrQuit(first));
+        QVERIFY(runTool(tb.bankFile(), "UPDATE QuestionCounts SET Questions = Questions + 2 WHERE Chapter = 'Biology';\n"
+                                      "UPDATE QuestionTotals SET Questions = Questions + 2"));
+        const QStringList alike = tb.column(kKept);
+        QVERIFY(alike != tb.column(kRecount));
+        QVERIFY(openBankOrQuit(second));
+        QCOMPARE(tb.column(kKept), alike);
+        first.reset();
+        QVERIFY(openBankOrQuit(third));
+        QCOMPARE(tb.column(kKept), alike);
+        second.reset();
+        third.reset();
+        QVERIFY(openBankOrQuit(first));
+        keptEqualsRows(tb);
+        sameAsFullCount(*first);
+    }
+
     // Deleting leaves the other numbers as they are (unique, in table
     // order); a new question takes the largest + 1, the session marks reach
     // every position, and the marks of a session are found and emptied.

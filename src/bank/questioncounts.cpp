@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace bank {
 
 namespace {
@@ -221,7 +223,8 @@ Kept check(Database& db, bool countRows)
 // own writes keep the figures right (the program writes no REPLACE); another
 // connection's commit (PRAGMA data_version) or a change of the schema calls
 // for the check again, without the count of the rows: a connection's first
-// check (its opening) counts them.
+// check (its opening) counts them, unless the program holds the file open
+// already on a connection that vouches for them (below).
 //
 // By the connection's address: a connection opened later at the same address
 // tells itself apart by its own changes, which it starts again from none,
@@ -235,8 +238,53 @@ struct Checked {
 QMutex g_checkedLock;
 QHash<const Database*, Checked> g_checked;
 
+// The count of the rows reads the whole table (60 to 90 ms of processor time
+// on a million questions), so it is taken once while the program holds a
+// file open, not at every window's opening: the connections that vouch for a
+// file's figures, by the file's identity, are the open ones whose opening
+// counted its rows or found another vouching, and whose checks since found
+// the figures right. The cheaper checks after another connection's commits
+// go on on each of them; when the program has held the file open on none,
+// the next opening counts again.
+struct Voucher {
+    std::weak_ptr<const void> alive;
+    const Database* db = nullptr;
+};
+QHash<QString, QVector<Voucher>> g_vouchers;  // under g_checkedLock
+
+// Whether a connection other than `db` vouches for the figures of `file`;
+// forgets the ones that went or hold another file now.
+bool vouchedFor(const Database& db, const QString& file)
+{
+    const auto it = g_vouchers.find(file);
+    if (it == g_vouchers.end()) return false;
+    it->erase(std::remove_if(it->begin(), it->end(),
+                             [&file](const Voucher& v) { return v.alive.expired() || v.db->fileIdentity() != file; }),
+              it->end());
+    const bool other = std::any_of(it->cbegin(), it->cend(), [&db](const Voucher& v) { return v.db != &db; });
+    if (it->isEmpty()) g_vouchers.erase(it);
+    return other;
+}
+
+// Notes a check of `db`'s figures: right after a count of the rows (or with
+// another vouching), it vouches; found wrong, it no longer does.
+void vouch(const Database& db, const QString& file, bool right, bool counted)
+{
+    QVector<Voucher>& vouchers = g_vouchers[file];
+    const auto it = std::find_if(vouchers.begin(), vouchers.end(), [&db](const Voucher& v) { return v.db == &db; });
+    if (right && counted && it == vouchers.end()) vouchers.push_back({db.lifetime(), &db});
+    if (!right && it != vouchers.end()) vouchers.erase(it);
+    if (vouchers.isEmpty()) g_vouchers.remove(file);
+}
+
 Kept checkNow(Database& db, bool countRows)
 {
+    const QString file = db.fileIdentity();
+    const bool opening = countRows;
+    if (opening && !file.isEmpty()) {
+        QMutexLocker lock(&g_checkedLock);
+        countRows = !vouchedFor(db, file);
+    }
     const Database::ChangeMark before = db.changeMark();
     const Kept k = check(db, countRows);
     // The data version of before the check: a commit of another connection
@@ -247,6 +295,7 @@ Kept checkNow(Database& db, bool countRows)
         QMutexLocker lock(&g_checkedLock);
         if (g_checked.size() > 4096) g_checked.clear();  // connections long closed
         g_checked.insert(&db, {before.dataVersion, after.schemaVersion, after.totalChanges, k});
+        if (!file.isEmpty()) vouch(db, file, k != Kept::Nothing, opening);
     }
     return k;
 }

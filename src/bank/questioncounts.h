@@ -47,6 +47,11 @@ struct QuestionTotals {
 // silent delete, by whatever road (a conflict on another client's unique
 // index, triggers turned off by a C client), leaves the totals above the
 // rows' count, which the opening's count sees.
+//
+// The count of the rows reads the whole table, so it is taken at the first
+// opening of a file while the program holds it open: an opening while
+// another connection of the program, whose figures were counted so, holds the
+// same file skips it (the checks after another connection's commits go on).
 bool ensureQuestionCounts(Database& db);
 // Whether the bank's kept counts can be used (the table and its three
 // triggers as made, their figures checked; the bank's totals, QuestionTotals

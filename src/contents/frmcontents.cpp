@@ -24,9 +24,15 @@ frmContents::~frmContents() = default;
 
 // ---------------------------------------------------------------- what other windows read
 
-QString frmContents::chapterKey() const { return text("txtK"); }
+QString frmContents::chapterKey() const { return chapterKey_; }
+
+void frmContents::setChapterKey(const QString& key)
+{
+    chapterKey_ = key;
+    showValue("txtK", key);
+}
 QString frmContents::chapterName() const { return text("txtChapter"); }
-QString frmContents::skinName() const { return text("txtSkin"); }
+QString frmContents::skinName() const { return skinName_; }
 QString frmContents::windowMode() const { return text("txtDetect"); }
 QString frmContents::highScore() const { return text("txtLastScore"); }
 QString frmContents::questionToFind() const { return text("txtQuestion"); }
@@ -53,6 +59,9 @@ void frmContents::refreshLastSession()
 
 void frmContents::Event_Open()
 {
+    // The chapter key and the skin are held here; their hidden fields show them.
+    holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
+    holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
     setText("txtWz", "1");
 
     // Without its bank the window has nothing to show: it goes, unseen.
@@ -113,7 +122,7 @@ void frmContents::GetScore()
     setText("txtTime", s.duration);
     setText("txtDate", s.date);
     setText("txtTime2", s.time);
-    setText("txtSkin", settings.skin);
+    setSkinName(settings.skin);
     setText("txtUser", settings.reportName());
 
     static const char* const captions[] = {"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -",
@@ -128,7 +137,7 @@ void frmContents::GetScore()
     setText("staScores2", right);
 
     // The last session's chapter is the one chosen.
-    setText("txtK", s.chapter);
+    setChapterKey(s.chapter);
     setText("txtChapter", s.chapter);
 }
 

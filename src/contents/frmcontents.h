@@ -149,16 +149,10 @@ protected:
 private:
     // Opens the window's connection (quitting when the bank cannot be opened).
     bool openConnection();
-    // Shows the main test window (creating it when needed); null when it
-    // closed itself while opening.
-    frmMain* showMain();
-    // Copies this window's key into the main window's, so both agree.
-    void handKey(frmMain* m);
-    // Hides this window unless the main window gave up and closed.
-    void hideBehindMain();
-    // Shows the main window with this window's key, pushes one of its
-    // (hidden) buttons there (none: it studies the key), and (hide) steps behind it.
-    void handOff(std::optional<frmMain::Handoff> handoff, bool hide);
+    // Hands the main test window this window's key and what to show first
+    // (frmMain::take); with `stepBehind` this window then hides, unless the
+    // main window gave up and closed.
+    void handOff(testwindow::Handoff::First first, bool stepBehind, frmMain::Reach reach = frmMain::Reach::Front);
     void showWindowMode(bool maximised);
     void chooseWindowMode(const QString& mode);
     // Makes the whole bank the chapter key and shows its statistics; without
@@ -173,7 +167,8 @@ private:
     // The chapter table over this window's connection.
     bank::Chapters chapters() const { return bank::Chapters(*QVR5); }
 
-    // Chapter tools helpers.
+    // Chapter tools helpers. The tool chosen ("Copy", "Merge", "Rename"; empty
+    // outside the tools) is held in toolMode_ and shown in lblSelect.
     void enterMode(const QString& mode);
     // The chapter chosen in the chapter list (its ID and name); nothing when
     // no chapter is chosen.
@@ -191,6 +186,14 @@ private:
     void mergeChapter(const QString& source);
     void selectChapterRow(qint64 id);
     void setModeItems(const QString& mode);
+
+    // The chapter key handed to the main window ("All", as the layout shows
+    // it before the opening) and the skin in force, shown in the hidden txtK
+    // and txtSkin.
+    QString chapterKey_ = bank::kAllChapters;
+    QString skinName_;
+    QString toolMode_;
+    void setChapterKey(const QString& key);
 
     qint64 bankCount_ = 0;
     bool listPending_ = false;  // the list of wrongly answered questions is to be read when the window shows

@@ -14,21 +14,14 @@
 #include <QFile>
 #include <QSaveFile>
 
-frmMain* frmContents::showMain()
-{
-    frmMain* m = showWindow<frmMain>();
-    return m && !m->isClosing() ? m : nullptr;
-}
+using First = testwindow::Handoff::First;
 
-void frmContents::handKey(frmMain* m)
+void frmContents::handOff(First first, bool stepBehind, frmMain::Reach reach)
 {
-    if (m && frmMain::exists()) m->setChapterKey(chapterKey());
-}
-
-void frmContents::hideBehindMain()
-{
+    const QString question = first == First::FoundQuestion ? questionToFind() : QString();
+    frmMain::take({chapterKey(), first, question}, reach);
     // When the main window found nothing and closed itself, this window stays up.
-    if (frmMain::exists()) hide();
+    if (stepBehind && frmMain::exists()) hide();
 }
 
 void frmContents::cmdLoadChapter_Action()
@@ -37,7 +30,7 @@ void frmContents::cmdLoadChapter_Action()
         Ui::message("There is no chapter selected. Please create or select a chapter first.");
         return;
     }
-    handOff(std::nullopt, true);
+    handOff(First::Chapter, true);
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -52,16 +45,8 @@ void frmContents::cmdLoadAll_Action()
             "added questions.");
         return;
     }
-    handOff(std::nullopt, true);
+    handOff(First::Chapter, true);
     if (isVisible()) cmdGet_Action();
-}
-
-void frmContents::handOff(std::optional<frmMain::Handoff> handoff, bool hide)
-{
-    frmMain* m = showMain();
-    handKey(m);
-    if (m && handoff) m->takeHandoff(*handoff);
-    if (hide) hideBehindMain();
 }
 
 void frmContents::PushButton1_Action()
@@ -70,63 +55,52 @@ void frmContents::PushButton1_Action()
         Ui::message("There are no unanswered questions for " + chapterKey() + " .");
         return;
     }
-    handOff(frmMain::Handoff::Unanswered, true);
+    handOff(First::Unanswered, true);
 }
 
 void frmContents::PushButton2_Action()
 {
-    handOff(frmMain::Handoff::Elephants, true);
+    handOff(First::Elephants, true);
 }
 
 void frmContents::cmdReLoad_Action()
 {
-    handOff(frmMain::Handoff::LastSession, false);
+    handOff(First::LastSession, false);
 }
 
 void frmContents::cmdPrint_Action()
 {
     // Without a counted wrong answer there are no questions to print.
     if (text("txtN").isEmpty() || text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
-    setText("txtK", text("txtChapterLook"));
-    handOff(frmMain::Handoff::Report, false);
+    setChapterKey(text("txtChapterLook"));
+    handOff(First::SessionReport, false);
 }
 
 void frmContents::cmdReport2_Action()
 {
-    setText("txtK", bank::isAllChapters(chapterKey()) ? bank::kAllChapters : chapterName());
+    setChapterKey(bank::isAllChapters(chapterKey()) ? bank::kAllChapters : chapterName());
     // Reaching the main window opens it when it is closed; an open one stays where it is.
-    const bool created = !frmMain::exists();
-    frmMain* m = frmMain::instance();
-    if (!frmMain::exists()) return;
-    if (created) m->show();
-    handKey(m);
-    m->takeHandoff(frmMain::Handoff::ChapterReport);
+    handOff(First::WrongAnswers, false, frmMain::Reach::Stay);
 }
 
-void frmContents::List1_DoubleClick() { handOff(std::nullopt, true); }
+void frmContents::List1_DoubleClick() { handOff(First::Chapter, true); }
 
 void frmContents::List2_DoubleClick()
 {
     const QString question = c<ListBox>("List2")->text();
     if (question.isEmpty()) return;
     setText("txtQuestion", question);
-    handOff(frmMain::Handoff::FindQuestion, false);
+    handOff(First::FoundQuestion, false);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    handOff(frmMain::Handoff::Mistakes, false);
+    handOff(First::Mistakes, false);
 }
 
-void frmContents::cmdFindNew_Action()
-{
-    if (frmMain* m = showMain()) m->takeHandoff(frmMain::Handoff::NewQuestions);
-}
+void frmContents::cmdFindNew_Action() { handOff(First::NewQuestions, false); }
 
-void frmContents::cmdChange_Action()
-{
-    if (frmMain* m = showMain()) m->takeHandoff(frmMain::Handoff::ChangedQuestions);
-}
+void frmContents::cmdChange_Action() { handOff(First::ChangedQuestions, false); }
 
 void frmContents::cmdTerms_Action() { showWindow<frmTerms>(); }
 

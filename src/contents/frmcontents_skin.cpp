@@ -17,7 +17,11 @@ appearance::ContentsSkin& frmContents::skin()
 
 void frmContents::cmbSkin_Change() { skin().choose(text("cmbSkin")); }
 
-void frmContents::setSkinName(const QString& name) { setText("txtSkin", name); }
+void frmContents::setSkinName(const QString& name)
+{
+    skinName_ = name;
+    showValue("txtSkin", name);
+}
 
 void frmContents::applyScheme(Skins::Scheme scheme) { appearance::callScheme(*this, scheme); }
 

@@ -57,7 +57,7 @@ void frmContents::List1_Change()
     setText("txtNewChapter", chosen);
     setEnabledOf("cmdDelete", !chapterName().isEmpty());
     setEnabledOf("cmdLoadChapter", !bank::isAllChapters(chapterName()));
-    setText("txtK", chosen);
+    setChapterKey(chosen);
     cmdGet_Action();
     GetLastScore();
 }
@@ -65,7 +65,7 @@ void frmContents::List1_Change()
 void frmContents::chooseWholeBank(bool withList)
 {
     setEnabledOf("cmdLoadChapter", false);
-    setText("txtK", bank::kAllChapters);
+    setChapterKey(bank::kAllChapters);
     setText("txtChapter", bank::kAllChapters);
     showStatistics(withList);
 }

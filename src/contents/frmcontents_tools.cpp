@@ -118,14 +118,16 @@ void frmContents::LoadList()
 QString frmContents::CheckList()
 {
     const std::optional<bank::Chapter> found = chapters().named(text("txtRename").trimmed());
-    setText("txtCheck", found ? found->name : QString());
-    return text("txtCheck");
+    const QString name = found ? found->name : QString();
+    setText("txtCheck", name);
+    return name;
 }
 
 // ---------------------------------------------------------------- modes
 
 void frmContents::enterMode(const QString& mode)
 {
+    toolMode_ = mode;
     setText("lblSelect", mode);
     setText("lblSource", "Source Chapter");
     // The source shown is the chapter the tool will act on.
@@ -157,6 +159,7 @@ void frmContents::cmdNew_Action()
 
 void frmContents::cmdCancel_Action()
 {
+    toolMode_.clear();
     setText("lblSelect", "");
     setText("lblSource", "Source");
     setShown("lblDes", false);
@@ -207,7 +210,7 @@ void frmContents::cmdDelete_Action()
 
 void frmContents::cmdRename_Action()
 {
-    const QString mode = text("lblSelect");
+    const QString mode = toolMode_;
     if (bank::same(mode, "Copy")) {
         CallCopy();
         return;
@@ -241,8 +244,8 @@ void frmContents::renameChapter(const bank::Chapter& source)
         cmdCancel_Action();
         return;
     }
-    if (!CheckList().isEmpty()) {
-        Ui::message("You have a chapter named  " + text("txtCheck") +
+    if (const QString taken = CheckList(); !taken.isEmpty()) {
+        Ui::message("You have a chapter named  " + taken +
                     " If you would like to merge these chapters, please click on the Merge Button.");
         cmdCancel_Action();
         return;

@@ -41,6 +41,7 @@ public:
     }
 
     bool writingNewQuestion() const override { return lock.state() == EditState::New; }
+    bool locked() const override { return lock.state() == EditState::Locked; }
     void startFirstQuestion() override
     {
         lock.openForFirstQuestion();

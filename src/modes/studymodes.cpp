@@ -16,7 +16,7 @@ namespace modes {
 
 namespace {
 
-class StudyModes : public WindowPart {
+class StudyModes : public StudyModesPart {
 public:
     explicit StudyModes(frmMain& w)
         : selections(w, w),
@@ -29,6 +29,11 @@ public:
         w.bindMenu("RandomMultiple", this, &StudyModes::_RandomMultiple_Action);
         w.bindAction("cmdRecall", this, &StudyModes::cmdRecall_Action);
     }
+
+    void drillUnanswered() override { selections.unansweredFromContents(); }
+    void drillElephants() override { selections.elephantFromContents(); }
+    void drillMistakes() override { selections.wrongFromContents(); }
+    void resumeLastSession() override { resume.resume(); }
 
     // The chapter picker opens, the saved sessions' panel closes.
     void _RandomMultiple_Action()
@@ -53,6 +58,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<WindowPart> makeStudyModes(frmMain& window) { return std::make_unique<StudyModes>(window); }
+std::unique_ptr<StudyModesPart> makeStudyModes(frmMain& window) { return std::make_unique<StudyModes>(window); }
 
 }  // namespace modes

@@ -5,5 +5,5 @@
 
 namespace modes {
 // The study modes, memories, random tests and saved sessions.
-std::unique_ptr<WindowPart> makeStudyModes(frmMain& window);
+std::unique_ptr<StudyModesPart> makeStudyModes(frmMain& window);
 }  // namespace modes

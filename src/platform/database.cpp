@@ -667,7 +667,7 @@ Opening openKeyed(const QByteArray& path, const QByteArray& key, sqlite3** out)
 
 // A file's identity on disk: its real path and, where the system tells, its
 // device and inode.
-QString fileIdentity(const QString& file)
+QString identityOf(const QString& file)
 {
     QString id = QFileInfo(file).canonicalFilePath();
 #ifdef Q_OS_UNIX
@@ -787,7 +787,7 @@ bool Database::Connect()
     db_ = h;
     key_ = usedKey;
     busyMs_ = busyTimeout();
-    fileId_ = fileIdentity(DatabaseFile);
+    fileId_ = identityOf(DatabaseFile);
     return true;
 }
 

@@ -191,6 +191,13 @@ public:
     // found (with `since` taken before that select), for tableCount to reuse.
     void rememberCount(const QString& table, qint64 rows, const ChangeMark& since);
 
+    // The open file's identity on disk (its real path, and its device and
+    // inode where the system tells them): another file put in its place is
+    // another file. Empty when closed.
+    QString fileIdentity() const { return db_ ? fileId_ : QString(); }
+    // Expires when this object goes.
+    std::weak_ptr<const void> lifetime() const { return alive_; }
+
     // Whether the last statement of this connection changed exactly one row.
     // When it changed none (a rule another program put on the table may
     // ignore a change) or several, that is the connection's failure, with a

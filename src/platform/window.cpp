@@ -237,6 +237,14 @@ QString Window::text(const QString& name) const
 
 void Window::setText(const QString& name, const QString& text)
 {
+    const auto held = held_.constFind(name);
+    if (held != held_.cend()) return (*held)(text);
+    showValue(name, text);
+}
+
+
+void Window::showValue(const QString& name, const QString& text)
+{
     QWidget* w = c(name);
     if (!w) return;
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
@@ -666,6 +674,16 @@ Window::Bound* Window::bindingFor(const QString& name, bool item, const QString&
         return nullptr;
     }
     return &bound_[handler];
+}
+
+void Window::holdValue(const QString& field, std::function<void(const QString&)> set)
+{
+    const char* cls = metaObject()->className();
+    if (!controls_.contains(field))
+        return bindingFails(QStringLiteral("%1: holding a value in no control named %2").arg(QLatin1String(cls), field).toUtf8());
+    if (held_.contains(field))
+        return bindingFails(QStringLiteral("%1: the value of %2 held twice").arg(QLatin1String(cls), field).toUtf8());
+    held_.insert(field, std::move(set));
 }
 
 void Window::bindRun(const QString& control, const char* event, Run run)

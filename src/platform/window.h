@@ -56,7 +56,19 @@ public:
     // Text of any control kind: label, field, area, button caption, group
     // title, popup text, list's selected first cell.
     QString text(const QString& name) const;
+    // A field of a value the window holds (holdValue) is not written here:
+    // the text goes to the value's setter, which shows it (showValue).
     void setText(const QString& name, const QString& text);
+    // A value the window holds in a typed member and shows in one of its
+    // fields (a hidden field other windows know by name, a label): the window
+    // works with the member and writes the field only to show it, never
+    // reading it back. A write of the field through setText, as another
+    // window (or a test) writes a named field, sets the value through `set`.
+    // Named once the controls exist; a name that is no control fails as a
+    // binding does.
+    void holdValue(const QString& field, std::function<void(const QString&)> set);
+    // Shows a held value in its field (what the value's setter calls).
+    void showValue(const QString& field, const QString& text);
     bool shown(const QString& name) const;  // the control's own visible flag
     void setShown(const QString& name, bool on);
     bool enabledOf(const QString& name) const;
@@ -250,6 +262,7 @@ private:
     QHash<const QObject*, Handlers> handlers_;
     QHash<QString, Bound> bound_;  // by handler name, `cmdNext_Action`
     QHash<QString, int> tabIndex_;
+    QHash<QString, std::function<void(const QString&)>> held_;  // field -> the setter of its value
     QStringList order_;
     int droppedPaste_ = 0;  // a paste key dropped for want of text, until its release
     MenuBar* bar_ = nullptr;

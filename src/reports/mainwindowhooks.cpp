@@ -1,6 +1,6 @@
-// The main test window's printouts and reading aloud: the hidden Report
-// buttons, which the table of contents pushes for "Print Test Results" and
-// for printing the wrongly answered questions, the three hidden print
+// The main test window's printouts and reading aloud: the two reports the
+// table of contents hands over ("Print Test Results", the wrongly answered
+// questions) with their hidden Report buttons, the three hidden print
 // buttons, Stop and "T". Made at the window's opening; it binds them itself,
 // and the printouts reach the window only as a ReportHost.
 #include "reports/mainwindowhooks.h"
@@ -17,7 +17,7 @@ namespace reports {
 
 namespace {
 
-class MainWindowHooks : public WindowPart {
+class MainWindowHooks : public ReportsPart {
 public:
     explicit MainWindowHooks(frmMain& w) : host_(w)
     {
@@ -31,8 +31,10 @@ public:
         w.bindAction("cmdTeach2", this, &H::cmdTeach2_Action);
     }
 
-    void cmdReport_Action() { printSessionReport(host_); }
-    void cmdReport2_Action() { printWrongAnswers(host_); }
+    void printSessionReport() override { reports::printSessionReport(host_); }
+    void printWrongAnswers() override { reports::printWrongAnswers(host_); }
+    void cmdReport_Action() { printSessionReport(); }
+    void cmdReport2_Action() { printWrongAnswers(); }
     void cmdPrint2_Action() { printChapterQuestions(host_); }
     void PushButton2_Action() { printQuestionsWithNotes(host_); }
     void cmdPrint_Action() { printChapterText(host_); }
@@ -49,6 +51,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WindowPart> makeMainWindowHooks(frmMain& window) { return std::make_unique<MainWindowHooks>(window); }
+std::unique_ptr<ReportsPart> makeMainWindowHooks(frmMain& window) { return std::make_unique<MainWindowHooks>(window); }
 
 }  // namespace reports

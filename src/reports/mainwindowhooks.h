@@ -5,5 +5,5 @@
 
 namespace reports {
 // The printouts' hidden buttons, Stop and "T".
-std::unique_ptr<WindowPart> makeMainWindowHooks(frmMain& window);
+std::unique_ptr<ReportsPart> makeMainWindowHooks(frmMain& window);
 }  // namespace reports

@@ -108,9 +108,10 @@ void frmTerms::List1_Change()
     if (!editor_) return;
     if (!locked()) setEnabledOf("cmdDelete", true);
     auto* list = c<ListBox>("List1");
-    setText("txtK", list->text());
+    const QString key = list->text();
+    setText("txtK", key);
     if (list->listIndex() < 0) editor_->setCurrent(std::nullopt);
-    else if (!editor_->select(text("txtK"))) Ui::message(terms::kNotRead);
+    else if (!editor_->select(key)) Ui::message(terms::kNotRead);
     UpDateDisplay();
 }
 

@@ -123,7 +123,7 @@ void frmVocab::List1_DoubleClick()
         Ui::message(terms::kNotRead);
         return;
     }
-    if (already && !Ui::confirm(QStringLiteral("You already have the word ") + text("txtCheck") +
+    if (already && !Ui::confirm(QStringLiteral("You already have the word ") + already->term +
                                 QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?")))
         return;
 

@@ -17,7 +17,13 @@ frmMain::Looks& frmMain::looks()
     return *looks_;
 }
 
-QString frmMain::skinName() const { return text("txtSkin"); }
+QString frmMain::skinName() const { return skinName_; }
+
+void frmMain::setSkinName(const QString& name)
+{
+    skinName_ = name;
+    showValue("txtSkin", name);
+}
 
 Canvas* frmMain::questionCard() const { return c<Canvas>("Canvas1"); }
 
@@ -29,7 +35,7 @@ void frmMain::followSettings()
         if (isClosing()) return;
         switch (key) {
         case bank::SettingKey::Skin:
-            setText("txtSkin", bank::settings().value().skin);
+            setSkinName(bank::settings().value().skin);
             GetColors();
             DrawMyCanvas();
             area()->update();

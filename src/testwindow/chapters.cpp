@@ -1,10 +1,11 @@
 // Switching to another chapter from the popup, the reloads that bring the
 // question set back in line with the database after editing, and the jumps
-// the table of contents asks for: to a chosen question, or to the questions
-// flagged as new or updated in their notes.
+// the table of contents hands over: to a chosen question, or to the questions
+// flagged as new or updated in their notes; and the hand-over itself.
 #include "testwindow/ownhandlers.h"
 
 #include "bank/questions.h"
+#include "shell/showwindow.h"
 #include "shell/windows.h"
 #include "testwindow/looks.h"
 
@@ -31,18 +32,46 @@ void frmMain::countBankAndTarget()
 
 // ---------------------------------------------------------------- jumps
 
-void frmMain::takeHandoff(Handoff handoff)
+frmMain* frmMain::take(const testwindow::Handoff& handoff, Reach reach)
 {
-    switch (handoff) {
-    case Handoff::Unanswered: push("cmdUnanswered"); return;
-    case Handoff::Elephants: push("cmdElephant"); return;
-    case Handoff::LastSession: push("cmdResume2"); return;
-    case Handoff::Mistakes: push("cmdResume3"); return;
-    case Handoff::Report: push("cmdReport"); return;
-    case Handoff::ChapterReport: push("cmdReport2"); return;
-    case Handoff::FindQuestion: push("cmdFindFast"); return;
-    case Handoff::NewQuestions: parts_->search.FindFlagged(bank::marks::kNewQuestion); return;
-    case Handoff::ChangedQuestions: parts_->search.FindFlagged(bank::marks::kChangedQuestion); return;
+    const bool made = !exists();
+    if (made) opening_ = handoff;
+    frmMain* m = instance();
+    opening_.reset();
+    if (!exists() || m->isClosing()) return nullptr;
+    if (reach == Reach::Front) showWindow<frmMain>();
+    else if (made) m->show();
+    if (!made && !handoff.keepsOpenKey()) m->setChapterKey(handoff.chapterKey);
+    m->showFirst(handoff);
+    return exists() ? m : nullptr;
+}
+
+void frmMain::showFirst(const testwindow::Handoff& handoff)
+{
+    using First = testwindow::Handoff::First;
+    switch (handoff.first) {
+    case First::Chapter: return;
+    case First::Unanswered:
+        if (studyModes_) studyModes_->drillUnanswered();
+        return;
+    case First::Elephants:
+        if (studyModes_) studyModes_->drillElephants();
+        return;
+    case First::Mistakes:
+        if (studyModes_) studyModes_->drillMistakes();
+        return;
+    case First::LastSession:
+        if (studyModes_) studyModes_->resumeLastSession();
+        return;
+    case First::SessionReport:
+        if (reportHooks_) reportHooks_->printSessionReport();
+        return;
+    case First::WrongAnswers:
+        if (reportHooks_) reportHooks_->printWrongAnswers();
+        return;
+    case First::FoundQuestion: parts_->search.findQuestion(handoff.question); return;
+    case First::NewQuestions: parts_->search.FindFlagged(bank::marks::kNewQuestion); return;
+    case First::ChangedQuestions: parts_->search.FindFlagged(bank::marks::kChangedQuestion); return;
     }
 }
 
@@ -88,10 +117,11 @@ void Search::FindFlagged(const QString& marker)
     w_.useQuestionSet(w_.questions().flagged(marker));
 }
 
-void Search::cmdFindFast_Action()
+void Search::cmdFindFast_Action() { findQuestion(windows::contents()->questionToFind()); }
+
+void Search::findQuestion(const QString& wanted)
 {
     if (!w_.rs) return;
-    const QString wanted = windows::contents()->questionToFind();
     const int found = bank::indexOfText(*w_.rs, wanted);
     w_.rs->moveTo(found < 0 ? w_.rs->RecordCount() : found);
     if (w_.HasQuestion()) {

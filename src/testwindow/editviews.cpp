@@ -1,5 +1,6 @@
 #include "testwindow/editviews.h"
 
+#include "bank/words.h"
 #include "platform/menubar.h"
 #include "platform/spell.h"
 #include "platform/window.h"

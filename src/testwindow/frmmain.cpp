@@ -58,10 +58,10 @@ public:
         openWindowState();
         if (!openConnectionAndMarks()) return;
         w_.setShown("cmdTransfer", true);
-        w_.setText("txtSkin", windows::contents()->skinName());
+        w_.setSkinName(windows::contents()->skinName());
         w_.GetColors();
         fillChapterPopup();
-        w_.setChapterKey(windows::contents()->chapterKey());
+        w_.setChapterKey(w_.opening_ ? w_.opening_->chapterKey : windows::contents()->chapterKey());
         w_.parts_->stopwatch.restart();
         showSessionStart();
         loadChapterSet();
@@ -89,6 +89,9 @@ private:
 
 void frmMain::Event_Open()
 {
+    // The chapter key and the skin are held here; their hidden fields show them.
+    holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
+    holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
     parts_.reset(new Parts(*this));  // the window's own handlers
     looks();  // the skin and the question font, which bind the font panel
     const testwindow::PartMakers& make = testwindow::partMakers();
@@ -112,7 +115,7 @@ bool frmMain::Event_MouseDown(int, int)
 {
     const bool contextual = lastPressContextual_;
     lastPressContextual_ = false;
-    if (contextual && bank::same(text("lblState"), "Locked")) runMove(Move::Next);
+    if (contextual && locked()) runMove(Move::Next);
     return false;
 }
 
@@ -278,7 +281,7 @@ void Opening::finishOpening()
     // A test starts on Next: no text to select or write has the keyboard, so
     // the menu's keys (Ctrl+A among them) reach the menu. A chapter without
     // questions keeps its question area for the first question.
-    if (bank::same(w_.text("lblState"), "Locked"))
+    if (w_.locked())
         if (QWidget* next = w_.c("cmdNext")) next->setFocus();
 }
 

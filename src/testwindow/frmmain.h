@@ -17,11 +17,13 @@
 #include "platform/database.h"
 #include "platform/window.h"
 #include "testwindow/editinghost.h"
+#include "testwindow/handoff.h"
 #include "testwindow/panelviews.h"
 #include "testwindow/parts.h"
 #include "testwindow/reporthost.h"
 
 #include <memory>
+#include <optional>
 
 namespace bank {
 class Questions;
@@ -107,21 +109,15 @@ public:
     int SetCount() const;  // rows in the question set
     void ReloadChapter();
     void ReloadDatabase();
-    // What the table of contents hands over to the window: the commands of
-    // the window's hidden buttons, run as if they were pushed, and the
-    // questions flagged in their notes as new or updated becoming the set.
-    enum class Handoff {
-        Unanswered,        // cmdUnanswered
-        Elephants,         // cmdElephant
-        LastSession,       // cmdResume2
-        Mistakes,          // cmdResume3
-        Report,            // cmdReport
-        ChapterReport,     // cmdReport2
-        FindQuestion,      // cmdFindFast
-        NewQuestions,
-        ChangedQuestions,
-    };
-    void takeHandoff(Handoff handoff);
+    // What the table of contents hands over (chapters.cpp). The window is
+    // made with the hand-over's key when it is not open (its opening studies
+    // that key), or an open one takes the key (not for the searches of
+    // flagged questions); then it shows what the hand-over asks first. Front
+    // shows the window and brings it forward; Stay shows a window it made and
+    // leaves an open one where it is. Null when the window closed itself (its
+    // opening gave up, or it found nothing to show).
+    enum class Reach { Front, Stay };
+    static frmMain* take(const testwindow::Handoff& handoff, Reach reach = Reach::Front);
     // Session position marks (marks.cpp): counts the shown position as
     // answered in this session; false (nothing counted) when its Mark row
     // could not be written.
@@ -134,8 +130,8 @@ public:
 
 
     // --- appearance (appearance.cpp; the work is src/appearance's) ------------
-    // The skin: at the opening the backdrops and label colours of the skin in
-    // txtSkin; the painting and the question card follow the table of
+    // The skin: at the opening the backdrops and label colours of the
+    // window's skin (shown in txtSkin); the painting and the question card follow the table of
     // contents' skin.
     QString skinName() const;
     Canvas* questionCard() const;
@@ -211,12 +207,23 @@ private:
     bool voiceAssist() const;
     // The card holds a new question that was not saved yet ("New").
     bool writingNewQuestion() const { return editing_ && editing_->writingNewQuestion(); }
+    // The question card is locked (also without question editing).
+    bool locked() const { return !editing_ || editing_->locked(); }
+
+    // What a hand-over asks to be shown first, on the window's own set or
+    // through its parts (chapters.cpp).
+    void showFirst(const testwindow::Handoff& handoff);
+    // The hand-over the window is being made with, for its opening; none
+    // when it is made otherwise (a test, the bench), and it then opens on
+    // the table of contents' chosen chapter.
+    static inline std::optional<testwindow::Handoff> opening_;
 
     // The skin's colours at the opening (appearance.cpp).
     void GetColors();
     // The window follows the skin and the question font as the settings
     // announce their changes (appearance.cpp).
     void followSettings();
+    void setSkinName(const QString& name);
     struct Looks;  // the skin and the question font (appearance.cpp)
     struct LooksDeleter {
         void operator()(Looks* looks) const;
@@ -229,10 +236,14 @@ private:
     RecordSetPtr rs;  // the question set being studied
     std::unique_ptr<Database> QVR5;
     qint32 NZ = 0;  // chapters chosen for a multi-chapter random test
+    // The chapter key ("All": the whole bank) and the skin, shown in the
+    // hidden txtK and txtSkin and never read back from them.
+    QString chapterKey_;
+    QString skinName_;
     // The parts the subsystems make at the opening (parts.h), each binding
     // its own controls and menu items; null when the part has no maker.
-    std::unique_ptr<WindowPart> studyModes_;  // src/modes/
-    std::unique_ptr<WindowPart> reportHooks_;  // src/reports/mainwindowhooks.cpp
+    std::unique_ptr<StudyModesPart> studyModes_;  // src/modes/
+    std::unique_ptr<ReportsPart> reportHooks_;  // src/reports/mainwindowhooks.cpp
     std::unique_ptr<EditingPart> editing_;  // src/editing/
     std::unique_ptr<Looks, LooksDeleter> looks_;
     TestSession session_;

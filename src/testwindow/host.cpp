@@ -10,9 +10,13 @@
 
 #include <QCheckBox>
 
-QString frmMain::chapterKey() const { return text("txtK"); }
+QString frmMain::chapterKey() const { return chapterKey_; }
 
-void frmMain::setChapterKey(const QString& key) { setText("txtK", key); }
+void frmMain::setChapterKey(const QString& key)
+{
+    chapterKey_ = key;
+    showValue("txtK", key);
+}
 
 TestSession frmMain::session() const { return session_; }
 

@@ -92,7 +92,11 @@ public:
     bool txtInput_KeyDown(const QString& key);
     void txtInput_LostFocus();
     void Timer5_Action();
+    // The hidden Find Fast: the question double-clicked in the table of contents.
     void cmdFindFast_Action();
+    // The set's question whose text is `wanted` (without regard to letter
+    // case) becomes the position; none found: past the last row.
+    void findQuestion(const QString& wanted);
     // The questions whose notes carry `marker` become the set.
     void FindFlagged(const QString& marker);
 
