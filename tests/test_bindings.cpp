@@ -6,10 +6,12 @@
 // is made.
 #include "platform/menubar.h"
 #include "platform/spell.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -220,6 +222,79 @@ private slots:
         int opened = 0;
         w.bindOpen("List1", [&] { ++opened; });
         QCOMPARE(opened, 1);
+    }
+
+    // A box or chooser belongs to the window whose handler asks for it (the
+    // innermost one on screen), else to the active window; as it closes,
+    // that window is the active one again, wherever the focus went meanwhile.
+    void aBoxBelongsToTheWindowThatAsks()
+    {
+        testing::useRecorders();
+        BoundWindow asker, other, hidden;
+        for (BoundWindow* w : {&asker, &other, &hidden}) w->build();
+        asker.show();
+        other.show();
+        asker.bindAction("cmdGo", [] { Ui::message("Asked"); });
+        asker.bindAction("cmdNamed", [&hidden] { hidden.push("cmdGo"); });
+        hidden.bindAction("cmdGo", [] { Ui::openFile("Choose", QString()); });
+        other.bindAction("cmdGo", [&asker] { asker.push("cmdGo"); });
+        other.bindAction("cmdNamed", [] { Ui::confirm("Asked?"); });
+        auto activate = [](QWidget* w) {
+            w->activateWindow();
+            testing::settle();
+        };
+        Ui::recorder().whileShown = [&activate, &other] { activate(&other); };
+        auto owners = [] {
+            QList<QWidget*> list;
+            for (const QPointer<QWidget>& w : Ui::recorder().owners) list << w.data();
+            Ui::recorder().owners.clear();
+            return list;
+        };
+
+        activate(&other);
+        QTest::mouseClick(asker.c("cmdGo"), Qt::LeftButton);  // clicked while the other window is active
+        testing::settle();
+        QCOMPARE(owners(), QList<QWidget*>{&asker});
+        QCOMPARE(QApplication::activeWindow(), &asker);
+        asker.push("cmdNamed");  // a hidden window's handler asks: its caller on screen has the chooser
+        testing::settle();
+        QCOMPARE(owners(), QList<QWidget*>{&asker});
+        QCOMPARE(QApplication::activeWindow(), &asker);
+        other.push("cmdGo");  // the innermost handler's window has the box
+        testing::settle();
+        QCOMPARE(owners(), QList<QWidget*>{&asker});
+        QCOMPARE(QApplication::activeWindow(), &asker);
+        activate(&asker);
+        other.push("cmdNamed");
+        testing::settle();
+        QCOMPARE(owners(), QList<QWidget*>{&other});
+        QCOMPARE(QApplication::activeWindow(), &other);
+        Ui::recorder().whileShown = nullptr;
+        Ui::message("No handler runs");
+        QCOMPARE(owners(), QList<QWidget*>{&other});
+        QCOMPARE(Ui::recorder().messages, (QStringList{"Asked", "Asked", "No handler runs"}));
+
+        // A window closed while its box is up (by the window system, by a
+        // timer) takes the box with it: the box counts as cancelled.
+        Ui::setRecording(false);
+        QPointer<BoundWindow> closing = new BoundWindow;
+        closing->build();
+        closing->show();
+        bool yes = true;
+        closing->bindAction("cmdGo", [&yes] { yes = Ui::confirm("Still there?"); });
+        bool overIt = false;
+        QTimer::singleShot(0, closing, [&closing, &overIt] {
+            QWidget* box = QApplication::activeModalWidget();
+            overIt = box && box->parentWidget() == closing;
+            if (box && !overIt) box->close();
+            closing->closeWindow();
+        });
+        closing->push("cmdGo");
+        Ui::setRecording(true);
+        QVERIFY(overIt);
+        QVERIFY(!yes);
+        QVERIFY(!closing);
+        QVERIFY(!Ui::boxShown());
     }
 
     void aBindingToAWrongNameFailsLoudly()

@@ -1073,6 +1073,87 @@ private slots:
         QVERIFY(!w_->shown(picture ? "Canvas4" : "mov1"));
     }
 
+    // Every box and chooser belongs to the window that asked for it: the
+    // attachment window's refusals show over it, and as each one closes the
+    // attachment window is the active window again, wherever the window
+    // system put the focus meanwhile (with no window manager: on another
+    // window, or on none). Refusals in a row leave nothing behind, and the
+    // good picture after them is attached.
+    void refusalsInARowThenAGoodPicture_data()
+    {
+        QTest::addColumn<QStringList>("chosen");    // "picture:<file>" or "video:<file>", the good picture last
+        QTest::addColumn<QStringList>("refusals");  // the boxes, in order
+        const QString notVideo = "The file notvideo.ogv is not a video that can be played.";
+        const QString notPicture = "The file notes.jpg is not a picture.";
+        const QString taken = "The pictures folder already holds another file named taken.jpg.  Please rename your "
+                              "file and load it again.";
+        QTest::newRow("not a video") << QStringList{"video:notvideo.ogv", "picture:spider.jpg"}
+                                     << QStringList{notVideo};
+        QTest::newRow("no picture") << QStringList{"picture:notes.jpg", "picture:spider.jpg"}
+                                    << QStringList{notPicture};
+        QTest::newRow("name taken, then no picture")
+            << QStringList{"picture:taken.jpg", "picture:notes.jpg", "picture:spider.jpg"}
+            << QStringList{taken, notPicture};
+        QTest::newRow("every refusal twice")
+            << QStringList{"video:notvideo.ogv", "picture:taken.jpg", "picture:notes.jpg", "video:notvideo.ogv",
+                           "picture:taken.jpg", "picture:notes.jpg", "picture:spider.jpg"}
+            << QStringList{notVideo, taken, notPicture, notVideo, taken, notPicture};
+    }
+    void refusalsInARowThenAGoodPicture()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, refusals);
+        QTemporaryDir elsewhere;
+        QVERIFY(writeFile(elsewhere.filePath("notvideo.ogv"), "This is only text.\n"));
+        QVERIFY(writeFile(elsewhere.filePath("notes.jpg"), "not a picture"));
+        QVERIFY(writeFile(elsewhere.filePath("taken.jpg"), jpeg(12, 12)));
+        QVERIFY(writeFile(elsewhere.filePath("spider.jpg"), jpeg(20, 10)));
+        QVERIFY(QDir().mkpath(Paths::pictures()));
+        QVERIFY(writeFile(QDir(Paths::pictures()).filePath("taken.jpg"), jpeg(30, 30)));
+
+        openUnlocked("Alpha");
+        w_->push("cmdImage");
+        frmImage* im = frmImage::existing();
+        QWidget* const asking = im;
+        testing::settle();
+        QCOMPARE(QApplication::activeWindow(), asking);
+        // The window system gives the focus to the main window while each
+        // box or chooser is up.
+        Ui::recorder().whileShown = [this] {
+            w_->activateWindow();
+            testing::settle();
+        };
+        QStringList told;
+        for (const QString& step : chosen) {
+            const bool picture = step.startsWith("picture:");
+            Ui::recorder().files = {elsewhere.filePath(step.section(':', 1))};
+            Ui::recorder().owners.clear();
+            im->push(picture ? "cmdLoad" : "cmdLoadVideo");
+            testing::settle();
+            const bool refused = messages().size() > told.size();
+            if (refused) told << messages().last();
+            QCOMPARE(messages(), told);
+            // The chooser and the box (if any) belonged to the attachment window.
+            QCOMPARE(Ui::recorder().owners.size(), refused ? 2 : 1);
+            for (const QPointer<QWidget>& owner : Ui::recorder().owners) QCOMPARE(owner.data(), asking);
+            QCOMPARE(QApplication::activeWindow(), asking);
+            if (refused) {
+                QCOMPARE(cell("Picture", 1), QString("sum.jpg"));
+                QCOMPARE(im->text("txtImage"), QString("sum.jpg"));
+            }
+        }
+        Ui::recorder().whileShown = nullptr;
+        QCOMPARE(told, refusals);
+        QCOMPARE(cell("Picture", 1), QString("spider.jpg"));
+        QCOMPARE(cell("Video", 1), QString());
+        QCOMPARE(im->text("txtImage"), QString("spider.jpg"));
+        QCOMPARE(im->text("txtVideo"), QString());
+        QVERIFY(im->c<Canvas>("Canvas1")->backdrop());
+        QCOMPARE(QDir(Paths::pictures()).entryList(QDir::Files), (QStringList{"spider.jpg", "taken.jpg"}));
+        QVERIFY(!QDir(Paths::video()).exists() || QDir(Paths::video()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(QFile(QDir(Paths::pictures()).filePath("taken.jpg")).size(), jpeg(30, 30).size());
+    }
+
     // A picture too large for the image reader to hold whole is a picture:
     // it is read at the size it is shown. (The reader's limit is lowered
     // here so that a small fixture shows it.)

@@ -62,8 +62,11 @@ std::unique_ptr<PageGraphics> PageGraphics::open(const QString& jobName)
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file);
     } else {
-        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-        if (dialog.exec() != QDialog::Accepted) return nullptr;
+        const Ui::Showing up;
+        const QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), up.owner());
+        const bool chosen = Ui::accepted(dialog);
+        delete dialog;
+        if (!chosen) return nullptr;
     }
     return std::unique_ptr<PageGraphics>(new PageGraphics(std::move(printer), file));
 }

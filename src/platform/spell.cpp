@@ -652,12 +652,17 @@ void SpellingDialog::finish(Choice c)
 
 QString SpellingDialog::ask(const QString& word, const QStringList& suggestions)
 {
-    SpellingDialog dialog(word, suggestions);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted) return QStringLiteral("\x1b");
-    switch (dialog.choice()) {
+    const Ui::Showing up;
+    const QPointer<SpellingDialog> made = new SpellingDialog(word, suggestions, up.owner());
+    made->setWindowModality(Qt::ApplicationModal);
+    const bool accepted = Ui::accepted(made);
+    const Choice choice = made ? made->choice() : Cancel;
+    const QString replacement = made ? made->replacement() : QString();
+    delete made;
+    if (!accepted) return QStringLiteral("\x1b");
+    switch (choice) {
     case Change:
-        return dialog.replacement();
+        return replacement;
     case Ignore:
         return QString();
     case IgnoreAll:

@@ -18,6 +18,8 @@ bool g_quit = false;
 int g_boxes = 0;  // boxes and choosers up, nested ones counted
 int g_status = 0;
 Ui::Recorder g_rec;
+// The windows whose handlers are running, innermost last.
+QList<QPointer<QWidget>> g_asking;
 }  // namespace
 
 namespace Ui {
@@ -27,13 +29,7 @@ namespace {
 QString shown(const QString& text) { return Label::withLineBreaks(elided(text)); }
 QString title() { return elided(QCoreApplication::applicationName()); }
 
-// Counts a box or chooser as up for its lifetime.
-struct Showing {
-    Showing() { ++g_boxes; }
-    ~Showing() { --g_boxes; }
-    Showing(const Showing&) = delete;
-    Showing& operator=(const Showing&) = delete;
-};
+bool widgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 void recordedShowing()
 {
@@ -42,6 +38,40 @@ void recordedShowing()
 }  // namespace
 
 bool boxShown() { return g_boxes > 0; }
+
+Showing::Showing() : owner_(askingWindow())
+{
+    ++g_boxes;
+    if (g_recording) g_rec.owners << owner_;
+}
+
+Showing::~Showing()
+{
+    --g_boxes;
+    if (owner_ && owner_->isVisible() && widgets() && QApplication::activeWindow() != owner_) owner_->activateWindow();
+}
+
+QWidget* Showing::owner() const { return owner_; }
+
+bool accepted(QDialog* made)
+{
+    const QPointer<QDialog> box(made);
+    const int result = box->exec();
+    return box && result == QDialog::Accepted;
+}
+
+Asking::Asking(QWidget* window) { g_asking << QPointer<QWidget>(window); }
+Asking::~Asking() { g_asking.removeLast(); }
+
+QWidget* askingWindow()
+{
+    if (!widgets()) return nullptr;
+    for (qsizetype i = g_asking.size() - 1; i >= 0; --i) {
+        QWidget* w = g_asking.at(i);
+        if (w && w->window()->isVisible()) return w->window();
+    }
+    return QApplication::activeWindow();
+}
 
 QString elided(const QString& text)
 {
@@ -76,6 +106,7 @@ void Recorder::clear()
     answers.clear();
     files.clear();
     colours.clear();
+    owners.clear();
     forgetQuit();
 }
 
@@ -97,9 +128,10 @@ void message(const QString& text)
         recordedShowing();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title(), shown(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, title(), shown(text), QMessageBox::Ok, up.owner());
+    accepted(box);
+    delete box;
 }
 
 bool confirm(const QString& text)
@@ -110,9 +142,13 @@ bool confirm(const QString& text)
         recordedShowing();
         return g_rec.answers.isEmpty() ? true : g_rec.answers.takeFirst();
     }
-    return QMessageBox::question(QApplication::activeWindow(), title(), shown(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    const QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Question, title(), shown(text), QMessageBox::Yes | QMessageBox::No, up.owner());
+    box->setDefaultButton(QMessageBox::No);
+    accepted(box);
+    const bool yes = box && box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+    delete box;
+    return yes;
 }
 
 QString openFile(const QString& title, const QString& folder, const QString& filter)
@@ -122,7 +158,11 @@ QString openFile(const QString& title, const QString& folder, const QString& fil
         recordedShowing();
         return g_rec.files.isEmpty() ? QString() : g_rec.files.takeFirst();
     }
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), elided(title), folder, filter);
+    const QPointer<QFileDialog> chooser = new QFileDialog(up.owner(), elided(title), folder, filter);
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    const QString chosen = accepted(chooser) ? chooser->selectedFiles().value(0) : QString();
+    delete chooser;
+    return chosen;
 }
 
 bool chooseColor(const QString& prompt, QColor& colour)
@@ -134,7 +174,10 @@ bool chooseColor(const QString& prompt, QColor& colour)
         colour = g_rec.colours.takeFirst();
         return true;
     }
-    const QColor c = QColorDialog::getColor(colour, QApplication::activeWindow(), elided(prompt));
+    const QPointer<QColorDialog> chooser = new QColorDialog(colour, up.owner());
+    chooser->setWindowTitle(elided(prompt));
+    const QColor c = accepted(chooser) ? chooser->selectedColor() : QColor();
+    delete chooser;
     if (!c.isValid()) return false;
     colour = c;
     return true;

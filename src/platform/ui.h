@@ -6,12 +6,54 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QDialog;
+class QWidget;
+
 namespace Ui {
+
+// Every box, question and chooser belongs to the window that asked for it:
+// it shows over that window, and when it closes that window is made the
+// active one again, so it takes the next key, push or chooser. (With no
+// window manager nothing else gives the focus back: it would go to no window
+// at all, or stay with whichever window had it last.) The window that asks
+// is the innermost window whose handler is running (a push, a menu item, a
+// key, a click or a timer: a window makes an Asking for each), as long as it
+// is on screen; where no handler of a shown window runs, it is the active
+// window, if any.
+class Asking {
+public:
+    explicit Asking(QWidget* window);
+    ~Asking();
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
+// The window a box or chooser shown now would belong to; null when none.
+QWidget* askingWindow();
+
+// A box or chooser while it is up (the printer's dialog is one too): counted
+// by boxShown(), recorded, shown as a child of owner(), the window that asks,
+// which is made the active window again when it closes.
+class Showing {
+public:
+    Showing();
+    ~Showing();
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+    QWidget* owner() const;
+
+private:
+    QPointer<QWidget> owner_;
+};
+// Runs a box or chooser made as a child of its owner; whether it was
+// accepted. The owner may be closed, and deleted with its children, while the
+// box is up (by the window system, or by a timer): that counts as cancelled.
+bool accepted(QDialog* box);
 
 void message(const QString& text);
 // A Yes/No question with a question icon; true for Yes.
@@ -62,6 +104,9 @@ struct Recorder {
     QList<bool> answers;       // queued answers to questions (default Yes when empty)
     QStringList files;         // queued answers to open-file choosers (default cancel)
     QList<QColor> colours;     // queued colour choices (default cancel)
+    // The window every box, question and chooser belonged to, in order
+    // (null: none); it is made the active window again as the box closes.
+    QList<QPointer<QWidget>> owners;
     // Runs while a recorded box or chooser is up, before it answers: what the
     // event loop of a real one would run meanwhile (timers, painting). Kept by clear().
     std::function<void()> whileShown;

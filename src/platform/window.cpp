@@ -63,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         const QPoint at = e->position().toPoint();
+        const Ui::Asking asking(win_);
         if (childAt(at) || !win_->Event_MouseDown(at.x(), at.y())) QWidget::mousePressEvent(e);
     }
 
@@ -171,6 +172,7 @@ void Window::build()
     applyTabOrder();
     for (const QString& n : order_) raise(n, "Open");
     controlsOpened_ = true;
+    const Ui::Asking asking(this);
     Event_Open();
 }
 
@@ -614,6 +616,8 @@ bool Window::call(const QString& handler, const QVariantList& args, bool* ran)
     if (ran) *ran = false;
     const auto b = bound_.constFind(handler);
     if (b != bound_.constEnd()) {
+        // What the handler shows (a box, a chooser) belongs to this window.
+        const Ui::Asking asking(this);
         const bool ints = args.size() == 2 && args.at(0).typeId() == QMetaType::Int && args.at(1).typeId() == QMetaType::Int;
         const bool text = args.size() == 1 && args.at(0).typeId() != QMetaType::Int;
         if (args.isEmpty() && b->run) {
