@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace contents_fixture;
@@ -480,6 +481,14 @@ private slots:
         QCOMPARE(m->chapterKey(), QString("Alpha"));
         QCOMPARE(w->skinName(), QString("Fire"));
         QCOMPARE(m->skinName(), QString("Fire"));
+        const QString mode = w->windowMode();
+        const QString score = w->highScore();
+        w->c<QLineEdit>("txtDetect")->setText("Sideways");
+        w->c<QLabel>("txtLastScore")->setText("999");
+        QCOMPARE(w->windowMode(), mode);
+        QCOMPARE(w->highScore(), score);
+        w->setText("txtLastScore", "88");
+        QCOMPARE(w->highScore(), QString("88"));
 
         w->setText("txtK", "O'Brien's");
         m->setText("txtK", "Delta");

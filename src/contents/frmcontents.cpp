@@ -33,8 +33,18 @@ void frmContents::setChapterKey(const QString& key)
 }
 QString frmContents::chapterName() const { return text("txtChapter"); }
 QString frmContents::skinName() const { return skinName_; }
-QString frmContents::windowMode() const { return text("txtDetect"); }
-QString frmContents::highScore() const { return text("txtLastScore"); }
+QString frmContents::windowMode() const { return windowMode_; }
+QString frmContents::highScore() const { return highScore_; }
+void frmContents::setWindowMode(const QString& mode)
+{
+    windowMode_ = mode;
+    showValue("txtDetect", mode);
+}
+void frmContents::setHighScore(const QString& score)
+{
+    highScore_ = score;
+    showValue("txtLastScore", score);
+}
 QString frmContents::questionToFind() const { return text("txtQuestion"); }
 
 bool frmContents::includeWrongQuestions() const
@@ -45,7 +55,7 @@ bool frmContents::includeWrongQuestions() const
 
 bool frmContents::offerHighScore(const QString& score, QString* failure)
 {
-    setText("txtLastScore", score);
+    setHighScore(score);
     return SaveLastScore(QString(), failure);
 }
 
@@ -59,9 +69,12 @@ void frmContents::refreshLastSession()
 
 void frmContents::Event_Open()
 {
-    // The chapter key and the skin are held here; their hidden fields show them.
+    // The chapter key, the skin, the window mode and the chapter's high score
+    // are held here; their fields show them.
     holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
     holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
+    holdValue("txtDetect", [this](const QString& mode) { setWindowMode(mode); });
+    holdValue("txtLastScore", [this](const QString& score) { setHighScore(score); });
     setText("txtWz", "1");
 
     // Without its bank the window has nothing to show: it goes, unseen.
@@ -80,7 +93,7 @@ void frmContents::Event_Open()
 
     GetLastScore();
 
-    setText("txtDetect", bank::windowmode::stored(*QVR5));
+    setWindowMode(bank::windowmode::stored(*QVR5));
     if (windowMode().isEmpty()) CallMax();
     setWindowTitle(windowTitle() + " - " + windowMode());
     setModeItems(windowMode());
@@ -146,7 +159,7 @@ void frmContents::GetScore()
 void frmContents::GetLastScore()
 {
     const std::optional<bank::Chapter> row = chapters().named(chapterKey());
-    setText("txtLastScore", row ? row->highScore : QString());
+    setHighScore(row ? row->highScore : QString());
     const bool has = !highScore().isEmpty();
     setText("lblScore", has ? "High Score -->" : "");
     setShown("lblPercent", has);
@@ -187,7 +200,7 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 void frmContents::CallMax()
 {
     bool stored = false;
-    setText("txtDetect", bank::windowmode::firstStart(*QVR5, &stored));
+    setWindowMode(bank::windowmode::firstStart(*QVR5, &stored));
     if (!stored) reportWriteFailure(QStringLiteral("The window size could not be stored."), *QVR5);
     showWindowMode(true);
 }
@@ -197,7 +210,7 @@ void frmContents::Timer2_Action()
     if (bank::same(windowMode(), bank::windowmode::kMax)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// The title with the mode in txtDetect, the window maximised or not, and the
+// The title with the window mode, the window maximised or not, and the
 // two menu items set for the mode shown.
 void frmContents::showWindowMode(bool maximised)
 {
@@ -212,7 +225,7 @@ void frmContents::showWindowMode(bool maximised)
 void frmContents::chooseWindowMode(const QString& mode)
 {
     if (!bank::windowmode::store(*QVR5, mode)) Ui::message("The window size could not be stored.");
-    setText("txtDetect", mode);
+    setWindowMode(mode);
     showWindowMode(mode == bank::windowmode::kMax);
 }
 

@@ -56,7 +56,7 @@ public:
     // --- last session, high score, window mode (frmcontents.cpp) -------------
     void GetScore();
     void GetLastScore();
-    // Stores the score in txtLastScore as the high score of `chapter` (the
+    // Stores the high score held as the high score of `chapter` (the
     // chapter key when empty) when it beats the stored one; never for "All".
     // Returns whether a row was written; when not, the labels show the
     // stored high score again, and `failure` receives the store's reason
@@ -193,6 +193,12 @@ private:
     QString chapterKey_ = bank::kAllChapters;
     QString skinName_;
     QString toolMode_;
+    // The window-size mode ("Max", "Normal"; shown in the hidden txtDetect)
+    // and the chosen chapter's high score (shown in txtLastScore).
+    QString windowMode_;
+    QString highScore_;
+    void setWindowMode(const QString& mode);
+    void setHighScore(const QString& score);
     void setChapterKey(const QString& key);
 
     qint64 bankCount_ = 0;

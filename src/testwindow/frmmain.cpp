@@ -89,9 +89,11 @@ private:
 
 void frmMain::Event_Open()
 {
-    // The chapter key and the skin are held here; their hidden fields show them.
+    // The chapter key, the skin and the chapter's high score are held here;
+    // their hidden fields show them.
     holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
     holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
+    holdValue("txtLastScore", [this](const QString& score) { setHighScore(score); });
     parts_.reset(new Parts(*this));  // the window's own handlers
     looks();  // the skin and the question font, which bind the font panel
     const testwindow::PartMakers& make = testwindow::partMakers();
@@ -268,7 +270,7 @@ void Opening::promptForEmptyChapter()
 // the font panel closed with the font applied and stored.
 void Opening::finishOpening()
 {
-    w_.setText("txtLastScore", windows::contents()->highScore());
+    w_.setHighScore(windows::contents()->highScore());
     w_.showChoices();
 
     const bool review = !bank::isAllChapters(windows::contents()->chapterName());

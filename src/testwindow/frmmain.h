@@ -240,6 +240,10 @@ private:
     // hidden txtK and txtSkin and never read back from them.
     QString chapterKey_;
     QString skinName_;
+    // The chapter's high score as the table of contents held it at the
+    // opening, shown in the hidden txtLastScore.
+    QString highScore_;
+    void setHighScore(const QString& score);
     // The parts the subsystems make at the opening (parts.h), each binding
     // its own controls and menu items; null when the part has no maker.
     std::unique_ptr<StudyModesPart> studyModes_;  // src/modes/

@@ -18,6 +18,12 @@ void frmMain::setChapterKey(const QString& key)
     showValue("txtK", key);
 }
 
+void frmMain::setHighScore(const QString& score)
+{
+    highScore_ = score;
+    showValue("txtLastScore", score);
+}
+
 TestSession frmMain::session() const { return session_; }
 
 void frmMain::setSession(const TestSession& s)

@@ -22,7 +22,7 @@ QStringList WindowCommands::recordHighScore()
     if (!handedOver) return {};
     const QString chosen = handedOver->chapterKey().trimmed();
     if (bank::isAllChapters(chosen) || !bank::same(chosen, w_.chapterKey().trimmed())) return {};
-    if (w_.session_.score <= bank::leadingNumber(w_.text("txtLastScore"))) return {};
+    if (w_.session_.score <= bank::leadingNumber(w_.highScore_)) return {};
     QString failure;
     if (handedOver->offerHighScore(QString::number(w_.session_.score), &failure) || failure.isEmpty()) return {};
     return {QStringLiteral("the new high score (%1)").arg(failure)};
