@@ -16,6 +16,10 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 namespace {
 const QString kDict = QStringLiteral("/usr/share/hunspell/en_US");
 
@@ -348,6 +352,51 @@ private slots:
         empty.setMovie("/nonexistent/file.mov");
         empty.play();
         QVERIFY(!empty.isPlaying());
+    }
+
+    // The first sound's player waits for the multimedia stack's set-up, begun
+    // on a thread of its own, with the event loop running, and plays once the
+    // set-up has ended. (The set-up comes once in a process: this comes
+    // before every other sound played here.)
+    void soundWaitsForTheStacksSetUp()
+    {
+        struct Latch {
+            std::mutex lock;
+            std::condition_variable opened;
+            bool open = false;
+            void release()
+            {
+                {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    open = true;
+                }
+                opened.notify_all();
+            }
+        };
+        const auto latch = std::make_shared<Latch>();
+        background::holdIdleWork([latch] {
+            std::unique_lock<std::mutex> hold(latch->lock);
+            latch->opened.wait(hold, [&] { return latch->open; });
+        });
+        const auto cleanup = qScopeGuard([latch] {
+            latch->release();
+            background::holdIdleWork({});
+            Media::setMuted(true);
+        });
+        Media::setMuted(false);
+        MoviePlayer sound;
+        sound.setMovie("splash1.aif");
+        sound.play();
+        QTRY_VERIFY(sound.waitsForStack());
+        QTest::qWait(100);  // the event loop runs on; the player still waits
+        QVERIFY(sound.waitsForStack());
+        QVERIFY(!sound.holdsPlayer());
+        QVERIFY(sound.isPlaying());
+        latch->release();
+        // Made and playing, or played to its end already.
+        QTRY_VERIFY(!sound.waitsForStack());
+        QTRY_VERIFY(sound.holdsPlayer() || !sound.isPlaying());
+        sound.stop();
     }
 
     // A sound's player (and the multimedia stack) is made only when it plays,

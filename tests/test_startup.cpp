@@ -35,12 +35,15 @@ Q_DECLARE_METATYPE(Pictures::Accessor)
 
 namespace {
 // The program itself, started as this test's child: the bank in the folder
-// `documents`, the work begun to take only the time left over (the
-// dictionary's loading) held at its start by a latch nobody opens, and the
-// splash's Exit pushed as soon as the event loop runs, before the start-up
-// sound's player is made. The program ends only when its end waits for none
-// of that work.
-int exitOnTheSplashAtOnce(int argc, char** argv, const QString& documents)
+// `documents`, the work begun on threads nothing waits for (the dictionary's
+// loading, the multimedia stack's set-up for the start-up sound) held at its
+// start by a latch nobody opens, and the splash's Exit pushed at `moment`:
+// "at once" as soon as the event loop runs, before the start-up sound's
+// player is made; "sound" once the sound, the splash drawn, waits for the
+// stack (a player made on the main thread without waiting would make the
+// main thread wait for the held set-up: the child ends with 5 when it finds
+// one made). The program ends only when its end waits for none of that work.
+int exitOnTheSplash(int argc, char** argv, const QString& documents, const QByteArray& moment)
 {
     Paths::setDocuments(documents);
     background::holdIdleWork([] {
@@ -49,12 +52,24 @@ int exitOnTheSplashAtOnce(int argc, char** argv, const QString& documents)
         std::unique_lock<std::mutex> hold(lock);
         never.wait(hold, [] { return false; });
     });
+    static QByteArray when;
+    when = moment;
     qAddPreRoutine([] {
         QTimer::singleShot(0, [] {
             if (!frmSplash::existing() || !frmSplash::existing()->isVisible()) std::_Exit(3);
+            auto* sound = frmSplash::existing()->c<MoviePlayer>("MoviePlayer1");
             // The sound is asked for but its player not made yet.
-            if (!frmSplash::existing()->c<MoviePlayer>("MoviePlayer1")->isPlaying()) std::_Exit(4);
-            frmSplash::existing()->push("cmdExit");
+            if (!sound->isPlaying() || sound->holdsPlayer()) std::_Exit(4);
+            if (when == "at once") {
+                frmSplash::existing()->push("cmdExit");
+                return;
+            }
+            auto* look = new QTimer(frmSplash::existing());
+            QObject::connect(look, &QTimer::timeout, [sound] {
+                if (sound->holdsPlayer()) std::_Exit(5);
+                if (sound->waitsForStack()) frmSplash::existing()->push("cmdExit");
+            });
+            look->start(5);
         });
     });
     return runProgram(argc, argv);
@@ -141,11 +156,11 @@ private slots:
         const auto here = std::this_thread::get_id();
         QVERIFY(background::begin([] { return std::this_thread::get_id(); }).get() != here);
 #ifdef __linux__
-        // Idle work's thread runs at the least priority; put off, it runs at the taker's.
+        // Idle work's thread runs at a lowered priority; put off, it runs at the taker's.
         const auto niceness = [] { return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid))); };
         const int own = niceness();
-        QCOMPARE(background::beginIdle(niceness).get(), 19);
-        QCOMPARE(background::beginAbandonable(niceness, background::Priority::Idle).get(), 19);
+        QCOMPARE(background::beginIdle(niceness).get(), background::idleNiceness);
+        QCOMPARE(background::beginAbandonable(niceness, background::Priority::Idle).get(), background::idleNiceness);
         QVERIFY(background::beginAbandonable([] { return std::this_thread::get_id(); }).get() != here);
 #endif
         background::refuseThreads(true);
@@ -194,17 +209,27 @@ private slots:
     }
 
     // Exit on the splash ends the program at once, whatever work of the
-    // start is still going on: the dictionary's loading, held here for good,
-    // is abandoned, not waited for (the program runs as a child of this test;
-    // were it waited for, the child would never end).
+    // start is still going on: the dictionary's loading and the multimedia
+    // stack's set-up for the start-up sound, held here for good, are
+    // abandoned, not waited for (the program runs as a child of this test;
+    // were they waited for, the child would never end), and the sound waits
+    // for the set-up with the event loop running, so an Exit pushed meanwhile
+    // is taken at once.
+    void exitOnTheSplashDoesNotWaitForTheStartsWork_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("at once") << "at once";
+        QTest::newRow("while the sound waits for its set-up") << "sound";
+    }
     void exitOnTheSplashDoesNotWaitForTheStartsWork()
     {
+        QFETCH(QString, moment);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {kExitChild, bank_->documents()});
+        child.start(QCoreApplication::applicationFilePath(), {kExitChild, bank_->documents(), moment});
         QVERIFY(child.waitForStarted());
         // A bound for a program that hangs, not a measure of its speed.
         const bool ended = child.waitForFinished(120000);
@@ -220,8 +245,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == kExitChild)
-        return exitOnTheSplashAtOnce(argc - 2, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == kExitChild)
+        return exitOnTheSplash(argc - 3, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]));
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     StartupTest test;

@@ -1,12 +1,14 @@
 #include "platform/background.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #ifdef __linux__
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -40,7 +42,7 @@ void lowerThisThread()
 {
 #ifdef __linux__
     // On Linux a nice value is the thread's own.
-    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), idleNiceness);
 #endif
 }
 
@@ -58,6 +60,31 @@ void passGate()
     if (gate) gate();
 }
 }  // namespace detail
+
+namespace {
+// Every thread of a process takes a turn of its own to end, a lowered one
+// when the other threads on its core leave it one: its priority goes back to
+// the calling thread's first where the system lets a process raise it (a
+// privilege, or a RLIMIT_NICE that allows it); elsewhere this does nothing.
+void raiseLoweredThreads()
+{
+#ifdef __linux__
+    errno = 0;
+    const int own = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+    if (errno != 0) return;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* task = readdir(tasks)) {
+            const long tid = std::strtol(task->d_name, nullptr, 10);
+            if (tid <= 0) continue;
+            errno = 0;
+            const int nice = getpriority(PRIO_PROCESS, id_t(tid));
+            if (errno == 0 && nice > own) setpriority(PRIO_PROCESS, id_t(tid), own);
+        }
+        closedir(tasks);
+    }
+#endif
+}
+}  // namespace
 
 bool stopRequested() { return g_stopping; }
 int stillRunning() { return g_running; }
@@ -88,6 +115,7 @@ void leave(int status)
     // Work still runs: the static objects stay as they are (their destructors
     // would wait for it, or pull from under it what it reads) and the process
     // ends here.
+    raiseLoweredThreads();
     std::fflush(nullptr);
     std::_Exit(status);
 }

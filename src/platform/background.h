@@ -28,7 +28,15 @@ namespace background {
 void refuseThreads(bool on);
 bool threadsRefused();
 
-// Lowers the calling thread's scheduling priority to the least (Linux: its
+// The nice value of a lowered thread: against the program's own threads and
+// other programs' at the ordinary priority it gets about a tenth of a core
+// they share. Not the least (19): every thread of a process takes a turn of
+// its own to end, and a process cannot raise a thread's priority again without
+// a privilege, so on a busy machine a thread at the least priority kept the
+// process alive for seconds after the program had ended.
+constexpr int idleNiceness = 10;
+
+// Lowers the calling thread's scheduling priority to idleNiceness (Linux: its
 // nice value; elsewhere nothing).
 void lowerThisThread();
 
@@ -51,9 +59,9 @@ std::future<std::invoke_result_t<F>> begin(F work)
     }
 }
 
-// As begin, for work that is to take only the time the program's other
-// threads leave: its thread runs at the least priority. Put off, it runs at
-// the taking thread's own.
+// As begin, for work that is to take mostly the time the program's other
+// threads leave: its thread runs at a lowered priority (lowerThisThread). Put
+// off, it runs at the taking thread's own.
 template <class F>
 std::future<std::invoke_result_t<F>> beginIdle(F work)
 {

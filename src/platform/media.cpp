@@ -1,12 +1,15 @@
 #include "platform/media.h"
 
+#include "platform/background.h"
 #include "platform/paths.h"
 
 #include <QAudioOutput>
+#include <QCameraDevice>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -15,8 +18,16 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 namespace {
 bool g_muted = false;
+
+// The multimedia stack's set-up by prepareStack.
+enum class Stack { NotBegun, Preparing, Ready };
+std::atomic<Stack> g_stack{Stack::NotBegun};
 }
 
 void Media::setMuted(bool on) { g_muted = on; }
@@ -86,6 +97,27 @@ bool Media::opensAsVideo(const QString& file, int waitMs)
     if (!decided && probe.mediaStatus() == QMediaPlayer::InvalidMedia) decide(false);
     if (!decided) loop.exec(QEventLoop::ExcludeUserInputEvents);
     return opens;
+}
+
+bool Media::prepareStack()
+{
+    if (g_stack == Stack::NotBegun) {
+        g_stack = Stack::Preparing;
+        // The list of video devices asks the backend what is there: it loads
+        // the backend and starts its device monitor, the part of a first
+        // player's making that takes long. Both are the stack's own, kept for
+        // the program's life and made once under its lock (a player made on
+        // another thread meanwhile waits for them, and uses them after). The
+        // backend's watch of the video devices is then this thread's: the
+        // program uses no camera.
+        std::future<void> done = background::beginAbandonable([] {
+            QMediaDevices::videoInputs();
+            g_stack = Stack::Ready;
+        });
+        // No thread for it: the player sets the stack up as it is made.
+        if (done.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) g_stack = Stack::NotBegun;
+    }
+    return g_stack == Stack::Preparing;
 }
 
 // ---------------------------------------------------------------------------
@@ -266,7 +298,23 @@ void MoviePlayer::play()
 
 void MoviePlayer::startPendingSound()
 {
-    if (!m_pending || m_player) return;
+    if (!m_pending || m_player) {
+        if (m_stackWait) m_stackWait->stop();
+        return;
+    }
+    if (Media::prepareStack()) {
+        // Made now, the player would wait here for the set-up, and input
+        // with it (the splash's Exit among it): it is made once that has
+        // ended.
+        if (!m_stackWait) {
+            m_stackWait = new QTimer(this);
+            m_stackWait->setInterval(20);
+            connect(m_stackWait, &QTimer::timeout, this, &MoviePlayer::startPendingSound);
+        }
+        m_stackWait->start();
+        return;
+    }
+    if (m_stackWait) m_stackWait->stop();
     m_pending = false;
     ensurePlayer();
     m_player->setSource(QUrl::fromLocalFile(Media::resolve(m_movie)));
@@ -282,6 +330,8 @@ void MoviePlayer::stop()
     else
         m_player->stop();
 }
+
+bool MoviePlayer::waitsForStack() const { return m_pending && m_stackWait && m_stackWait->isActive(); }
 
 bool MoviePlayer::isPlaying() const
 {

@@ -13,6 +13,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QTimer;
 class QVideoWidget;
 
 class Media {
@@ -40,6 +41,17 @@ public:
     // `waitMs` (user input waits meanwhile; a file still loading then counts
     // as none).
     static bool opensAsVideo(const QString& file, int waitMs = 10000);
+
+    // The multimedia stack (its backend and the device monitor it starts)
+    // takes from a few hundred milliseconds to over a second to set up, in
+    // the making of the program's first player. prepareStack begins that
+    // set-up on a thread of its own (abandonable work: the program's end does
+    // not wait for it, and it writes nothing), so that the thread that takes
+    // the user's input never sits in it; true while it is under way (a player
+    // made now would wait for it), false once it has ended, or when no thread
+    // could be started for it (the first player then sets the stack up as it
+    // is made).
+    static bool prepareStack();
 };
 
 class SoundPlayer : public QObject {
@@ -69,10 +81,12 @@ private:
 // a movie without a picture (or no movie) leaves the area clear inside its
 // border, when it has one.
 // A sound (a file of an audio type) costs nothing until it plays: its player
-// (and with it the multimedia stack) is made when the event loop next runs
-// after play() (a player shown but not yet drawn: once it is drawn, so that
-// the window is on the screen first), and released when the sound ends, fails
-// or is stopped.
+// is made when the event loop next runs after play() (a player shown but not
+// yet drawn: once it is drawn, so that the window is on the screen first),
+// and released when the sound ends, fails or is stopped. The multimedia stack
+// behind the first one is set up on a thread (Media::prepareStack) while the
+// event loop runs on: the player is made once that has ended, and an Exit
+// meanwhile waits for none of it.
 class MoviePlayer : public QWidget {
     Q_OBJECT
 public:
@@ -93,6 +107,9 @@ public:
     bool isPlaying() const;
     // Whether a player (and the multimedia stack behind it) is held now.
     bool holdsPlayer() const { return m_player != nullptr; }
+    // A sound asked to play whose player waits for the multimedia stack's
+    // set-up on its thread.
+    bool waitsForStack() const;
 
     // A one-pixel frame around the area; the picture shows inside it.
     void setBorder(bool on);
@@ -117,4 +134,5 @@ private:
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
     QVideoWidget* m_video = nullptr;
+    QTimer* m_stackWait = nullptr;  // looks now and then whether the stack is set up
 };
