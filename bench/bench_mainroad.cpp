@@ -608,10 +608,12 @@ void stepNextAndAnswer(const std::vector<Bank*>& banks, const Options& o)
 }
 
 // The kept counts' check (bank::ensureQuestionCounts): at an opening, on a
-// connection just opened (its structures by their SQL, the figures against
-// one count of the rows); and at a look after another connection wrote (the
-// figures against their sums, no count of the rows). The floor: the count
-// alone, on a connection of its own just opened.
+// connection just opened while the windows' connections hold the bank (its
+// structures by their SQL, the figures against their sums: the count of the
+// rows is taken once while the program holds a bank open, at the first
+// opening); and at a look after another connection wrote (the same). The
+// floor: the count of the rows alone, on a connection of its own just opened,
+// which the first opening pays on top.
 void countsChecks(const Bank& b, const Options& o)
 {
     Samples opening, afterWrite;
