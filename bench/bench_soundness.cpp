@@ -1,6 +1,6 @@
-// The bank's soundness check (PRAGMA quick_check on a connection and a thread
-// of its own) beside the opening and the writes it runs with. A check runs
-// once per file and run, so each measurement is a run of its own:
+// The bank's soundness check (PRAGMA quick_check in the helper's process,
+// see soundness.h) beside the opening and the writes it runs with. A check
+// runs once per file and run, so each measurement is a run of its own:
 //
 //   build/bin/bench_soundness bank.rsd open|check|write|stop
 //   scripts/bench-soundness.sh bank.rsd [reps]     (every step, medians)
@@ -11,10 +11,10 @@
 // "name milliseconds" lines:
 //   open        opening a connection as a window does, no check
 //   open+begin  the same with the check begun: what the opening pays for it
-//   check       the check from its beginning to its verdict
+//   check       the check from its beginning to its verdict (the helper at
+//               the lowest priority, so it follows the machine's load)
 //   write       a settings write, no check running
-//   write/check the same write 200 ms into a check (the check steps aside
-//               and begins again)
+//   write/check the same write 200 ms into a check
 //   stop        stopAll (the program's end) 200 ms into a check, until it returns
 #include "platform/database.h"
 #include "platform/soundness.h"
@@ -22,10 +22,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -41,6 +39,14 @@ std::unique_ptr<Database> openOn(const QString& file)
         std::exit(1);
     }
     return db;
+}
+
+// The check's helper starts from the event loop: it runs meanwhile.
+void runEvents(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void print(const char* name, double value) { std::printf("%s %.1f\n", name, value); }
@@ -87,14 +93,14 @@ int main(int argc, char** argv)
         if (!write(*db)) return 1;
         print("write", ms(t));
         db->beginIntegrityCheck();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        runEvents(200);
         t.restart();
         if (!write(*db)) return 1;
         print("write/check", ms(t));
         db->awaitIntegrityCheck();
     } else if (std::strcmp(step, "stop") == 0) {
         db->beginIntegrityCheck();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        runEvents(200);
         t.restart();
         soundness::stopAll();
         print("stop", ms(t));

@@ -1,13 +1,16 @@
 // A damaged bank: a page of the file that no longer decrypts (one byte
-// changed on disk). The bank's check at opening, or the first statement that
-// meets the page, tells the student once that the bank is damaged, and from
-// then on nothing more is written to the file, by any connection.
+// changed on disk). The bank's check at opening (in a process of its own),
+// or the first statement that meets the page, tells the student once that
+// the bank is damaged, and from then on nothing more is written to the file,
+// by any connection. A check that runs long (a large bank; held here by the
+// tests' hook) stands in the way of no write and of no ending.
 #include "fixture_mainwindow.h"
 
 #include "shell/bankopen.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace mainfixture;
@@ -73,6 +76,8 @@ private slots:
         bank_ = std::make_unique<TestBank>(&b);
         storeMode(bank_->rows(), "Bypass Answer Button");
         testing::useRecorders();
+        soundness::forgetAll();
+        soundness::holdWhile({});
         soundness::setQuietMs(50);
     }
     void cleanup()
@@ -186,6 +191,72 @@ private slots:
         QCOMPARE(messages(), QStringList());
         QCOMPARE(w_->text("txtCount1"), QString("1"));
         QVERIFY(!w_->bankConnection()->damaged());
+    }
+
+    // A check that runs long (a large bank, held here while a file exists)
+    // stands in no write's way: reading without the lock it goes on through
+    // a write; reading again holding the lock (its first reading found the
+    // damage) it is ended by an answer, which is stored, and reads again
+    // later; the damage it finds in the end is told once, and nothing more
+    // is written after.
+    void aLongCheckLetsAnswersGoOnAndTellsTheDamage()
+    {
+        const QString file = bank_->bankFile();
+        damage(file);
+        QTemporaryDir dir;
+        const QString hold = dir.filePath("hold");
+        QVERIFY(QFile(hold).open(QIODevice::WriteOnly));
+        soundness::holdWhile(hold);
+        soundness::setQuietMs(2000);  // time for the test to hold the reading with the lock too
+        w_ = testing::openMain("Alpha");
+        w_->show();
+        QTRY_COMPARE(soundness::runningChecks().size(), 1);  // reading without the lock
+        soundness::noteWrite();                               // stands in no write's way
+        QCOMPARE(soundness::runningChecks().size(), 1);
+
+        // The reading found something wrong; the one with the lock is held too.
+        QVERIFY(QFile::remove(hold));
+        QTRY_VERIFY(soundness::runningChecks().isEmpty());
+        QVERIFY(QFile(hold).open(QIODevice::WriteOnly));
+        QTRY_COMPARE_WITH_TIMEOUT(soundness::runningChecks().size(), 1, 30000);
+        const QByteArray before = hashOf(file);
+        w_->raise("lblA", "MouseDown", {1, 1});
+        QCOMPARE(w_->text("txtCount1"), QString("1"));
+        QVERIFY(hashOf(file) != before);  // stored
+        QCOMPARE(messages(), QStringList());
+        QVERIFY(!w_->bankConnection()->damaged());
+
+        QVERIFY(QFile::remove(hold));
+        QCOMPARE(bank_->open()->awaitIntegrityCheck(), soundness::Verdict::Damaged);
+        testing::settle();
+        QCOMPARE(messages(), QStringList{told()});
+        const QByteArray known = hashOf(file);
+        w_->raise("lblA", "MouseDown", {1, 1});
+        w_->push("cmdExit");
+        testing::settle();
+        QCOMPARE(messages(), QStringList{told()});
+        testing::closeAllWindows();
+        QCOMPARE(hashOf(file), known);
+    }
+
+    // The program's end does not wait for a check, however long it would
+    // run (held here for good): its process is ended, and nothing is told.
+    void theEndDoesNotWaitForACheck()
+    {
+        damage(bank_->bankFile());
+        QTemporaryDir dir;
+        const QString hold = dir.filePath("hold");
+        QVERIFY(QFile(hold).open(QIODevice::WriteOnly));
+        soundness::holdWhile(hold);
+        const std::unique_ptr<Database> db = bank_->open();
+        db->beginIntegrityCheck();
+        QTRY_COMPARE(soundness::runningChecks().size(), 1);
+        soundness::stopAll();
+        QCOMPARE(db->awaitIntegrityCheck(), soundness::Verdict::Unchecked);
+        QTRY_VERIFY(soundness::runningChecks().isEmpty());
+        testing::settle();
+        QCOMPARE(messages(), QStringList());
+        QVERIFY(!db->damaged());
     }
 };
 

@@ -793,13 +793,7 @@ bool Database::Connect()
 
 void Database::beginIntegrityCheck()
 {
-    if (!db_) return;
-    const QByteArray path = QFile::encodeName(QFileInfo(DatabaseFile).absoluteFilePath());
-    const QByteArray key = key_;
-    soundness::begin(fileId_, DatabaseFile, [path, key]() -> sqlite3* {
-        sqlite3* h = nullptr;
-        return openKeyed(path, key, &h) == Opening::Opened ? h : nullptr;
-    });
+    if (db_) soundness::begin(fileId_, DatabaseFile, key_);
 }
 
 soundness::Verdict Database::awaitIntegrityCheck() const { return soundness::await(fileId_); }

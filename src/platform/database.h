@@ -205,8 +205,8 @@ public:
     bool changedOneRow();
 
     // The file's soundness (see soundness.h). Begins the check of this
-    // connection's file, on a connection and a thread of its own, unless one
-    // was begun in this run.
+    // connection's file, in a process of its own, unless one was begun in
+    // this run.
     void beginIntegrityCheck();
     // Waits for that check to end; its verdict.
     soundness::Verdict awaitIntegrityCheck() const;
@@ -261,7 +261,7 @@ private:
     // Notes the damage a result code of this connection tells of; whether it told of any.
     bool noteDamage(int rc);
     sqlite3* db_ = nullptr;
-    QByteArray key_;  // the key that opened the file (never shown), for the check's connection
+    QByteArray key_;  // the key that opened the file (never shown), for the soundness check
     int busyMs_ = 0;  // the busy timeout the connection was opened with
     QString fileId_;  // the open file's identity on disk, for the table counts
     QString error_;

@@ -1,23 +1,25 @@
 #include "platform/soundness.h"
 
-#include "platform/background.h"
-
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
+#include <QProcess>
 #include <QSet>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#endif
 
 namespace soundness {
 
@@ -25,34 +27,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr qint64 kLargestChecked = qint64(64) << 20;  // bytes
+// Readings without the lock that met a write in progress (its journal, or a
+// lock of the moment) before the next one holds the lock; readings with the
+// lock that met another program's lock before the check gives up.
+constexpr int kUnlockedTries = 3;
+constexpr int kLockedTries = 20;
 
-// One file's check.
+// One file's check. The helper's process lives on the main thread.
 struct Check {
     QString fileId, file;
-    std::function<sqlite3*()> open;
-    sqlite3* handle = nullptr;   // while the check's statement runs (for sqlite3_interrupt)
-    bool reading = false;        // while the check's connection may hold a read lock
-    qint64 generation = 0;       // the program's writes counted when the statement began
-    std::atomic<bool> stop{false};
+    QString path;    // absolute, for the helper
+    QByteArray key;  // never shown: the helper reads it from its standard input
+    bool locked = false;  // the reading holds a read lock (see soundness.h)
+    int busyTries = 0;
+    QProcess* process = nullptr;
+    qint64 pid = 0;             // the helper's while it runs
+    bool endedForWrite = false;  // a write of the program killed the locked reading
     bool done = false;
     Verdict verdict = Verdict::Unchecked;
 };
+using CheckPtr = std::shared_ptr<Check>;
 
 // Shared by the program's threads; made once and never destroyed, so that a
 // check still ending while the program exits finds it in place.
 struct State {
     std::mutex m;
-    std::condition_variable changed;  // a check ended, a write came, or the program stops
-    QHash<QString, std::shared_ptr<Check>> checks;  // by file identity
+    QHash<QString, CheckPtr> checks;  // by file identity
     QSet<QString> damaged;
     std::atomic<int> damagedFiles{0};  // damaged.size(), read without the lock
     std::function<void(const QString&)> listener;
-    std::atomic<qint64> writes{0};
+    qint64 writes = 0;
     Clock::time_point lastWrite{};
     bool ending = false;  // the program is ending: nothing is begun or posted any more
     bool exitHooked = false;
     int quietMs = 1000;
+    QString hold;
 };
 
 State& state()
@@ -63,133 +72,208 @@ State& state()
 
 void stopAtExit() { stopAll(); }
 
-// Tells the listener of damage found, on the main thread; `s.m` is held.
-void post(State& s, const QString& file)
+// Kills a helper; `s.m` is held.
+void killHelper(qint64 pid)
 {
+#ifdef Q_OS_UNIX
+    if (pid > 0) ::kill(pid_t(pid), SIGKILL);
+#else
+    Q_UNUSED(pid);
+#endif
+}
+
+// Waits a moment for a killed helper to be gone, its lock with it (Linux:
+// a process lets go of its files before it is a zombie).
+void awaitGone(qint64 pid)
+{
+#ifdef Q_OS_LINUX
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+    for (int i = 0; i < 1000; ++i) {
+        QFile f(stat);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        const QByteArray line = f.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0 || line.mid(close + 2, 1) == "Z") return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+#else
+    Q_UNUSED(pid);
+#endif
+}
+
+// Notes the damage of a file; `s.m` is held. The listener hears it on the
+// main thread.
+void markDamaged(State& s, const QString& fileId, const QString& file)
+{
+    if (s.damaged.contains(fileId)) return;
+    s.damaged.insert(fileId);
+    s.damagedFiles = int(s.damaged.size());
     QCoreApplication* app = QCoreApplication::instance();
     if (s.ending || !app || !s.listener) return;
     const auto listener = s.listener;
     QMetaObject::invokeMethod(app, [listener, file] { listener(file); }, Qt::QueuedConnection);
 }
 
-// Interrupts the check's statement when a write of the program came since it began.
-int stepAside(void* arg)
-{
-    const auto* c = static_cast<const Check*>(arg);
-    return c->stop || state().writes.load() != c->generation ? 1 : 0;
-}
-
-// The verdict of one run of the statement; Unchecked with `again` when it
-// was interrupted by a write or met another program's lock.
-Verdict runOnce(sqlite3* h, Check& c, bool& again)
-{
-    again = false;
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(h, "PRAGMA quick_check(1)", -1, &raw, nullptr);
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
-    QString result;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(st.get());
-        if (rc == SQLITE_ROW) result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-    }
-    st.reset();
-    const int code = rc & 0xff;
-    if (rc == SQLITE_ROW) return result == QLatin1String("ok") ? Verdict::Sound : Verdict::Damaged;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return Verdict::Damaged;
-    again = !c.stop && (code == SQLITE_INTERRUPT || code == SQLITE_BUSY || code == SQLITE_LOCKED);
-    return Verdict::Unchecked;
-}
-
-void run(const std::shared_ptr<Check>& c)
+void finish(const CheckPtr& c, Verdict verdict)
 {
     State& s = state();
-    Verdict verdict = Verdict::Unchecked;
-    bool again = true;
-    while (again) {
-        {
-            std::unique_lock<std::mutex> lock(s.m);
-            // Begins when the program has written nothing for a while.
-            for (;;) {
-                if (c->stop) break;
-                const auto quietSince = s.lastWrite + std::chrono::milliseconds(s.quietMs);
-                if (Clock::now() >= quietSince) break;
-                s.changed.wait_until(lock, quietSince);
-            }
-            if (c->stop) break;
-            c->generation = s.writes.load();
-            c->reading = true;  // from the opening's schema read on, writes wait
-        }
-        sqlite3* h = c->open();
-        if (h) {
-            // Another program's lock is not waited for: the check tries again later.
-            sqlite3_busy_timeout(h, 0);
-            sqlite3_progress_handler(h, 1000, stepAside, c.get());
-            {
-                std::lock_guard<std::mutex> lock(s.m);
-                c->handle = h;
-            }
-            verdict = runOnce(h, *c, again);
-        } else {
-            again = false;
-        }
-        std::unique_lock<std::mutex> lock(s.m);
-        c->handle = nullptr;
-        if (h) sqlite3_close_v2(h);
-        c->reading = false;
-        s.changed.notify_all();
-        // Another program's lock, or a write of this one: tried again a while later.
-        if (again) s.changed.wait_for(lock, std::chrono::milliseconds(s.quietMs), [&] { return c->stop.load(); });
-    }
-    if (verdict == Verdict::Damaged) noteDamage(c->fileId, c->file);
     std::lock_guard<std::mutex> lock(s.m);
-    c->verdict = verdict;
+    if (c->done) return;
     c->done = true;
-    s.changed.notify_all();
+    c->verdict = verdict;
+    if (verdict == Verdict::Damaged) markDamaged(s, c->fileId, c->file);
+}
+
+void start(const CheckPtr& c);
+
+// Starts the check's next reading once the program has written nothing for a while.
+void later(const CheckPtr& c)
+{
+    State& s = state();
+    qint64 wait;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (c->done) return;
+        const auto quietSince = s.lastWrite + std::chrono::milliseconds(s.quietMs);
+        wait = std::chrono::duration_cast<std::chrono::milliseconds>(quietSince - Clock::now()).count();
+        wait = qMax(qint64(s.quietMs), wait);
+    }
+    QTimer::singleShot(int(qMin(wait, qint64(60000))), QCoreApplication::instance(), [c] {
+        State& s = state();
+        bool quiet;
+        {
+            std::lock_guard<std::mutex> lock(s.m);
+            quiet = Clock::now() >= s.lastWrite + std::chrono::milliseconds(s.quietMs);
+        }
+        if (quiet) start(c);
+        else later(c);
+    });
+}
+
+// The helper's reading ended (or could not start): what it found decides.
+void ended(const CheckPtr& c, QProcess* p)
+{
+    const QByteArray found = p->exitStatus() == QProcess::NormalExit && p->error() != QProcess::FailedToStart
+                                 ? p->readAllStandardOutput().trimmed()
+                                 : QByteArray();
+    p->deleteLater();
+    State& s = state();
+    bool forWrite;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (c->process != p) return;
+        c->process = nullptr;
+        c->pid = 0;
+        if (c->done) return;
+        forWrite = c->endedForWrite;
+        c->endedForWrite = false;
+    }
+    // Killed for a write of the program: read again after the next quiet while.
+    if (forWrite) return later(c);
+    if (found == "sound") return finish(c, Verdict::Sound);
+    if (found == "damaged" && c->locked) return finish(c, Verdict::Damaged);
+    if (found == "damaged") {
+        c->locked = true;
+        return later(c);
+    }
+    if (found == "busy") {
+        if (++c->busyTries >= (c->locked ? kLockedTries : kUnlockedTries)) {
+            if (c->locked) return finish(c, Verdict::Unchecked);
+            c->locked = true;
+            c->busyTries = 0;
+        }
+        return later(c);
+    }
+    finish(c, Verdict::Unchecked);
+}
+
+QString helper()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen-soundness");
+}
+
+// Starts a reading of the check's file (the main thread).
+void start(const CheckPtr& c)
+{
+    State& s = state();
+    QStringList args{QStringLiteral("--file"), c->path, QStringLiteral("--parent"),
+                     QString::number(QCoreApplication::applicationPid())};
+    qint64 writes;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (c->done || c->process) return;
+        if (s.ending) {
+            c->done = true;
+            return;
+        }
+        if (c->locked) args << QStringLiteral("--locked");
+        if (!s.hold.isEmpty()) args << QStringLiteral("--hold") << s.hold;
+        writes = s.writes;
+    }
+    const QString program = helper();
+    if (!QFileInfo(program).isExecutable()) return finish(c, Verdict::Unchecked);
+    auto* p = new QProcess;
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [c, p] { ended(c, p); }, Qt::QueuedConnection);
+    QObject::connect(
+        p, &QProcess::errorOccurred, p,
+        [c, p](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) ended(c, p);
+        },
+        Qt::QueuedConnection);
+    p->start(program, args);
+    p->write(c->key);
+    p->closeWriteChannel();
+    std::lock_guard<std::mutex> lock(s.m);
+    c->process = p;
+    c->pid = p->processId();
+    // A write that came while the helper started did not see it.
+    if (c->locked && s.writes != writes) {
+        killHelper(c->pid);
+        c->endedForWrite = true;
+    }
+    if (s.ending) killHelper(c->pid);
 }
 
 }  // namespace
 
-void begin(const QString& fileId, const QString& file, std::function<sqlite3*()> open)
+void begin(const QString& fileId, const QString& file, const QByteArray& key)
 {
-    // quick_check reads the whole file in one step that cannot be
-    // interrupted (SQLite 3.15): a second or so for 64 MB, a minute for a
-    // bank of a million questions, during which every write of the program
-    // would wait. A larger file is not checked at opening; damage met there
-    // is found by the statement that meets it.
-    if (QFileInfo(file).size() > kLargestChecked) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || key.isEmpty()) return;
     State& s = state();
     auto c = std::make_shared<Check>();
     c->fileId = fileId;
     c->file = file;
-    c->open = std::move(open);
+    c->path = QFileInfo(file).absoluteFilePath();
+    c->key = key;
     {
         std::lock_guard<std::mutex> lock(s.m);
         if (s.ending || s.checks.contains(fileId)) return;
         s.checks.insert(fileId, c);
         if (!s.exitHooked) {
-            // The program's end does not wait for a check: it is stopped.
+            // The program's end does not wait for a check: its helper is killed.
             s.exitHooked = true;
             std::atexit(stopAtExit);
-            if (QCoreApplication::instance()) qAddPostRoutine(stopAtExit);
+            qAddPostRoutine(stopAtExit);
         }
     }
-    try {
-        if (background::threadsRefused())
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        std::thread(run, c).detach();
-    } catch (const std::system_error&) {
-        run(c);
-    }
+    // From the event loop: the opening that asked goes on meanwhile.
+    QMetaObject::invokeMethod(app, [c] { start(c); }, Qt::QueuedConnection);
 }
 
 Verdict await(const QString& fileId)
 {
     State& s = state();
-    std::unique_lock<std::mutex> lock(s.m);
-    const auto c = s.checks.value(fileId);
-    if (!c) return Verdict::Unchecked;
-    s.changed.wait(lock, [&] { return c->done; });
-    return c->verdict;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(s.m);
+            const CheckPtr c = s.checks.value(fileId);
+            if (!c) return Verdict::Unchecked;
+            if (c->done) return c->verdict;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 bool damaged(const QString& fileId)
@@ -204,10 +288,7 @@ void noteDamage(const QString& fileId, const QString& file)
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.m);
-    if (s.damaged.contains(fileId)) return;
-    s.damaged.insert(fileId);
-    s.damagedFiles = int(s.damaged.size());
-    post(s, file);
+    markDamaged(s, fileId, file);
 }
 
 void setListener(std::function<void(const QString&)> listener)
@@ -220,40 +301,31 @@ void setListener(std::function<void(const QString&)> listener)
 void noteWrite()
 {
     State& s = state();
-    std::unique_lock<std::mutex> lock(s.m);
-    ++s.writes;
-    s.lastWrite = Clock::now();
-    const auto running = [&s] {
-        for (const auto& c : std::as_const(s.checks))
-            if (c->reading) return true;
-        return false;
-    };
-    for (const auto& c : std::as_const(s.checks))
-        if (c->handle) sqlite3_interrupt(c->handle);
-    // The check's read lock would keep the write's commit out (a write that
-    // is not to wait would fail): the write waits until the check has let go.
-    // SQLite 3.15's quick_check is one step that an interrupt does not
-    // reach, so a check in the middle of a file runs on to its end; the
-    // files checked are small enough for that to take a moment (see begin).
-    s.changed.wait_for(lock, std::chrono::seconds(2), [&running] { return !running(); });
+    QList<qint64> killed;
+    {
+        std::lock_guard<std::mutex> lock(s.m);
+        ++s.writes;
+        s.lastWrite = Clock::now();
+        for (const CheckPtr& c : std::as_const(s.checks))
+            if (c->locked && c->pid > 0 && !c->endedForWrite) {
+                killHelper(c->pid);
+                c->endedForWrite = true;
+                killed << c->pid;
+            }
+    }
+    // The helper's read lock would keep the write's commit out.
+    for (const qint64 pid : std::as_const(killed)) awaitGone(pid);
 }
 
 void stopAll()
 {
     State& s = state();
-    std::unique_lock<std::mutex> lock(s.m);
+    std::lock_guard<std::mutex> lock(s.m);
     s.ending = true;
-    for (const auto& c : std::as_const(s.checks)) {
-        c->stop = true;
-        if (c->handle) sqlite3_interrupt(c->handle);
+    for (const CheckPtr& c : std::as_const(s.checks)) {
+        killHelper(c->pid);
+        c->done = true;
     }
-    s.changed.notify_all();
-    // An interrupted check ends at once; one that does not is left to the system.
-    s.changed.wait_for(lock, std::chrono::milliseconds(500), [&] {
-        for (const auto& c : std::as_const(s.checks))
-            if (!c->done) return false;
-        return true;
-    });
 }
 
 int quietMs()
@@ -266,6 +338,36 @@ void setQuietMs(int ms)
 {
     std::lock_guard<std::mutex> lock(state().m);
     state().quietMs = qMax(0, ms);
+}
+
+void holdWhile(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(state().m);
+    state().hold = path;
+}
+
+QList<qint64> runningChecks()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.m);
+    QList<qint64> pids;
+    for (const CheckPtr& c : std::as_const(s.checks))
+        if (c->process && c->pid > 0) pids << c->pid;
+    return pids;
+}
+
+void forgetAll()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.m);
+    for (const CheckPtr& c : std::as_const(s.checks)) {
+        killHelper(c->pid);
+        c->done = true;
+    }
+    s.checks.clear();
+    s.damaged.clear();
+    s.damagedFiles = 0;
+    s.ending = false;
 }
 
 }  // namespace soundness

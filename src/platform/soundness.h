@@ -1,40 +1,49 @@
 // What the program knows of a bank file's soundness, and the check that finds
-// it out: `PRAGMA quick_check` on a connection and a thread of its own, begun
-// when a file is first opened, so that no window waits for it.
+// it out: `PRAGMA quick_check` in a process of its own (the helper
+// quillfen-soundness, beside the program), begun when a file is first opened,
+// so that no window waits for it and the program's end never does either.
 //
 // Database is the one user: it begins the check, asks whether a file is known
 // to be damaged before every statement that would write (and refuses it
 // then), and reports the damage its own statements meet (SQLITE_CORRUPT,
 // SQLITE_NOTADB). Files are known by their identity on disk.
 //
-// The check and the program's own writes: the check holds a read lock on the
-// file while it runs (the bank keeps a rollback journal), which a commit has
-// to wait for. So every write of the program first tells noteWrite(): a check
-// that is running is asked to stop (its progress handler), the write waits at
-// most 2 s for the check's connection to let go, and the check begins again
-// from the start once the program has written nothing for a while. This
-// SQLite cannot stop quick_check between its steps on a large file, so files
-// over 64 MB are not checked; their damage is found when a statement meets
-// it. Another program's write waits for the check as for any reader.
+// The check and the writes: quick_check reads the whole file in one step
+// that this SQLite cannot interrupt (a second for 64 MB, a minute and more
+// for a bank of a million questions), and a read lock held that long would
+// keep every commit out. So the helper first reads the file without taking
+// its locks, at the lowest priority, which no write waits for. A reading
+// that finds the file sound is believed. One that finds anything wrong may
+// have met a write half done, so the file is read again holding a read lock,
+// once the program has written nothing for a while; a write of the program
+// then ends that reading at once (the helper is killed) and it begins again
+// after the next quiet while. Only what the locked reading finds counts as
+// damage.
+//
+// The helper is killed when the program ends (and dies with it, Linux,
+// however it ends). Without the helper (not installed, not startable) files
+// are not checked: nothing is told, and damage is found by the statement that
+// meets it.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
-
-struct sqlite3;
 
 namespace soundness {
 
 enum class Verdict { Unchecked, Sound, Damaged };
 
 // Begins the check of file `fileId` (`file` is its path as the program names
-// it), unless one was begun in this run: `open` makes the check's own reading
-// connection, on the check's thread (null when it cannot; the check then ends
-// unchecked). When no thread can be started the check runs here and now.
-void begin(const QString& fileId, const QString& file, std::function<sqlite3*()> open);
-// Waits for the check of the file to end and gives its verdict (Unchecked
-// when none was begun or it could not run to its end).
+// it; `key` the key that opened it, handed to the helper on its standard
+// input only), unless one was begun in this run. Any thread; the helper runs
+// from the main thread's event loop.
+void begin(const QString& fileId, const QString& file, const QByteArray& key);
+// Waits for the check of the file to end, running the main thread's events,
+// and gives its verdict (Unchecked when none was begun or it could not run
+// to its end). The main thread only.
 Verdict await(const QString& fileId);
 
 // Whether the file is known to be damaged: a check found it so, or a
@@ -46,17 +55,25 @@ void noteDamage(const QString& fileId, const QString& file);
 // The one listener of damage found: it hears the file's path.
 void setListener(std::function<void(const QString& file)> listener);
 
-// A statement that writes is about to run: a check in the middle of its
-// work steps aside (see above).
+// A statement that writes is about to run: a check holding a read lock is
+// ended (it begins again later, see above). Any thread.
 void noteWrite();
 
-// Stops every check now (the program is ending): each is interrupted and
-// ends without a verdict. Waits at most a moment for them.
+// Ends every check now (the program is ending): each helper is killed, none
+// is waited for, and nothing begins any more.
 void stopAll();
 
-// How long the program must have written nothing before an interrupted
-// check begins again, in milliseconds (tests shorten it).
+// How long the program must have written nothing before a check reads
+// holding a lock, in milliseconds (tests shorten it).
 int quietMs();
 void setQuietMs(int ms);
+
+// For the tests: checks begun from now on wait, once their helper has opened
+// the file, while the file `path` exists (empty: they do not wait); the
+// process ids of the helpers running now; and everything forgotten (checks
+// and damage known, the end), helpers killed.
+void holdWhile(const QString& path);
+QList<qint64> runningChecks();
+void forgetAll();
 
 }  // namespace soundness

@@ -21,7 +21,7 @@ bool openBankOrQuit(std::unique_ptr<Database>& slot);
 void reportWriteFailure(const QString& what, const Database& db);
 
 // Watches the soundness of the bank `db` holds open: begins its check, once
-// per run, on a connection and a thread of its own, and tells the student
+// per run, in a process of its own (soundness.h), and tells the student
 // once, plainly, when the bank turns out to be damaged - found by the check
 // or met by any statement later. From then on nothing more is written to it
 // (the database layer refuses every write). openBankOrQuit does this.
