@@ -38,7 +38,7 @@ struct Check {
     QString fileId, file;
     QString path;    // absolute, for the helper
     QByteArray key;  // never shown: the helper reads it from its standard input
-    bool locked = false;  // the reading holds a read lock (see soundness.h)
+    std::atomic<bool> locked{false};  // the reading holds a read lock (see soundness.h); set on the main thread
     int busyTries = 0;
     QProcess* process = nullptr;
     qint64 pid = 0;             // the helper's while it runs
