@@ -20,7 +20,10 @@ last=${2:-20}
 steps=${3:-3000}
 jobs=${QF_JOBS:-3}
 scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQF_SANITIZE=ON >/dev/null
+# The compiler cache, when there is one, serves this build as any other.
+launcher=
+command -v ccache >/dev/null 2>&1 && launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQF_SANITIZE=ON $launcher >/dev/null
 cmake --build build-asan -j"$jobs" --target test_random_driver
 logs=build-asan/driver-logs
 mkdir -p "$logs"

@@ -5,8 +5,9 @@
 # (an abort, a crash) and keeps its core file and backtrace. About one start
 # in EXITS (default 2: half of them) pushes the splash's "Exit" instead, at a
 # random moment after the splash shows: the program must then be gone within
-# LINGER seconds (default 2); one still running is reported as lingering
-# (with its threads' backtraces) and ended.
+# LINGER seconds (default 1, counted from just before the click is sent, so
+# xdotool's own start counts in); one still running is reported as lingering
+# (with its threads' backtraces) and ended. The end tells the slowest exit.
 #
 #   scripts/startup-loop.sh [runs] [program]      (default 200 build/bin/quillfen)
 #
@@ -65,13 +66,14 @@ for ((run = 1; run <= runs; run++)); do
     if [ -n "$win" ]; then
       sleep "$(awk -v r=$RANDOM -v s="${SPREAD:-1}" 'BEGIN { printf "%.2f", r / 32768 * s }')"
       eval "$(xdotool getwindowgeometry --shell "$win")"
-      xdotool mousemove $((X + 810)) $((Y + 600)) click 1 2>/dev/null
+      xdotool mousemove $((X + 810)) $((Y + 600)) 2>/dev/null
       pressed=$(now)
+      xdotool click 1 2>/dev/null
       while kill -0 "$pid" 2>/dev/null &&
-        awk -v a="$(now)" -v b="$pressed" -v l="${LINGER:-2}" 'BEGIN { exit !(a - b < l) }'; do
-        sleep 0.02
+        awk -v a="$(now)" -v b="$pressed" -v l="${LINGER:-1}" 'BEGIN { exit !(a - b < l) }'; do
+        sleep 0.01
       done
-      lived=$(awk -v a="$(now)" -v b="$pressed" 'BEGIN { printf "%.2f", a - b }')
+      lived=$(awk -v a="$(now)" -v b="$pressed" 'BEGIN { printf "%.3f", a - b }')
       if kill -0 "$pid" 2>/dev/null; then
         lingered=$((lingered + 1))
         echo "run $run: still running ${lived} s after Exit (log: $dir)"
@@ -141,7 +143,7 @@ for ((run = 1; run <= runs; run++)); do
   fi
 done
 echo "$failed of $((runs - noX)) starts ended by themselves; $reached reached the table of contents; $reported with sanitizer reports"
-echo "$exits starts pushed Exit: $lingered still ran ${LINGER:-2} s after it (times: $out/exit-times)"
-[ -f "$out/exit-times" ] && sort -t' ' -k4 -n "$out/exit-times" | tail -1 | sed 's/^/  longest: /'
+echo "$exits starts pushed Exit: $lingered still ran ${LINGER:-1} s after it (times: $out/exit-times)"
+[ -f "$out/exit-times" ] && grep ' ended ' "$out/exit-times" | sort -t' ' -k4 -n | tail -1 | sed 's/^/  longest: /'
 echo "logs: $out"
 [ "$failed" -eq 0 ] && [ "$lingered" -eq 0 ]
