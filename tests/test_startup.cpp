@@ -16,6 +16,7 @@
 #include "app/frmsplash.h"
 #include "app/startup.h"
 
+#include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
 
@@ -62,6 +63,19 @@ int exitOnTheSplash(int argc, char** argv, const QString& documents, const QByte
             if (!sound->isPlaying() || sound->holdsPlayer()) std::_Exit(4);
             if (when == "at once") {
                 frmSplash::existing()->push("cmdExit");
+                return;
+            }
+            if (when == "box") {
+                // A box over the splash, closed: the program goes on (6 once
+                // its splash is still up a while later; a program ended by
+                // the box's close ends with 0).
+                auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("A box"));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->show();
+                QTimer::singleShot(50, box, &QWidget::close);
+                QTimer::singleShot(500, [] {
+                    std::_Exit(frmSplash::exists() && frmSplash::existing()->isVisible() ? 6 : 2);
+                });
                 return;
             }
             auto* look = new QTimer(frmSplash::existing());
@@ -224,22 +238,33 @@ private slots:
     void exitOnTheSplashDoesNotWaitForTheStartsWork()
     {
         QFETCH(QString, moment);
+        QCOMPARE(runChild(moment), 0);
+    }
+
+    // A box shown over the splash (the damaged bank's, found while the splash
+    // is up) and closed leaves the program running.
+    void aBoxClosedOverTheSplashLeavesTheProgramRunning() { QCOMPARE(runChild("box"), 6); }
+
+private:
+    // The program started as this test's child (exitOnTheSplash); its exit
+    // code, or -1 when it had to be killed.
+    int runChild(const QString& moment)
+    {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {kExitChild, bank_->documents(), moment});
-        QVERIFY(child.waitForStarted());
+        if (!child.waitForStarted()) return -1;
         // A bound for a program that hangs, not a measure of its speed.
-        const bool ended = child.waitForFinished(120000);
-        if (!ended) {
+        if (!child.waitForFinished(120000)) {
             child.kill();
             child.waitForFinished();
+            qWarning("the program was still running after its Exit");
+            return -1;
         }
-        QVERIFY2(ended, "the program was still running after its Exit");
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     }
 };
 

@@ -56,6 +56,10 @@ void connectWindows()
 int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The program ends when its last window closes (Window::closeWindow), by
+    // its own rule: Qt's would not count the splash, a tool window, and would
+    // end the program when a box shown over the splash is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillfen"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillfen Veltrane"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
