@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <vector>
 
 #ifdef __linux__
 #include <dirent.h>
@@ -17,14 +16,12 @@
 namespace background {
 namespace {
 std::atomic<bool> g_refused{false};
-std::atomic<bool> g_stopping{false};
 std::atomic<int> g_running{0};
 
 // Shared with threads that may still run while the program ends: made once
 // and never destroyed.
 struct Shared {
     std::mutex lock;
-    std::vector<std::function<void()>> stops;
     std::function<void()> gate;
 };
 
@@ -86,31 +83,8 @@ void raiseLoweredThreads()
 }
 }  // namespace
 
-bool stopRequested() { return g_stopping; }
-int stillRunning() { return g_running; }
-
-void whenLeaving(std::function<void()> stop)
-{
-    if (!stop) return;
-    {
-        const std::lock_guard<std::mutex> hold(shared().lock);
-        if (!g_stopping) {
-            shared().stops.push_back(std::move(stop));
-            return;
-        }
-    }
-    stop();
-}
-
 void leave(int status)
 {
-    std::vector<std::function<void()>> stops;
-    {
-        const std::lock_guard<std::mutex> hold(shared().lock);
-        g_stopping = true;
-        stops.swap(shared().stops);
-    }
-    for (const auto& stop : stops) stop();
     if (g_running == 0) return;
     // Work still runs: the static objects stay as they are (their destructors
     // would wait for it, or pull from under it what it reads) and the process

@@ -85,9 +85,8 @@ enum class Priority { Normal, Idle };
 // Work that may be left unfinished: it runs on a thread of its own (detached),
 // so dropping its future never waits; it must not write anything that could
 // be left half-written, and it must own what it uses (captured by value, or
-// kept alive by a shared pointer: it may outlive the object that began it). Work that
-// can stop early looks at stopRequested() now and then. Without a thread it is
-// put off as begin's is (and then runs when, and only if, its result is taken).
+// kept alive by a shared pointer: it may outlive the object that began it).
+// Without a thread it is put off as begin's is (and then runs when, and only if, its result is taken).
 template <class F>
 std::future<std::invoke_result_t<F>> beginAbandonable(F work, Priority priority = Priority::Normal)
 {
@@ -127,19 +126,8 @@ std::future<std::invoke_result_t<F>> beginAbandonable(F work, Priority priority 
     }
 }
 
-// True once the program has begun to end (leave): abandonable work that can
-// stop early stops.
-bool stopRequested();
-// How many abandonable jobs still run on their threads.
-int stillRunning();
-// Registers a way to stop abandonable work at once (interrupting a statement,
-// waking a waiting thread), called by leave(); a stop asked for after the
-// program began to end is called at once.
-void whenLeaving(std::function<void()> stop);
-
-// The program's end, once its event loop has ended: asks abandonable work to
-// stop (stopRequested, the stops registered by whenLeaving) and, when any of
-// it still runs, ends the process at once with `status`, without the
+// The program's end, once its event loop has ended: when abandonable work
+// still runs, ends the process at once with `status`, without the
 // destruction of static objects (which would wait for it, or take from under
 // it what it uses); else returns and the program ends as usual. Nothing
 // abandoned writes, and whatever the program wrote is written by then (its

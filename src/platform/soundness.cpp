@@ -82,6 +82,15 @@ void killHelper(qint64 pid)
 #endif
 }
 
+// Ends every check: its helper killed, its verdict as it is; `s.m` is held.
+void endChecks(State& s)
+{
+    for (const CheckPtr& c : std::as_const(s.checks)) {
+        killHelper(c->pid);
+        c->done = true;
+    }
+}
+
 // Waits a moment for a killed helper to be gone, its lock with it (Linux:
 // a process lets go of its files before it is a zombie).
 void awaitGone(qint64 pid)
@@ -322,16 +331,7 @@ void stopAll()
     State& s = state();
     std::lock_guard<std::mutex> lock(s.m);
     s.ending = true;
-    for (const CheckPtr& c : std::as_const(s.checks)) {
-        killHelper(c->pid);
-        c->done = true;
-    }
-}
-
-int quietMs()
-{
-    std::lock_guard<std::mutex> lock(state().m);
-    return state().quietMs;
+    endChecks(s);
 }
 
 void setQuietMs(int ms)
@@ -360,10 +360,7 @@ void forgetAll()
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.m);
-    for (const CheckPtr& c : std::as_const(s.checks)) {
-        killHelper(c->pid);
-        c->done = true;
-    }
+    endChecks(s);
     s.checks.clear();
     s.damaged.clear();
     s.damagedFiles = 0;

@@ -9,8 +9,8 @@
 // SQLITE_NOTADB). Files are known by their identity on disk.
 //
 // The check and the writes: quick_check reads the whole file in one step
-// that this SQLite cannot interrupt (a second for 64 MB, a minute and more
-// for a bank of a million questions), and a read lock held that long would
+// that this SQLite cannot interrupt (seconds for a bank of a million
+// questions, a minute and more with a cold disk or a busy machine), and a read lock held that long would
 // keep every commit out. So the helper first reads the file without taking
 // its locks, at the lowest priority, which no write waits for. A reading
 // that finds the file sound is believed. One that finds anything wrong may
@@ -64,8 +64,7 @@ void noteWrite();
 void stopAll();
 
 // How long the program must have written nothing before a check reads
-// holding a lock, in milliseconds (tests shorten it).
-int quietMs();
+// holding a lock, in milliseconds (1000; tests shorten it).
 void setQuietMs(int ms);
 
 // For the tests: checks begun from now on wait, once their helper has opened

@@ -244,7 +244,6 @@ void Window::setText(const QString& name, const QString& text)
     showValue(name, text);
 }
 
-
 void Window::showValue(const QString& name, const QString& text)
 {
     QWidget* w = c(name);
