@@ -44,7 +44,7 @@ QStringList WindowCommands::storeLastSession()
     last.time = w_.text("lblTime").trimmed();
     // The whole bank's questions are known by their Call number, a chapter's by QNUM.
     last.total = (bank::isAllChapters(w_.chapterKey().trimmed()) ? w_.question_.call : w_.question_.qnum).trimmed();
-    last.chapter = w_.text("txtChapterLook").trimmed();
+    last.chapter = w_.chapterKey().trimmed();
     switch (bank::settings().store(*db, [&](bank::Settings& s) { s.last = last; })) {
     case bank::SettingsService::Outcome::Done: return {};
     case bank::SettingsService::Outcome::NoRow: return {QStringLiteral("the session's results (no settings row)")};
