@@ -567,6 +567,44 @@ private slots:
         QCOMPARE(tb.value("select count(*) from Questions"), QString("199"));
     }
 
+    // A stretch of rows is read at once unless its rows are large (a chapter
+    // name of a million characters in each): then the set reads the row it
+    // reaches and stops after a megabyte, and reads the others as it reaches
+    // them, so a row another connection changes after the first read shows
+    // as the bank now holds it; a stretch of small rows shows it as read.
+    void largeRowsAreReadAsTheyAreReached_data()
+    {
+        QTest::addColumn<int>("chapterLength");
+        QTest::addColumn<bool>("readLater");
+        QTest::newRow("small rows: the stretch at once") << 10 << false;
+        QTest::newRow("rows of 600,000 bytes: two at a time") << 600000 << true;
+    }
+    void largeRowsAreReadAsTheyAreReached()
+    {
+        QFETCH(int, chapterLength);
+        QFETCH(bool, readLater);
+        const QString chapter = QString("Chapter ").repeated(chapterLength / 8 + 1).left(chapterLength);
+        bankmaker::Bank data;
+        data.chapters = {chapter};
+        for (int i = 1; i <= 5; ++i)
+            data.questions << testing::question(QString("Question %1").arg(i), "a", "b", "c", "d", "A", chapter);
+        TestBank tb(&data);
+        auto db = tb.open();
+        RecordSetPtr set = Questions(*db).chapter(chapter);
+        QCOMPARE(set->RecordCount(), 5);
+        set->moveTo(0);
+        QCOMPARE(set->field("Question"), QString("Question 1"));
+        QVERIFY(tb.open()->SQLExecute("update Questions set Question = 'changed meanwhile' where ID = 3"));
+        set->moveTo(2);
+        QCOMPARE(set->field("Question"), readLater ? QString("changed meanwhile") : QString("Question 3"));
+        for (int i : {4, 3, 1, 0}) {
+            set->moveTo(i);
+            QCOMPARE(set->field("ID"), QString::number(i + 1));
+            QCOMPARE(set->field("Chapter"), chapter);
+        }
+        QCOMPARE(set->lastError(), QString());
+    }
+
     // A memory's or level's set, of a chapter or the whole bank, holds the
     // rows its filter finds as UPPER finds them (the wrong mark in either case,
     // as text or bytes), in table order or shuffled, and reads them as it

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -235,10 +236,10 @@ namespace {
 QByteArray stretchSql(const QString& table, const QString& columns, int rows)
 {
     const QByteArray select = "SELECT " + columns.toUtf8() + ", rowid FROM " + quoteIdent(table).toUtf8();
-    if (rows == 0) return select + " WHERE rowid BETWEEN ? AND ?";
+    if (rows == 0) return select + " WHERE rowid BETWEEN ? AND ? ORDER BY rowid";
     QByteArray sql = select + " WHERE rowid IN (?";
     for (int i = 1; i < rows; ++i) sql += ",?";
-    return sql + ')';
+    return sql + ") ORDER BY rowid";
 }
 }  // namespace
 
@@ -315,16 +316,27 @@ void RecordSet::readStretch(int pos)
         if (db->noteDamage(rc)) error_ = Database::kDamaged;
         return;
     }
+    // The rows come in table order; a stretch of large rows ends early (see
+    // kStretchBytes) after the last row it read.
+    qint64 bytes = 0;
+    std::optional<qint64> endedAfter;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(st.get(), n);
         qint64 stored = kUnread;
         for (int p : wanted) {
             if (keys_.at(p) != rowid || rows_.at(p) != kUnread) continue;
-            if (stored == kUnread) stored = storeRow(st.get(), n);
+            if (stored == kUnread) {
+                stored = storeRow(st.get(), n);
+                for (int i = 0; i < n; ++i) bytes += sqlite3_column_bytes(st.get(), i);
+            }
             rows_[p] = stored;
         }
+        if (bytes >= kStretchBytes && rows_.at(pos) != kUnread) {
+            endedAfter = rowid;
+            break;
+        }
     }
-    if (rc != SQLITE_DONE) {
+    if (!endedAfter && rc != SQLITE_DONE) {
         // Read again at the next access; the rows read so far stay.
         error_ = QString::fromUtf8(sqlite3_errmsg(db->db_));
         if (db->noteDamage(rc)) error_ = Database::kDamaged;
@@ -334,7 +346,7 @@ void RecordSet::readStretch(int pos)
     // keep their positions, with every field empty.
     qint64 gone = kUnread;
     for (int p : wanted)
-        if (rows_.at(p) == kUnread) {
+        if (rows_.at(p) == kUnread && (!endedAfter || keys_.at(p) <= *endedAfter)) {
             if (gone == kUnread) {
                 const QVarLengthArray<const char*, 32> nulls(n, nullptr);
                 const QVarLengthArray<int, 32> sizes(n, 0);

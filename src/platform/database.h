@@ -82,9 +82,12 @@ private:
     //
     // A set selected by rowid (keys_ not empty) starts with every place
     // kUnread; place() reads the stretch of kStretch positions around a row
-    // the first time one of them is reached.
+    // the first time one of them is reached. A stretch of large rows (a text
+    // of a million characters in each) ends once it has read the row reached
+    // and kStretchBytes bytes: its other rows are read as they are reached.
     static constexpr qint64 kUnread = -1;
     static constexpr int kStretch = 64;
+    static constexpr qint64 kStretchBytes = qint64(1) << 20;
     qint64 place(int pos) const;  // kUnread when the row could not be read
     void readStretch(int pos);
     void takeColumns(sqlite3_stmt* st, int columns);  // the first `columns` of the statement's
