@@ -1,12 +1,14 @@
 // Finding a chapter's questions through the index on Questions(Chapter)
 // gives exactly the rows, and in the same order, of the match by
 // UPPER(Chapter) = UPPER(?): letter-case twins, letters beyond ASCII, names
-// with quotes and trailing blanks. A bank without the index gets it when a
+// with quotes and trailing blanks, names too long to compare whole (found
+// by their first characters). A bank without the index gets it when a
 // window opens it; one that cannot take it still works.
 #include "bank/chaptermatch.h"
 #include "bank/chapters.h"
 #include "bank/chapterstats.h"
 #include "bank/questions.h"
+#include "bank/wronglist.h"
 #include "platform/ui.h"
 #include "shell/bankopen.h"
 #include "testsupport.h"
@@ -18,12 +20,23 @@ using namespace bank;
 
 namespace {
 
+// Names longer than the chapter index compares whole (chaptermatch.h): one
+// whose first characters no other name shares; two that share them, one of
+// them also in capitals; one of letters beyond ASCII, also in capitals; and
+// a name that is the first characters of another long one.
+const QString kBotany = "Botany " + QString("leaves and roots ").repeated(80);
+const QString kGeology = "Geology " + QString("of the long name ").repeated(80);
+const QString kGeologyToo = kGeology.left(500) + " and another ending";
+const QString kDoctors = "Ärzte " + QString("für alle Straßen ").repeated(80);
+const QString kZoology = "Zoology " + QString("of many animals ").repeated(80);
+
 // Chapter names that the program's UPPER makes equal in groups, and some
 // that only look alike.
 const QStringList kNames = {
     "Biology", "biology", "BIOLOGY", "Ärzte", "ärzte", "ÄRZTE", "Arzte", "straße", "STRASSE", "Strasse",
     "strasse", "Pilot's Notes", "pilot's notes", "Pilot\"s Notes", "Trailing", "Trailing ", "trailing  ",
-    " Trailing", "", "ωmega", "ΩMEGA", "istanbul", "İstanbul", "file", "ﬁle", "Zürich", "ZÜRICH", "zurich"};
+    " Trailing", "", "ωmega", "ΩMEGA", "istanbul", "İstanbul", "file", "ﬁle", "Zürich", "ZÜRICH", "zurich",
+    kBotany, kGeology, kGeology.toUpper(), kGeologyToo, kDoctors, kDoctors.toUpper(), kZoology, kZoology.left(100)};
 
 // The questions of every name in turns, so that a name's rows are spread
 // over the table; every third one is marked wrong, every other one answered.
@@ -47,7 +60,8 @@ bankmaker::Bank trickyBank()
 QStringList probes()
 {
     return kNames + QStringList{"STRAßE", "ARZTE", "PILOT'S NOTES", "trailing", "TRAILING ", "Ωmega", "ISTANBUL",
-                                "FILE", "zÜrich", "Nowhere", "%", "_iology"};
+                                "FILE", "zÜrich", "Nowhere", "%", "_iology", kBotany.toLower(), kBotany + " ",
+                                kGeologyToo.toUpper(), kDoctors.toLower(), kZoology.left(101), kZoology + "s"};
 }
 
 QStringList ids(RecordSetPtr rs)
@@ -86,6 +100,7 @@ private slots:
         TestBank tb(&data);
         auto db = tb.open();
         QVERIFY(hasChapterIndex(*db));
+        QVERIFY(ensureHeadIndex(*db));
         Questions q(*db);
         for (const QString& name : probes()) {
             const QStringList expected = upperMatch(*db, name);
@@ -110,6 +125,7 @@ private slots:
             QCOMPARE(s.wrong, tb.column("SELECT Question FROM Questions WHERE UPPER(Chapter) = UPPER(?) AND "
                                         "UPPER(X) = 'X' ORDER BY rowid",
                                         {name}));
+            QCOMPARE(WrongList(*db, name).next(1000), s.wrong);
         }
         const QStringList two{"STRASSE", "ärzte"};
         QStringList drawn = ids(q.random(two, 1000));
@@ -123,14 +139,19 @@ private slots:
         QCOMPARE(all.wrong, tb.column("SELECT Question FROM Questions WHERE UPPER(X) = 'X' ORDER BY rowid"));
         QCOMPARE(all.keyQuestions, qint64(data.questions.size()));
 
-        RecordSetPtr plan = db->SQLSelect(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM Questions WHERE ") +
-                                              chapterMatch(*db) + QStringLiteral(" ORDER BY rowid"),
-                                          {"biology"});
-        QVERIFY(plan);
-        QStringList steps;
-        for (plan->MoveFirst(); !plan->eof(); plan->MoveNext()) steps << plan->field("detail");
-        QVERIFY2(steps.join('\n').contains(QRegularExpression("SEARCH.*Questions USING INDEX QuestionsChapter \\(Chapter=\\?\\)")),
-                 qPrintable(steps.join('\n')));
+        // A name the index compares whole, and one too long for that,
+        // found through the index of the names' first characters.
+        for (const auto& [name, index] : {std::pair{QString("biology"), QString("QuestionsChapter \\(Chapter=\\?\\)")},
+                                          {kBotany.toLower(), QString("QuestionsChapterHead \\(<expr>=\\?\\)")}}) {
+            RecordSetPtr plan = db->SQLSelect(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM Questions WHERE ") +
+                                                  chapterMatch(*db, name) + QStringLiteral(" ORDER BY rowid"),
+                                              {name});
+            QVERIFY(plan);
+            QStringList steps;
+            for (plan->MoveFirst(); !plan->eof(); plan->MoveNext()) steps << plan->field("detail");
+            QVERIFY2(steps.join('\n').contains(QRegularExpression("SEARCH.*Questions USING INDEX " + index)),
+                     qPrintable(steps.join('\n')));
+        }
     }
 
     // The chapter tools move, copy and delete the rows UPPER matches: a bank
@@ -144,6 +165,7 @@ private slots:
         auto b = plain.open();
         QVERIFY(b->SQLExecute("DROP INDEX QuestionsChapter"));
         QVERIFY(!hasChapterIndex(*b));
+        QVERIFY(ensureHeadIndex(*a));
         for (Database* db : {a.get(), b.get()}) {
             Chapters c(*db);
             QVERIFY(c.copy("STRASSE", "Copied"));
@@ -154,6 +176,13 @@ private slots:
             QVERIFY(c.remove(c.named("Pilot\"s Notes")->id, "Pilot\"s Notes"));
             QVERIFY(Questions(*db).clear(Questions::Memory::Wrong, Scope::ofChapter("TRAILING ")) >= 0);
             QVERIFY(Questions(*db).renumberChapter("ωMEGA"));
+            QVERIFY(c.copy(kBotany.toUpper(), "Copied"));
+            QVERIFY(c.copy(kZoology, "Copied"));
+            QVERIFY(c.merge(kGeologyToo, "Merged"));
+            QVERIFY(!c.merge(kGeology, "Merged"));  // case twins
+            QVERIFY(c.rename(c.named(kZoology.left(100))->id, kZoology.left(100), "Renamed too"));
+            QVERIFY(Questions(*db).clear(Questions::Memory::Wrong, Scope::ofChapter(kBotany)) >= 0);
+            QVERIFY(c.remove(c.named(kBotany)->id, kBotany));
         }
         const QString rows = "SELECT ID || '|' || Chapter || '|' || QNUM || '|' || coalesce(X, '') || '|' || Question "
                              "FROM Questions ORDER BY ID";
@@ -173,6 +202,33 @@ private slots:
         QCOMPARE(tb.value("SELECT sql FROM sqlite_master WHERE name = 'QuestionsChapter'"),
                  QString("CREATE INDEX \"QuestionsChapter\" ON \"Questions\" (\"Chapter\")"));
         QVERIFY(!db->Error());
+        QVERIFY(Ui::recorder().messages.isEmpty());
+    }
+
+    // An opening adds the index of the names' first characters to a bank
+    // that holds a name too long to compare whole, and only to such a bank.
+    void anOpeningAddsTheHeadIndexWhereANameIsLong_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("indexed");
+        QTest::newRow("the longest name compared whole") << kLongName << false;
+        QTest::newRow("one character more") << kLongName + 1 << true;
+    }
+    void anOpeningAddsTheHeadIndexWhereANameIsLong()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, indexed);
+        const QString name = QString("Long name ").repeated(length / 10 + 1).left(length);
+        bankmaker::Bank data;
+        data.chapters = {"Short", name};
+        data.questions = {testing::question("In the short one", "a", "b", "c", "d", "A", "Short"),
+                          testing::question("In the long one", "a", "b", "c", "d", "A", name)};
+        TestBank tb(&data);
+        QVERIFY(!hasHeadIndex(*tb.open()));
+        std::unique_ptr<Database> db;
+        QVERIFY(openBankOrQuit(db));
+        QCOMPARE(hasHeadIndex(*db), indexed);
+        QCOMPARE(ids(Questions(*db).chapter(name.toUpper())), QStringList{"2"});
         QVERIFY(Ui::recorder().messages.isEmpty());
     }
 

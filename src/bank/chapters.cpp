@@ -7,9 +7,12 @@
 namespace bank {
 
 namespace {
-// Moves the questions of a chapter (the second parameter, any letter case)
-// into the chapter named by the first.
-QString moveQuestions(Database& db) { return QStringLiteral("UPDATE Questions SET Chapter = ? WHERE ") + chapterMatch(db); }
+// Moves the questions of a chapter (the second parameter, `source`, any
+// letter case) into the chapter named by the first.
+QString moveQuestions(Database& db, const QString& source)
+{
+    return QStringLiteral("UPDATE Questions SET Chapter = ? WHERE ") + chapterMatch(db, source);
+}
 
 // The chapter list's rows named as one parameter, ignoring case as UPPER does.
 QString namedRows()
@@ -75,7 +78,7 @@ qint64 Chapters::create(const QString& name)
 bool Chapters::rename(qint64 id, const QString& source, const QString& dest)
 {
     Transaction t(db_);
-    return t.began() && !twinned(id, source) && db_.SQLExecute(moveQuestions(db_), {dest, source}) &&
+    return t.began() && !twinned(id, source) && db_.SQLExecute(moveQuestions(db_, source), {dest, source}) &&
            db_.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {dest, id}) &&
            db_.changedOneRow() && t.commit();
 }
@@ -85,7 +88,7 @@ bool Chapters::merge(const QString& source, const QString& dest)
     Transaction t(db_);
     if (!t.began()) return false;
     const std::optional<Chapter> row = named(source);
-    return !twinned(row ? row->id : 0, source) && db_.SQLExecute(moveQuestions(db_), {dest, source}) && t.commit();
+    return !twinned(row ? row->id : 0, source) && db_.SQLExecute(moveQuestions(db_, source), {dest, source}) && t.commit();
 }
 
 bool Chapters::copy(const QString& source, const QString& dest)
@@ -98,7 +101,7 @@ bool Chapters::copy(const QString& source, const QString& dest)
                    "SELECT coalesce(Question, ''), coalesce(Answer, ''), coalesce(QNUM, ''), coalesce(Call, ''), "
                    "coalesce(A, ''), coalesce(B, ''), coalesce(C, ''), coalesce(D, ''), ?, coalesce(Memo, ''), "
                    "coalesce(Remember, ''), coalesce(Teach, ''), coalesce(FF, '') "
-                   "FROM Questions WHERE ") + chapterMatch(db_) + QStringLiteral(" ORDER BY ID"),
+                   "FROM Questions WHERE ") + chapterMatch(db_, source) + QStringLiteral(" ORDER BY ID"),
                {dest, source}) &&
            t.commit();
 }
@@ -107,7 +110,7 @@ bool Chapters::remove(qint64 id, const QString& name)
 {
     Transaction t(db_);
     return t.began() && !twinned(id, name) &&
-           db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ") + chapterMatch(db_), {name}) &&
+           db_.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ") + chapterMatch(db_, name), {name}) &&
            db_.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {id}) &&
            db_.changedOneRow() && t.commit();
 }

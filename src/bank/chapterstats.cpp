@@ -63,7 +63,7 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key, bool wrongTe
                        "coalesce(sum(r = 'X' AND w <> 'X'), 0) AS C, coalesce(sum(w = 'X'), 0) AS N, "
                        "group_concat(CASE WHEN w = 'X' THEN hex(q) END, ',') AS W "
                        "FROM (SELECT UPPER(Remember) AS r, coalesce(UPPER(X), '') AS w, Question AS q FROM Questions") +
-            (s.all ? QString() : QStringLiteral(" WHERE ") + chapterMatch(db) + QStringLiteral(" ORDER BY rowid")) +
+            (s.all ? QString() : QStringLiteral(" WHERE ") + chapterMatch(db, key) + QStringLiteral(" ORDER BY rowid")) +
             QLatin1Char(')'),
         params);
     auto count = [&](const char* name) { return counts ? counts->field(QLatin1String(name)).toLongLong() : 0; };

@@ -74,7 +74,7 @@ RecordSetPtr Questions::wholeBank()
 RecordSetPtr Questions::chapter(const QString& name)
 {
     return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
-                                QStringLiteral("SELECT rowid FROM Questions WHERE ") + chapterMatch(db_) +
+                                QStringLiteral("SELECT rowid FROM Questions WHERE ") + chapterMatch(db_, name) +
                                     QStringLiteral(" ORDER BY rowid"),
                                 {name});
 }
@@ -92,7 +92,7 @@ RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
     QVariantList params;
     if (const QString cond = condition(filter); !cond.isEmpty()) conditions << cond;
     if (!scope.wholeBank) {
-        conditions << chapterMatch(db_);
+        conditions << chapterMatch(db_, scope.chapter);
         params << scope.chapter;
     }
     QString rowIds = rowIdsWhere(conditions);
@@ -108,14 +108,14 @@ RecordSetPtr Questions::members(Filter filter, const Scope& scope, Order order)
 RecordSetPtr Questions::random(const Scope& scope, int count)
 {
     if (scope.wholeBank) return drawn({}, {}, count);
-    return drawn({chapterMatch(db_)}, {scope.chapter}, count);
+    return drawn({chapterMatch(db_, scope.chapter)}, {scope.chapter}, count);
 }
 
 RecordSetPtr Questions::random(const QStringList& chapters, int count)
 {
     QVariantList params;
     for (const QString& name : chapters) params << name;
-    return drawn({chaptersMatch(db_, int(chapters.size()))}, params, count);
+    return drawn({chaptersMatch(db_, chapters)}, params, count);
 }
 
 RecordSetPtr Questions::drawn(const QStringList& conditions, QVariantList params, int count)
@@ -153,7 +153,7 @@ qint64 Questions::countInChapter(const QString& name, bool* ok)
         if (ok) *ok = true;
         return kept->questions;
     }
-    return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_), {name}, ok);
+    return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_, name), {name}, ok);
 }
 
 qint64 Questions::nextCall(bool* ok)
@@ -251,7 +251,7 @@ std::optional<AddedQuestion> Questions::add(const NewQuestion& q)
 
 bool Questions::number(const QString& column, const Scope& scope)
 {
-    const QString within = scope.wholeBank ? QString() : chapterMatch(db_);
+    const QString within = scope.wholeBank ? QString() : chapterMatch(db_, scope.chapter);
     const QVariantList params = scope.wholeBank ? QVariantList() : QVariantList{scope.chapter};
     const RecordSetPtr rows =
         select(QStringLiteral("SELECT ID, ") + column + QStringLiteral(" FROM Questions") +
@@ -314,7 +314,7 @@ int Questions::clear(Memory memory, const Scope& scope)
     QString sql = QString::fromLatin1(clearing(memory));
     QVariantList params;
     if (!scope.wholeBank) {
-        sql += QStringLiteral(" where ") + chapterMatch(db_);
+        sql += QStringLiteral(" where ") + chapterMatch(db_, scope.chapter);
         params << scope.chapter;
     }
     if (!db_.SQLExecute(sql, params)) return -1;

@@ -28,9 +28,19 @@ void WrongList::plan()
     if (!hasQuestionCounts(db_)) {
         // The key's condition has a parameter of its own, numbered as it stands: before the page's two.
         runs_.push_back({QStringLiteral("SELECT rowid AS R, Question FROM Questions WHERE ") + schema::kWrongMarks +
-                             (all ? QString() : QStringLiteral(" AND ") + chapterMatch(db_)) +
+                             (all ? QString() : QStringLiteral(" AND ") + chapterMatch(db_, key_)) +
                              QStringLiteral(" AND rowid > ? ORDER BY rowid LIMIT ?"),
                          all ? QVariantList() : QVariantList{key_}, false});
+        return;
+    }
+    // A name too long to compare at every wrongly answered question of its
+    // chapter: the bank's wrongly answered rows in table order (the partial
+    // index of their mark), those among the chapter's rows.
+    if (const QString rows = all ? QString() : longChapterRows(db_, {key_}); !rows.isEmpty()) {
+        runs_.push_back({QStringLiteral("SELECT rowid AS R, Question FROM Questions WHERE ") + schema::kWrongMarks +
+                             QStringLiteral(" AND +rowid IN (") + rows +
+                             QStringLiteral(") AND rowid > ? ORDER BY rowid LIMIT ?"),
+                         {key_}, false});
         return;
     }
     QVariantList names;

@@ -37,6 +37,7 @@ bool openBankOrQuit(std::unique_ptr<Database>& slot)
         watchBankSoundness(*slot);
         bank::ensureChapterIndex(*slot);
         bank::ensureQuestionCounts(*slot);
+        bank::ensureHeadIndex(*slot);
         return true;
     }
     Ui::message(QStringLiteral("Cannot open the database.  Aborting."));
