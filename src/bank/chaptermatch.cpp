@@ -57,4 +57,9 @@ QString chaptersMatch(Database& db, int names)
 
 QString chapterMatch(Database& db) { return chaptersMatch(db, 1); }
 
+QString chapterMatchInRows()
+{
+    return QStringLiteral("rowid IN (SELECT rowid FROM Questions NOT INDEXED WHERE UPPER(Chapter) = UPPER(?))");
+}
+
 }  // namespace bank

@@ -24,5 +24,9 @@ bool hasChapterIndex(Database& db);
 QString chapterMatch(Database& db);
 // The same for any of `names` names: `names` parameters.
 QString chaptersMatch(Database& db, int names);
+// The same condition (one parameter) decided in the table's own rows,
+// without any index: for a damaged bank, whose indexes may have lost rows
+// (a page of one unreadable, or its root page pointing nowhere).
+QString chapterMatchInRows();
 
 }  // namespace bank
