@@ -215,6 +215,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A window that shows while a box waits for its answer (a timer fired
+    // inside the box's loop) leaves the box on top, where it can be answered.
+    void showEvent(QShowEvent* e) override;
     // A title made from an over-long name is shown elided (Ui::elided).
     void changeEvent(QEvent* e) override;
     bool elastic_ = false;
