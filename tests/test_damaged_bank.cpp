@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -412,6 +413,51 @@ private slots:
             if (i < 39) w_->push("cmdNext");
         }
         QVERIFY2(read >= 30 && read < 40, qPrintable(QString::number(read)));  // all but the damaged page's
+        QCOMPARE(Ui::recorder().questions, QStringList());
+        QCOMPARE(messages(), QStringList{told()});
+        testing::closeAllWindows();
+        QCOMPARE(hashOf(bank_->bankFile()), harmed);
+    }
+
+    // The same on the sample bank with a page of its questions damaged (the
+    // fifteenth, which holds rows of one chapter): each chapter is counted
+    // as its rows are or said to be unreadable, loads all its questions
+    // either way (a damaged one shows empty), and is never offered as empty.
+    void aDamagedPageOfTheSampleBanksQuestions()
+    {
+        bank_.reset();
+        const bankmaker::Bank sample = bankmaker::sampleBank();
+        bank_ = std::make_unique<TestBank>(&sample);
+        QMap<QString, int> counts;
+        for (const QString& row : bank_->column("select Chapter || '|' || count(*) from Questions group by Chapter"))
+            counts.insert(row.section('|', 0, 0), row.section('|', 1).toInt());
+        QCOMPARE(counts.size(), 4);
+        qint64 pageSize = 0;
+        {
+            const std::unique_ptr<Database> db = bank_->open();
+            QVERIFY(bank::ensureQuestionCounts(*db));
+            pageSize = db->scalar("pragma page_size");
+        }
+        damagePage(bank_->bankFile(), 15, pageSize);
+        const QByteArray harmed = hashOf(bank_->bankFile());
+
+        frmContents* contents = openContentsOnTheDamage();
+        int unreadable = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            chooseInContents(contents, it.key());
+            const QString stats = contents->text("staCount");
+            if (stats == "The questions of " + it.key() + " cannot be read: the question bank is damaged.")
+                ++unreadable;
+            else
+                QVERIFY2(stats.startsWith(it.key() + " has " + QString::number(*it) + " questions."), qPrintable(stats));
+            contents->push("cmdLoadChapter");
+            testing::settle();
+            QVERIFY(frmMain::exists());
+            QCOMPARE(frmMain::existing()->SetCount(), *it);
+            frmMain::existing()->push("cmdExit");
+            testing::settle();
+        }
+        QVERIFY(unreadable > 0 && unreadable < counts.size());  // the page holds questions of some chapters only
         QCOMPARE(Ui::recorder().questions, QStringList());
         QCOMPARE(messages(), QStringList{told()});
         testing::closeAllWindows();
