@@ -201,6 +201,23 @@ private:
     void setHighScore(const QString& score);
     void setChapterKey(const QString& key);
 
+    // The last session's chapter, for which the session report is printed
+    // (shown in the hidden txtChapterLook).
+    QString lastChapter_;
+    void setLastChapter(const QString& chapter);
+    // The question double-clicked in the list of wrong answers, which the
+    // main window finds (shown in the hidden txtQuestion; the layout's text
+    // before any).
+    QString questionToFind_ = QStringLiteral("txtQuestion");
+    void setQuestionToFind(const QString& question);
+    // The statistics' counts of the chapter key's wrongly answered and
+    // unanswered questions (shown in the hidden txtN and txtUn); none before
+    // the first statistics.
+    std::optional<qint64> wrongCount_;
+    std::optional<qint64> unanswered_;
+    void setWrongCount(std::optional<qint64> count);
+    void setUnanswered(std::optional<qint64> count);
+
     qint64 bankCount_ = 0;
     bool listPending_ = false;  // the list of wrongly answered questions is to be read when the window shows
 

@@ -37,8 +37,8 @@ void frmContents::showStatistics(bool withList)
     setText("txtCC", QString::number(stats.answered));
     setText("txtXX", stats.percentCorrect());
     setText("txtTC", QString::number(stats.correct));
-    setText("txtN", QString::number(stats.wrongCount));
-    setText("txtUn", QString::number(stats.unanswered));
+    setWrongCount(stats.wrongCount);
+    setUnanswered(stats.unanswered);
     setText("staCount", stats.text(chapterName()));
 }
 
