@@ -39,14 +39,16 @@ void SavedSessionsPanel::save()
     bool saved = false;
     {
         Ui::WaitCursor wait;
-        fields_.setSavedCall(bank::Question::fromRow(*set).call);
+        const QString call = bank::Question::fromRow(*set).call;
+        fields_.setSavedCall(call);
         bank::SavedSessions sessions(*db);
-        fields_.setSavedNumber(QString::number(sessions.nextNumber()));
+        const QString number = QString::number(sessions.nextNumber());
+        fields_.setSavedNumber(number);
         const TestSession session = host_.session();
         const bank::SessionHeader header{QString::number(session.correct), QString::number(session.incorrect),
                                          fields_.startDate().trimmed(),    fields_.startTime().trimmed(),
-                                         QString::number(session.score),   fields_.savedCall().trimmed()};
-        saved = sessions.save(fields_.savedNumber().trimmed(), header, *set);
+                                         QString::number(session.score),   call.trimmed()};
+        saved = sessions.save(number, header, *set);
     }
     Ui::message(saved ? "Cloning Operation Completed" : kNotWritten);
 }

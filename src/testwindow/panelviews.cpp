@@ -159,11 +159,7 @@ void RecallView::arrowOverPanel() { w_.c("CanRecall")->setCursor(Qt::ArrowCursor
 
 // --- the sessions' hidden fields ---------------------------------------------------
 
-QString SessionFieldsView::startDate() const { return w_.text("lblDate"); }
-QString SessionFieldsView::startTime() const { return w_.text("lblTime"); }
-QString SessionFieldsView::savedNumber() const { return w_.text("txtCloneNum"); }
 void SessionFieldsView::setSavedNumber(const QString& number) { w_.setText("txtCloneNum", number); }
-QString SessionFieldsView::savedCall() const { return w_.text("txtLastClone"); }
 void SessionFieldsView::setSavedCall(const QString& call) { w_.setText("txtLastClone", call); }
 
 void SessionFieldsView::setResumed(const QString& position, const QString& chapter)

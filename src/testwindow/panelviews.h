@@ -87,25 +87,31 @@ private:
     Window& w_;
 };
 
+// The start of the session as the status bar shows it (lblDate, lblTime);
+// the main window holds it.
+struct SessionStart {
+    QString date;
+    QString time;
+};
+
 // The hidden fields of the main window that saved and resumed sessions
-// fill, and the start of the session as the status bar shows it.
+// fill, and the start of the session.
 class SessionFieldsView {
 public:
-    explicit SessionFieldsView(Window& window) : w_(window) {}
+    SessionFieldsView(Window& window, const SessionStart& start) : w_(window), start_(start) {}
 
-    QString startDate() const;
-    QString startTime() const;
-    // The number of the session saved last (txtCloneNum).
-    QString savedNumber() const;
+    QString startDate() const { return start_.date; }
+    QString startTime() const { return start_.time; }
+    // Shows the number of the session saved last (txtCloneNum).
     void setSavedNumber(const QString& number);
-    // The bank number of the question shown when a session was saved (txtLastClone).
-    QString savedCall() const;
+    // Shows the bank number of the question shown when a session was saved (txtLastClone).
     void setSavedCall(const QString& call);
-    // The position and chapter of the resumed last test (txtQNUMLook, txtChapterLook).
+    // Shows the position and chapter of the resumed last test (txtQNUMLook, txtChapterLook).
     void setResumed(const QString& position, const QString& chapter);
 
 private:
     Window& w_;
+    const SessionStart& start_;
 };
 
 }  // namespace modes
