@@ -41,8 +41,8 @@ public:
     // Shows the current term on the card and in both boxes (all empty when
     // there is none).
     void UpDateDisplay();
-    // Whether the lock button reads "Unlock" (editing is off).
-    bool locked() const;
+    // Whether editing is off (the lock button reads "Unlock").
+    bool locked() const { return locked_; }
     // The term the card shows, as stored; none when it shows no stored term.
     const std::optional<bank::Term>& currentTerm() const;
 
@@ -55,4 +55,6 @@ private:
     void showCount();
 
     std::unique_ptr<TermEditor> editor_;
+    // The lock, shown by the lock button's caption.
+    bool locked_ = true;
 };

@@ -37,6 +37,10 @@ private:
     // Adds a row to the test list; rows can be dragged to another place in
     // the list, never into one another.
     void addTestRow(const QString& word);
-    // Adds `change` to the number the test count begins with.
-    void addToCount(int change);
+    // The number of words in the test, shown in txtCount.
+    void showCount(qint64 count);
+
+    qint64 count_ = 0;
+    // The spoken help is running (the help button reads "Stop").
+    bool helpSpeaking_ = false;
 };
