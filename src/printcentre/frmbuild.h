@@ -93,6 +93,7 @@ private:
     // A colour swatch's picker: the chosen colour fills `swatch` and is stored.
     void chooseColour(const QString& swatch, QColor bank::Settings::*setting);
     bool storing_ = false;  // a store of this window's is being made
+    bool helpSpeaking_ = false;  // the flash cards' spoken help is running (Help reads "Stop")
     // The title a terminology printout prints under "Use Default Title".
     void useDefaultTitle(const QString& title);
     // A terminology test of the rows (nothing when they could not be read).

@@ -68,6 +68,8 @@ private:
     void finishAnswer();
 
     frmMain& w_;
+    // The score panel is shown on the student's asking (Cheat reads "Hide score?").
+    bool scoreRevealed_ = false;
 };
 
 // The Options items that choose an answer mode (answermodes.cpp).

@@ -85,8 +85,6 @@ void ChapterPickerView::clearTypedCount()
     w_.c("txtNum")->setFocus();
 }
 
-QString ChapterPickerView::helpCaption() const { return w_.text("cmdHelp"); }
-
 void ChapterPickerView::setHelpCaption(const QString& caption) { w_.setText("cmdHelp", caption); }
 
 // --- CanRecall -------------------------------------------------------------------

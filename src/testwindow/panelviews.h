@@ -45,7 +45,7 @@ public:
     // focus back into the box.
     QString typedCount() const;
     void clearTypedCount();
-    QString helpCaption() const;
+    // The help button's caption ("Help", or "Stop" while the help is spoken).
     void setHelpCaption(const QString& caption);
 
 private:
