@@ -83,8 +83,10 @@ void SavedSessionsPanel::fillList()
 void SavedSessionsPanel::showChosen()
 {
     const int row = panel_.selectedRow();
-    panel_.showChosen(row < 0 ? QString() : panel_.cell(row, 0), row < 0 ? QString() : panel_.cell(row, 3));
-    panel_.enableActions(row >= 0 && !panel_.chosenChapter().isEmpty());
+    chosenId_ = row < 0 ? QString() : panel_.cell(row, 0);
+    const QString chapter = row < 0 ? QString() : panel_.cell(row, 3);
+    panel_.showChosen(chosenId_, chapter);
+    panel_.enableActions(row >= 0 && !chapter.isEmpty());
 }
 
 void SavedSessionsPanel::loadChosen()
@@ -95,7 +97,7 @@ void SavedSessionsPanel::loadChosen()
 
 void SavedSessionsPanel::load()
 {
-    const QString id = panel_.chosenId();
+    const QString id = chosenId_;
     if (id.isEmpty()) return;
     if (!Ui::confirm("Are you sure you would like to resume Saved Session " + id + "? ")) return;
     RecordSetPtr session;
@@ -129,7 +131,7 @@ void SavedSessionsPanel::load()
 
 void SavedSessionsPanel::remove()
 {
-    const QString id = panel_.chosenId();
+    const QString id = chosenId_;
     if (id.isEmpty()) return;
     if (!Ui::confirm("Do you really want to delete Session ID " + id + "? ")) return;
     Database* db = host_.bankConnection();

@@ -138,9 +138,6 @@ void RecallView::showChosen(const QString& id, const QString& chapter)
     w_.setText("txtChapter2", chapter);
 }
 
-QString RecallView::chosenId() const { return w_.text("txtID"); }
-QString RecallView::chosenChapter() const { return w_.text("txtChapter2"); }
-
 void RecallView::enableActions(bool on)
 {
     w_.setEnabledOf("cmdLoad", on);

@@ -72,10 +72,8 @@ public:
     int selectedRow() const;
     QString cell(int row, int column) const;
     void removeRow(int row);
-    // The session chosen: its ID and chapter, and whether Load and Delete act.
+    // Shows the session chosen: its ID and chapter; and whether Load and Delete act.
     void showChosen(const QString& id, const QString& chapter);
-    QString chosenId() const;
-    QString chosenChapter() const;
     void enableActions(bool on);
     bool loadEnabled() const;
     // Keeps the bookmark of the last stored row.
