@@ -44,9 +44,6 @@ public:
     // Reads the last session and the statistics afresh.
     void refreshLastSession() override;
 
-    // --- properties -------------------------------------------------------
-    std::unique_ptr<Database> QVR5;
-
     // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
     void Event_Resized() override;
@@ -73,6 +70,7 @@ public:
     // The lists painted in the skin's colours: the chapters and the wrong answers.
     QList<ListBox*> skinnedLists() const override;
     Window& skinnedWindow() override { return *this; }
+    // The window's connection to the bank (null before its opening).
     Database* bankConnection() const override { return QVR5.get(); }
     void applyScheme(Skins::Scheme scheme) override;
     void CallWhite();
@@ -147,6 +145,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     // Opens the window's connection (quitting when the bank cannot be opened).
     bool openConnection();
     // Hands the main test window this window's key and what to show first

@@ -30,7 +30,8 @@ public:
     // chapter review's printout reads them too).
     printcentre::PrintLook printLook() const;
 
-    std::unique_ptr<Database> QVR5;
+    // The window's connection to the bank (null before its opening).
+    Database* bankConnection() const { return QVR5.get(); }
 
     void Event_Open() override;
 
@@ -79,6 +80,8 @@ protected:
     void bindHandlers() override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     // The open main test window; null when no test is open (the print centre
     // never opens one of its own: printing terms needs none).
     frmMain* mainWindow();

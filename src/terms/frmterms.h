@@ -20,7 +20,8 @@ public:
     frmTerms();
     ~frmTerms() override;
 
-    std::unique_ptr<Database> QVR5;
+    // The window's connection to the bank (null before its opening).
+    Database* bankConnection() const { return QVR5.get(); }
 
     void Event_Open() override;
 
@@ -51,6 +52,8 @@ protected:
     void bindHandlers() override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     void setEditButtons(bool newOn, bool updateOn, bool deleteOn);
     void showCount();
 
