@@ -39,8 +39,9 @@ void frmContents::showStatistics(bool withList)
     setText("txtCC", shown(stats.answered));
     setText("txtXX", stats.percentCorrect());
     setText("txtTC", shown(stats.correct));
-    setText("txtN", shown(stats.wrongCount));
-    setText("txtUn", shown(stats.unanswered));
+    const auto known = [&stats](qint64 n) { return stats.readable ? std::optional<qint64>(n) : std::nullopt; };
+    setWrongCount(known(stats.wrongCount));
+    setUnanswered(known(stats.unanswered));
     setText("staCount", stats.text(chapterName()));
 }
 

@@ -69,6 +69,12 @@ public:
     void holdValue(const QString& field, std::function<void(const QString&)> set);
     // Shows a held value in its field (what the value's setter calls).
     void showValue(const QString& field, const QString& text);
+    // A setter of a value held as text: sets `value` and shows it in `field`.
+    void setHeld(QString& value, const QString& field, const QString& text)
+    {
+        value = text;
+        showValue(field, text);
+    }
     bool shown(const QString& name) const;  // the control's own visible flag
     void setShown(const QString& name, bool on);
     bool enabledOf(const QString& name) const;

@@ -90,11 +90,13 @@ private:
 
 void frmMain::Event_Open()
 {
-    // The chapter key, the skin and the chapter's high score are held here;
-    // their hidden fields show them.
+    // The chapter key, the skin, the chapter's high score and the session's
+    // start are held here; their fields show them.
     holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
     holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
     holdValue("txtLastScore", [this](const QString& score) { setHighScore(score); });
+    holdValue("lblDate", [this](const QString& date) { setSessionDate(date); });
+    holdValue("lblTime", [this](const QString& time) { setSessionTime(time); });
     parts_.reset(new Parts(*this));  // the window's own handlers
     looks();  // the skin and the question font, which bind the font panel
     const testwindow::PartMakers& make = testwindow::partMakers();
@@ -232,11 +234,11 @@ void Opening::fillChapterPopup()
 // The session's start in the status bar: the long date and the time.
 void Opening::showSessionStart()
 {
-    w_.setText("lblDate", QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    w_.setSessionDate(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     // The long time without its time zone, which the status bar has no room for.
     QString longTime = QLocale().timeFormat(QLocale::LongFormat);
     longTime.remove('t');
-    w_.setText("lblTime", QLocale().toString(QTime::currentTime(), longTime.trimmed()));
+    w_.setSessionTime(QLocale().toString(QTime::currentTime(), longTime.trimmed()));
 }
 
 // The questions of the chapter key from the first one, with the counts of a
