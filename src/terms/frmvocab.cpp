@@ -199,7 +199,9 @@ void frmVocab::cmdExit_Action() { closeWindow(); }
 
 void frmVocab::cmdHelp_Action()
 {
-    if (!helpSpeaking_) {
+    helpSpeaking_ = !helpSpeaking_;
+    if (helpSpeaking_) {
+        setText("cmdHelp", kStop);
         Speech::speak(QStringLiteral(
             "To create and save a custom vocabulary test, double click on a word in the left list box and it will "
             "be transfered to the right list box and be added to your test."));
@@ -210,7 +212,6 @@ void frmVocab::cmdHelp_Action()
             "test."));
     } else {
         Speech::speak(QStringLiteral(" "), true);
+        setText("cmdHelp", kHelp);
     }
-    helpSpeaking_ = !helpSpeaking_;
-    setText("cmdHelp", helpSpeaking_ ? kStop : kHelp);
 }

@@ -147,7 +147,8 @@ private:
     qint32 elapsed_ = 0;
     qint32 started_ = 0;
     bool paused_ = false;
-    // The time txtTimer2 shows: the seconds counted at the last tick.
+    // The time txtTimer2 shows: the seconds counted at the last tick, or a
+    // time written into the field since.
     QString shown_ = QStringLiteral("00:00");
 };
 
