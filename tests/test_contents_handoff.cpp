@@ -3,6 +3,7 @@
 // to show.
 #include "fixture_contents.h"
 
+#include "bank/words.h"
 #include "editing/frmimage.h"
 #include "modes/texts.h"
 #include "platform/controls.h"
@@ -272,9 +273,11 @@ private slots:
     }
 
     // A chapter name of any length (another program may store a million
-    // characters) shows in boxes and window titles shortened to its first
-    // characters, "\u2026" and its last ones, so each box fits the screen
-    // and is answered; the stored name stays as it is.
+    // characters) shows in boxes, window titles, the chapter list and popup,
+    // the chapter fields and the statistics shortened to its first
+    // characters, "\u2026" and its last ones, so each shows at once; the
+    // stored name stays as it is, and what is written back is the whole
+    // name: a question saved into the chapter, the last session.
     void longNamesShowElided_data()
     {
         QTest::addColumn<int>("length");
@@ -283,6 +286,8 @@ private slots:
         // The question around the name takes 63 characters.
         QTest::newRow("the longest question shown whole") << Ui::kLongLine - 63 << false;
         QTest::newRow("one character more") << Ui::kLongLine - 62 << true;
+        QTest::newRow("the longest name shown whole") << Ui::kLongLine << true;
+        QTest::newRow("one character more than a field holds") << 32768 << true;
         QTest::newRow("a million characters") << 1000000 << true;
     }
     void longNamesShowElided()
@@ -298,6 +303,17 @@ private slots:
         frmContents* w = testing::openContents();
         w->show();
         QVERIFY(choose(w, name));
+        // The table of contents shows the name shortened and keeps it whole.
+        const QString shown = Ui::elided(name);
+        QCOMPARE(shown.size(), length > Ui::kLongLine ? Ui::kLineHead + 1 + Ui::kLineTail : length);
+        QCOMPARE(w->c<ListBox>("List1")->topLevelItem(0)->text(0), shown);
+        QCOMPARE(w->c<QLineEdit>("txtChapter")->text(), shown);
+        QCOMPARE(w->text("txtChapter"), name);
+        QCOMPARE(w->chapterKey(), name);
+        const QStringList statistics = w->c<QLabel>("staCount")->text().split(bank::kLineBreak);
+        QCOMPARE(statistics.value(0), Ui::elided(name + " has 0 questions."));
+        for (const QString& line : statistics) QVERIFY(line.size() <= Ui::kLongLine);
+
         const BoxCounter counter;
         Ui::recorder().answers = {true};
         QVERIFY(w->push("cmdLoadChapter"));
@@ -313,9 +329,25 @@ private slots:
             QVERIFY(asked.startsWith(whole.left(Ui::kLineHead) + QChar(0x2026)));
             QVERIFY(asked.endsWith(", would you like to add some?"));
         }
-        // The review window's title names the chapter.
+        // The main window: its chapter popup and the question card's chapter.
         frmMain* m = frmMain::existing();
         QVERIFY(m);
+        QCOMPARE(mainKey(), name);
+        auto* popup = m->c<PopupMenu>("cmb1");
+        QCOMPARE(popup->count(), 2);
+        QCOMPARE(popup->itemText(1), shown);
+        QCOMPARE(popup->rowText(1), name);
+        QCOMPARE(m->c<QLineEdit>("txtChapter")->text(), shown);
+        QCOMPARE(m->text("txtChapter"), name);
+        // The first question, written on the card the chapter opened with,
+        // goes into the chapter by its whole name.
+        for (auto [field, text] : {std::pair{"txtQuestion", "Is it stored whole?"}, {"txtA", "Yes"}, {"txtB", "No"},
+                                   {"txtC", "Half"}, {"txtD", "None"}, {"txtAnswer", "A"}, {"txtLevel", "1"}})
+            m->setText(field, text);
+        QVERIFY(m->push("cmdSave"));
+        QCOMPARE(Ui::recorder().messages, QStringList());
+        QVERIFY(tb.value("select Chapter = ? from Questions", {name}) == "1");
+        // The review window's title names the chapter.
         m->menu("OptionsReviewMode");
         testing::settle();
         QWidget* review = nullptr;
@@ -323,16 +355,72 @@ private slots:
             if (top->isVisible() && top->windowTitle().startsWith("Review of Chapter")) review = top;
         QVERIFY(review);
         const QString title = "Review of Chapter  - " + name;
-        const QString shown = review->windowTitle();
-        if (title.size() > Ui::kLongLine) {
-            QCOMPARE(shown.size(), Ui::kLineHead + 1 + Ui::kLineTail);
-            QVERIFY(shown.startsWith(title.left(Ui::kLineHead) + QChar(0x2026)));
+        QCOMPARE(review->windowTitle(), Ui::elided(title));
+        QVERIFY(review->windowTitle().size() <= Ui::kLongLine);
+        review->close();
+        // The session's chapter is stored by its whole name.
+        QVERIFY(m->push("cmdExit"));
+        testing::settle();
+        QVERIFY(tb.value("select Chapter = ? from Settings1", {name}) == "1");
+        QVERIFY(tb.value("select Chapter = ? from Chapters", {name}) == "1");
+        QCOMPARE(tb.value("select count(*) from Chapters"), QString("1"));
+        // The table of contents shows the last session's chapter shortened.
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->c<QLabel>("staScores2")->text().split(bank::kLineBreak).value(0), shown);
+    }
+
+    // Two long names alike in their first and last characters show the same
+    // shortened, in the chapter list and in the main window's chapter popup:
+    // choosing either entry opens its own chapter, by its whole name.
+    void twinLongNamesOpenTheirOwnChapter_data()
+    {
+        QTest::addColumn<QString>("chooser");
+        QTest::addColumn<int>("chapter");
+        QTest::newRow("chapter list, first") << "List1" << 0;
+        QTest::newRow("chapter list, second") << "List1" << 1;
+        QTest::newRow("chapter popup, first") << "cmb1" << 0;
+        QTest::newRow("chapter popup, second") << "cmb1" << 1;
+    }
+    void twinLongNamesOpenTheirOwnChapter()
+    {
+        QFETCH(QString, chooser);
+        QFETCH(int, chapter);
+        const QString head = QString("Rocks and minerals ").repeated(20), tail = QString(" of the world").repeated(20);
+        const QStringList names = {head + "first" + tail, head + "second" + tail};
+        const QStringList questions = {"A question of the first", "A question of the second"};
+        bankmaker::Bank b;
+        b.chapters = {names.at(0), names.at(1), "Other"};
+        b.questions = {testing::question(questions.at(0), "a", "b", "c", "d", "A", names.at(0)),
+                       testing::question(questions.at(1), "a", "b", "c", "d", "A", names.at(1)),
+                       testing::question("Elsewhere", "a", "b", "c", "d", "A", "Other")};
+        b.markRows = 5;
+        TestBank tb(&b);
+        frmContents* w = testing::openContents();
+        w->show();
+        auto* list = w->c<ListBox>("List1");
+        QCOMPARE(list->topLevelItem(0)->text(0), Ui::elided(names.at(0)));
+        QCOMPARE(list->topLevelItem(1)->text(0), list->topLevelItem(0)->text(0));
+        if (chooser == "List1") {
+            list->setListIndex(chapter);
+            QVERIFY(w->push("cmdLoadChapter"));
         } else {
-            QCOMPARE(shown, title);
+            QVERIFY(choose(w, "Other"));
+            QVERIFY(w->push("cmdLoadChapter"));
+            auto* popup = frmMain::existing()->c<PopupMenu>("cmb1");
+            QCOMPARE(popup->itemText(1), list->topLevelItem(0)->text(0));
+            QCOMPARE(popup->itemText(2), popup->itemText(1));
+            popup->setListIndex(1 + chapter);
         }
-        // Nothing stored changed.
-        QCOMPARE(tb.value("select Chapter from Chapters"), name);
-        QCOMPARE(tb.value("select count(*) from Questions"), QString("0"));
+        testing::settle();
+        frmMain* m = frmMain::existing();
+        QVERIFY(m);
+        QCOMPARE(m->chapterKey(), names.at(chapter));
+        QCOMPARE(m->text("txtQuestion"), questions.at(chapter));
+        QCOMPARE(m->text("txtChapter"), names.at(chapter));
+        QCOMPARE(m->text("txtCount"), QString("1"));
+        QCOMPARE(Ui::recorder().messages, QStringList());
+        QCOMPARE(tb.column("select Chapter from Chapters order by ID"), b.chapters);
+        QCOMPARE(tb.column("select Chapter from Questions order by ID"), (QStringList{names.at(0), names.at(1), "Other"}));
     }
 
     // The main window finds nothing to drill after all (the statistics were

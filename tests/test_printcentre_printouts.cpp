@@ -2,12 +2,15 @@
 // tests, the questions with their correct answers, the test with pictures,
 // the answer grids, the flash cards and their spoken directions, the
 // terminology tests and the glossary; page breaks from the real font metrics;
-// a cancelled dialog; the main test window showing its first question after.
+// a cancelled dialog; the main test window showing its first question after;
+// names too long to print printed shortened.
 #include "fixture_printcentre.h"
 #include "bank/questions.h"
 #include "platform/speech.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QtTest>
@@ -79,6 +82,8 @@ private slots:
     void randomTermCounts();
     void glossary();
     void missingTableIsAMessage();
+    void longNamesPrintShortened_data();
+    void longNamesPrintShortened();
 };
 
 void TestPrintCentrePrintouts::questionTests_data()
@@ -507,6 +512,64 @@ void TestPrintCentrePrintouts::missingTableIsAMessage()
     QCOMPARE(Ui::recorder().messages, QStringList{"Cannot open the database.  Aborting."});
     QVERIFY(Ui::quitRequested());
     QCOMPARE(PageGraphics::recorder().dialogs, 0);
+}
+
+// A chapter name or a term of a million characters (another program may
+// store one) is printed as boxes show it: its first characters, "\u2026" and
+// its last ones. The title field shows the chapter's name shortened and
+// keeps it whole; nothing stored changes.
+void TestPrintCentrePrintouts::longNamesPrintShortened_data()
+{
+    QTest::addColumn<QString>("printout");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("a test titled by its chapter") << "title" << "cmdBuild";
+    QTest::newRow("the glossary") << "term" << "cmdGlossary";
+    QTest::newRow("a custom vocabulary test") << "vocabulary" << "cmCustomTest";
+}
+
+void TestPrintCentrePrintouts::longNamesPrintShortened()
+{
+    QFETCH(QString, printout);
+    QFETCH(QString, button);
+    const QString name = "Zircon " + QString("crystals of the old crust ").repeated(40000) + "Ende";
+    {
+        auto db = fresh_.bank->open();
+        QVERIFY(db->SQLExecute("insert into Chapters (Chapter) values (?)", {name}));
+        QVERIFY(db->SQLExecute("insert into Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call) values "
+                               "('Which is the oldest mineral?', 'Zircon', 'Quartz', 'Mica', 'Talc', 'A', ?, '1', '200')",
+                               {name}));
+        QVERIFY(db->SQLExecute("insert into Terms (terms, def) values (?, 'The oldest mineral')", {name}));
+        QVERIFY(db->SQLExecute("insert into Vocab (Terms, Def) values (?, 'The oldest mineral')", {name}));
+    }
+    frmBuild* w = openPrintCentre(printout == "title" ? name : QStringLiteral("Rocks"));
+    if (printout == "title") {
+        QCOMPARE(w->c<QLineEdit>("txtTestTitle")->text(), Ui::elided(name));
+        QCOMPARE(w->text("txtTestTitle"), name);
+        buildTest(w, "optNoAnswers");
+    } else {
+        w->push(button);
+    }
+    QCOMPARE(PageGraphics::recorder().printed.size(), 1);
+    const QString pdf = lastPrinted();
+    const QStringList texts = printedTexts(pdf);
+    const QString printed = texts.join(' ');
+    const QString shown = Ui::elided(name);
+    if (printout == "title") {
+        // The heading runs past the page's edge: what the page shows of it.
+        QVERIFY(texts.value(0).size() > 20);
+        QVERIFY2(shown.startsWith(texts.value(0)), qPrintable(texts.value(0)));
+        QCOMPARE(texts.value(1), QString("1) Which is the oldest mineral?"));
+    } else {
+        // A term is a body line, wrapped: all of it shows.
+        const QString item = printout == "term" ? shown + "  -  The oldest mineral" : "1) " + shown;
+        QVERIFY2(printed.contains(item.simplified()), qPrintable(printed.left(400)));
+    }
+    // What is printed is the shortened name: the file holds no more than a
+    // few pages of text would.
+    QVERIFY(printed.size() < 2000);
+    QVERIFY2(QFileInfo(pdf).size() < 100000, qPrintable(QString::number(QFileInfo(pdf).size())));
+    QCOMPARE(fresh_.bank->value("select count(*) from Chapters where Chapter = ?", {name}), QString("1"));
+    QCOMPARE(fresh_.bank->value("select count(*) from Terms where terms = ?", {name}), QString("1"));
 }
 
 QTEST_MAIN(TestPrintCentrePrintouts)

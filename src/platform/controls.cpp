@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/clock.h"
+#include "platform/ui.h"
 
 #include <QClipboard>
 #include <QDataStream>
@@ -39,6 +40,24 @@ bool bringsNothing(const QObject* target, const QKeyEvent* key)
 }
 
 }  // namespace pasting
+
+TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(parent) { setValue(text); }
+
+void TextField::setValue(const QString& text)
+{
+    whole_ = text;
+    // What the field will hold, known before setText tells of the change:
+    // a handler of the change reads value() already.
+    shown_ = Ui::elided(text).left(maxLength());
+    setText(shown_);
+    shown_ = QLineEdit::text();
+}
+
+QString TextField::value() const
+{
+    const QString shown = QLineEdit::text();
+    return shown == shown_ ? whole_ : shown;
+}
 
 void Label::setTextColor(const QColor& c)
 {
@@ -208,7 +227,7 @@ void ListBox::feedOnce()
     items.reserve(rows.size());
     for (const QStringList& cells : rows) {
         if (cells.size() > columnCount()) setColumnCount(cells.size());
-        items << new QTreeWidgetItem(cells);
+        items << rowItem(cells);
     }
     addTopLevelItems(items);
     inFeed_ = false;
@@ -230,21 +249,37 @@ void ListBox::setColumnWidthsText(const QString& widths)
     for (int i = 0; i < parts.size(); ++i) setColumnWidth(i, parts.at(i).trimmed().toInt());
 }
 
+QTreeWidgetItem* ListBox::rowItem(const QStringList& cells)
+{
+    auto* item = new QTreeWidgetItem;
+    for (int column = 0; column < cells.size(); ++column) setItemText(item, column, cells.at(column));
+    return item;
+}
+
+void ListBox::setItemText(QTreeWidgetItem* item, int column, const QString& text)
+{
+    const QString shown = Ui::elided(text);
+    item->setText(column, shown);
+    item->setData(column, kWholeTextRole, shown.size() == text.size() ? QVariant() : QVariant(text));
+}
+
 void ListBox::addRow(const QStringList& cells)
 {
     if (cells.size() > columnCount()) setColumnCount(cells.size());
-    addTopLevelItem(new QTreeWidgetItem(cells));
+    addTopLevelItem(rowItem(cells));
 }
 
 QString ListBox::cell(int row, int column) const
 {
     const QTreeWidgetItem* it = topLevelItem(row);
-    return it ? it->text(column) : QString();
+    if (!it) return QString();
+    const QVariant whole = it->data(column, kWholeTextRole);
+    return whole.isValid() ? whole.toString() : it->text(column);
 }
 
 void ListBox::setCell(int row, int column, const QString& text)
 {
-    if (QTreeWidgetItem* it = topLevelItem(row)) it->setText(column, text);
+    if (QTreeWidgetItem* it = topLevelItem(row)) setItemText(it, column, text);
 }
 
 int ListBox::listIndex() const
@@ -290,11 +325,39 @@ void PopupMenu::showPopup()
     QComboBox::showPopup();
 }
 
+void PopupMenu::addRows(const QStringList& rows)
+{
+    QStringList shown;
+    shown.reserve(rows.size());
+    for (const QString& row : rows) shown << Ui::elided(row);
+    const int first = count();
+    addItems(shown);
+    for (int i = 0; i < rows.size(); ++i)
+        if (shown.at(i).size() != rows.at(i).size()) setItemData(first + i, rows.at(i), kWholeTextRole);
+}
+
+QString PopupMenu::rowText(int row) const
+{
+    const QVariant whole = itemData(row, kWholeTextRole);
+    return whole.isValid() ? whole.toString() : itemText(row);
+}
+
+QString PopupMenu::text() const
+{
+    const int row = currentIndex();
+    if (row < 0) return currentText();
+    if (isEditable() && currentText() != itemText(row)) return currentText();
+    return rowText(row);
+}
+
 void PopupMenu::setTextValue(const QString& t)
 {
-    const int i = findText(t, Qt::MatchFixedString);
-    if (isEditable()) setEditText(t);
-    else if (i >= 0) setCurrentIndex(i);
+    if (isEditable()) {
+        setEditText(t);
+        return;
+    }
+    for (int row = 0; row < count(); ++row)
+        if (rowText(row).compare(t, Qt::CaseInsensitive) == 0) return setCurrentIndex(row);
 }
 
 Timer::Timer(QObject* parent) : QObject(parent)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
 #include <QTreeWidget>
@@ -55,6 +56,35 @@ QString clipboardText();
 // stays as it is and no key handler hears of it.
 bool bringsNothing(const QObject* target, const QKeyEvent* key);
 }  // namespace pasting
+
+// The texts a control shows are shown as Ui::elided shows them: a line too
+// long to show (a name another program stored can be a million characters
+// long) keeps its first and last characters with "\u2026" between them, so it
+// is laid out and painted at once. A list row, a popup row and a field keep
+// the whole text they were given and give it back (cell(), text(), value()):
+// what the person chooses or leaves unchanged is the whole text, never the
+// shortened one.
+
+// The item role under which a list row or popup row keeps the whole text of
+// a cell it shows shortened (none for a text shown whole).
+constexpr int kWholeTextRole = Qt::UserRole + 64;
+
+// A one-line text field. setValue() shows the text shortened when it is too
+// long to show; value() gives back the whole text for as long as the field
+// shows what setValue() put there, and what the field shows once the
+// person (or a direct setText) changed it. So a field that is written back
+// unchanged writes back the whole text.
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(const QString& text = QString(), QWidget* parent = nullptr);
+    void setValue(const QString& text);
+    QString value() const;
+
+private:
+    QString whole_;
+    QString shown_;  // what setValue() made the field show
+};
 
 // A label; text colour settable, mouse presses reach the window's handlers.
 // The program's texts break lines with carriage returns ("\r\n" or "\r"): a
@@ -171,15 +201,18 @@ public:
     void feedRows(RowFeed more);
     bool feeding() const { return bool(feed_); }
     int rowCount() const { return topLevelItemCount(); }
+    // A cell's whole text, also when the list shows it shortened.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     int listIndex() const;  // -1 when nothing is selected
     void setListIndex(int row);
-    QString text() const;  // the selected row's first cell
+    QString text() const;  // the selected row's first cell, whole
     void removeRow(int row);
     bool acceptsText = false;  // accepts dropped text
 
 private:
+    static QTreeWidgetItem* rowItem(const QStringList& cells);
+    static void setItemText(QTreeWidgetItem* item, int column, const QString& text);
     void feedOnce();
     RowFeed feed_;
     bool inFeed_ = false;
@@ -192,13 +225,18 @@ class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
-    void addRow(const QString& t) { addItem(t); }
+    void addRow(const QString& t) { addRows({t}); }
     // Many rows at once: the list takes them in one insertion.
-    void addRows(const QStringList& rows) { addItems(rows); }
+    void addRows(const QStringList& rows);
     void deleteAllRows() { clear(); }
     int listIndex() const { return currentIndex(); }
     void setListIndex(int i) { setCurrentIndex(i); }
-    QString text() const { return currentText(); }
+    // The whole text of a row; of the row shown (a combo box's typed text,
+    // unless it is the row's shown text).
+    QString rowText(int row) const;
+    QString text() const;
+    // Shows the row whose whole text is `t` apart from letter case (a
+    // combo box: types `t`).
     void setTextValue(const QString& t);
     void showPopup() override;
 

@@ -52,7 +52,7 @@ PageGraphics::Recorder& PageGraphics::recorder() { return g_recorder; }
 std::unique_ptr<PageGraphics> PageGraphics::open(const QString& jobName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(jobName);
+    printer->setDocName(Ui::elided(jobName));
     printer->setPageLayout(defaultLayout());
     QString file;
     if (g_recording) {

@@ -32,7 +32,8 @@ public:
     // Largest text size drawn (larger sizes are drawn at it).
     static constexpr double kLargestTextSize = 720;
 
-    // Shows the printer dialog; null when the person cancels it.
+    // Shows the printer dialog; null when the person cancels it. The job's
+    // name (a printout's title) is shown as Ui::elided shows it.
     static std::unique_ptr<PageGraphics> open(const QString& jobName);
     ~PageGraphics();  // ends the job
     PageGraphics(const PageGraphics&) = delete;

@@ -230,9 +230,9 @@ QString Window::text(const QString& name) const
     QWidget* w = c(name);
     if (!w) return QString();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* f = qobject_cast<TextField*>(w)) return f->value();
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
-    if (auto* p = qobject_cast<PopupMenu*>(w)) return p->currentText();
+    if (auto* p = qobject_cast<PopupMenu*>(w)) return p->text();
     if (auto* l = qobject_cast<ListBox*>(w)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
@@ -251,13 +251,13 @@ void Window::showValue(const QString& name, const QString& text)
 {
     QWidget* w = c(name);
     if (!w) return;
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Ui::elided(text));
+    else if (auto* f = qobject_cast<TextField*>(w)) f->setValue(text);
     else if (auto* s = qobject_cast<SpellTextArea*>(w)) s->setText(text);
     else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
     else if (auto* p = qobject_cast<PopupMenu*>(w)) p->setTextValue(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Ui::elided(text));
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Ui::elided(text));
 }
 
 bool Window::shown(const QString& name) const
@@ -387,7 +387,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         break;
     }
     case Kind::TextField: {
-        auto* e = new QLineEdit(caption, parent);
+        auto* e = new TextField(caption, parent);
         e->setReadOnly(f.has("readonly"));
         if (f.has("limit")) e->setMaxLength(f.get("limit").toInt());
         if (f.has("password")) e->setEchoMode(QLineEdit::Password);

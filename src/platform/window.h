@@ -54,10 +54,15 @@ public:
     QStringList controlNames() const { return order_; }
 
     // Text of any control kind: label, field, area, button caption, group
-    // title, popup text, list's selected first cell.
+    // title, popup text, list's selected first cell. A field, popup or list
+    // gives its whole text also where it shows it shortened; a label, button
+    // or group box gives what it shows.
     QString text(const QString& name) const;
     // A field of a value the window holds (holdValue) is not written here:
     // the text goes to the value's setter, which shows it (showValue).
+    // Labels, buttons, group boxes, fields and popups show a text too long
+    // to show shortened, as Ui::elided does (see controls.h); a text area
+    // shows its text whole.
     void setText(const QString& name, const QString& text);
     // A value the window holds in a typed member and shows in one of its
     // fields (a hidden field other windows know by name, a label): the window

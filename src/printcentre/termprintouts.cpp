@@ -55,7 +55,7 @@ std::optional<QVector<TermRow>> glossaryRows(Database& db) { return readOrTell(d
 PrintedCount printTermTest(const QVector<TermRow>& rows, const PrintLook& look, TermForm form, int breakLines)
 {
     return printItems(rows, look, breakLines, true, [form](int n, const TermRow& row) {
-        return form == TermForm::Test ? QString::number(n) + QStringLiteral(") ") + row.term
+        return form == TermForm::Test ? QString::number(n) + QStringLiteral(") ") + Ui::elided(row.term)
                                       : QString::number(n) + QStringLiteral(")  The Answer Is -->  ") + row.definition;
     });
 }
@@ -63,7 +63,7 @@ PrintedCount printTermTest(const QVector<TermRow>& rows, const PrintLook& look, 
 PrintedCount printGlossary(const QVector<TermRow>& rows, const PrintLook& look, bool numbered)
 {
     return printItems(rows, look, kGlossaryBreakLines, false, [numbered](int n, const TermRow& row) {
-        return (numbered ? QString::number(n) + QStringLiteral(") ") : QString()) + row.term + QStringLiteral("  -  ") +
+        return (numbered ? QString::number(n) + QStringLiteral(") ") : QString()) + Ui::elided(row.term) + QStringLiteral("  -  ") +
                row.definition;
     });
 }

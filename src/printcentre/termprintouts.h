@@ -20,6 +20,8 @@ std::optional<QVector<TermRow>> vocabularyRows(Database& db);
 std::optional<QVector<TermRow>> randomTermRows(Database& db, int count);
 std::optional<QVector<TermRow>> glossaryRows(Database& db);
 
+// A term too long to print is printed shortened, as Ui::elided shortens
+// it; a definition is printed whole.
 enum class TermForm {
     Test,      // "1) term", a line to write the definition on
     Jeopardy,  // "1)  The Answer Is -->  definition", a line for the term

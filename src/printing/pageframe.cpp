@@ -1,5 +1,7 @@
 #include "printing/pageframe.h"
 
+#include "platform/ui.h"
+
 namespace printing {
 
 const QString PageFrame::kFirmName = QStringLiteral("Quillfen Software");
@@ -11,7 +13,7 @@ void PageFrame::decorate(int number, const QString& heading)
     page_.setTextSize(kHeadingSize);
     page_.setForeColor(look_.headingColour);
     const QString text = !heading.isEmpty() ? heading : look_.heading ? look_.heading() : QString();
-    page_.drawString(text, look_.left, kHeadingY);
+    page_.drawString(Ui::elided(text), look_.left, kHeadingY);
     page_.setTextSize(kFootSize);
     page_.drawString(kFirmName, look_.left, kFootY);
     page_.setForeColor(look_.numberColour);
@@ -63,7 +65,7 @@ void PageFrame::closingPage(const QString& heading, const QString& text)
     decorate(pages_ + 1, heading);
     page_.setTextSize(kClosingSize);
     page_.setForeColor(Qt::black);
-    page_.drawString(text, kClosingX, kClosingY);
+    page_.drawString(Ui::elided(text), kClosingX, kClosingY);
 }
 
 }  // namespace printing

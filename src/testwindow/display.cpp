@@ -4,7 +4,6 @@
 // in step.
 #include "frmmain.h"
 
-#include <QLineEdit>
 #include <QProgressBar>
 
 #include <climits>
@@ -35,7 +34,7 @@ const FieldOf kDisplay[] = {
 // itself.)
 void showField(Window& w, const char* name, const QString& text)
 {
-    if (const auto* line = w.c<QLineEdit>(name); line && line->text() == text) return;
+    if (const auto* line = w.c<TextField>(name); line && line->value() == text) return;
     w.setText(name, text);
 }
 }  // namespace
