@@ -5,8 +5,8 @@
 //   build/bin/bench_soundness bank.rsd open|check|write|stop
 //   scripts/bench-soundness.sh bank.rsd [reps]     (every step, medians)
 //
-// for example on the million-question bank (`qbank --large 1000000
-// --chapters 1000 bank.rsd`, as scripts/bench.sh makes it). The write step
+// for example on the million-question bank (build/bench-data/bank-1000000.rsd,
+// as scripts/bench.sh makes it). The write step
 // writes one settings row of the bank (its own value again). Each step prints
 // "name milliseconds" lines:
 //   open        opening a connection as a window does, no check

@@ -1,8 +1,11 @@
 #!/bin/sh
 # The soundness check's figures on one bank (see bench/bench_soundness.cpp):
 # every step `reps` times (3 unless given), each in a process of its own, and
-# the median of each figure in milliseconds.
-#   scripts/bench-soundness.sh build/bench-data/1m.rsd 5
+# the median, least and most of each figure in milliseconds. Builds nothing:
+# build/bin/bench_soundness is made by scripts/build.sh; the bank must be keyed
+# as the program keys its own (qbank --key-from-settings, as scripts/bench.sh
+# makes build/bench-data/bank-*.rsd).
+#   scripts/bench-soundness.sh build/bench-data/bank-1000000.rsd 5
 set -eu
 bank=${1:?usage: scripts/bench-soundness.sh bank.rsd [reps]}
 reps=${2:-3}

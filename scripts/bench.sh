@@ -41,8 +41,9 @@ build/bin/qbank --large 100000 --chapters 100 --seed 1 --key-from-settings --if-
 build/bin/qbank --large 1000000 --chapters 1000 --seed 1 --key-from-settings --if-missing "$data/bank-1000000.rsd"
 # The peer (Mnemosyne, Debian package `mnemosyne`), when it is installed: its
 # collections of 100,000 and 1,000,000 cards (one tag per 1,000) made once by
-# its own Python API (about 1 and 10 minutes), then timed just before the
-# program, in the same run; its figures become a column of the table.
+# its own Python API and kept (the making prints how long it took), then timed
+# just before the program, in the same run; its figures become a column of the
+# table.
 peer=""
 if [ "$peer_wanted" != no ] && have_peer; then
     for n in 100000 1000000; do

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -227,6 +228,34 @@ private slots:
     // A box or chooser belongs to the window whose handler asks for it (the
     // innermost one on screen), else to the active window; as it closes,
     // that window is the active one again, wherever the focus went meanwhile.
+    // A window that shows while a box waits for its answer (a timer that
+    // fired inside the box's loop: the splash's launch) leaves the box on top
+    // and active, where it can be answered.
+    void aWindowShownUnderABoxLeavesTheBoxOnTop()
+    {
+        BoundWindow asker, late;
+        asker.build();
+        late.build();
+        asker.show();
+        // Compared as addresses only: the box is gone once answered.
+        const QWidget* box = nullptr;
+        const QWidget* activeAfter = nullptr;
+        QTimer::singleShot(0, [&] {
+            box = QApplication::activeModalWidget();
+            late.show();
+            QTimer::singleShot(100, [&] {
+                activeAfter = QApplication::activeWindow();
+                if (QWidget* up = QApplication::activeModalWidget()) up->close();
+            });
+        });
+        Ui::setRecording(false);
+        Ui::message("Asked");
+        Ui::setRecording(true);
+        QVERIFY(box);
+        QVERIFY(late.isVisible());
+        QVERIFY2(activeAfter == box, "the window shown last is active, not the box");
+    }
+
     void aBoxBelongsToTheWindowThatAsks()
     {
         testing::useRecorders();

@@ -1,12 +1,20 @@
-// The table of contents hands a chapter to the main test window.
+// The table of contents hands a chapter to the main test window. The values
+// the windows hold stay theirs, whatever their fields and captions are made
+// to show.
 #include "fixture_contents.h"
 
 #include "bank/words.h"
+#include "editing/frmimage.h"
 #include "modes/texts.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
+#include "printcentre/frmbuild.h"
+#include "shell/showwindow.h"
+#include "terms/frmterms.h"
+#include "terms/frmvocab.h"
 #include "testwindow/frmmain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -585,6 +593,111 @@ private slots:
         QCOMPARE(m->chapterKey(), QString("Delta"));
         QCOMPARE(m->text("txtK"), QString("Delta"));
         QCOMPARE(m->skinName(), QString("Breakers"));
+
+        const QString question = w->questionToFind();
+        w->c<QLineEdit>("txtQuestion")->setText("behind its back");
+        QCOMPARE(w->questionToFind(), question);
+        w->setText("txtQuestion", "A1");
+        QCOMPARE(w->questionToFind(), QString("A1"));
+
+        // The main window's Exit stores the time its stopwatch shows, the
+        // session's start and the chapter key as the window holds them.
+        const QStringList fields = {"txtTimer2", "lblDate", "lblTime"};
+        const QStringList held = {"12:34", "Friday, 13 December 2024", "10:15:00"};
+        for (int i = 0; i < fields.size(); ++i) {
+            m->setText(fields[i], held[i]);
+            QCOMPARE(m->text(fields[i]), held[i]);
+            m->c<QLabel>(fields[i])->setText("behind its back");
+        }
+        m->c<QLineEdit>("txtChapterLook")->setText("Beta");
+        m->push("cmdExit");
+        QVERIFY(!frmMain::exists());
+        const QStringList columns = {"balloon", "Date1", "Time1", "Chapter"};
+        for (int i = 0; i < columns.size(); ++i)
+            QCOMPARE(tb.value("SELECT " + columns[i] + " FROM Settings1"), (held + QStringList{"Delta"})[i]);
+        QCOMPARE(Ui::recorder().messages, QStringList());
+    }
+
+    // The counts of the statistics and the last session's chapter decide the
+    // hand-offs as the window holds them, whatever their hidden fields show.
+    void handOffsFollowHeldValues_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("unanswered questions") << "Alpha" << "txtUn" << "0" << "PushButton1";
+        QTest::newRow("wrong answers") << "O'Brien's" << "txtN" << "0" << "cmdPrint";
+        QTest::newRow("not counted") << "O'Brien's" << "txtN" << "" << "cmdPrint";
+        QTest::newRow("last session's chapter") << "O'Brien's" << "txtChapterLook" << "Beta" << "cmdPrint";
+    }
+    void handOffsFollowHeldValues()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QFETCH(QString, button);
+        const auto b = fixtureBank();
+        TestBank tb(&b);
+        exec(tb, "UPDATE Settings1 SET Chapter='Alpha'");
+        frmContents* w = testing::openContents();
+        w->show();
+        QVERIFY(choose(w, chapter));
+        auto* box = w->c<QCheckBox>("chkQuestions");
+        box->setChecked(true);
+        w->c<QLineEdit>(field)->setText(shown);
+        w->push(button);
+        QCOMPARE(Ui::recorder().messages, QStringList());
+        QVERIFY(box->isChecked());  // the chapter has a wrong answer to print
+        // The unanswered questions of the chosen chapter; the report of the
+        // last session's.
+        QCOMPARE(w->chapterKey(), button == "cmdPrint" ? QString("Alpha") : chapter);
+        QVERIFY(mainUp());
+        QCOMPARE(mainKey(), w->chapterKey());
+    }
+
+    // A button that toggles (a spoken help, the terminology lock, Cheat) acts
+    // on the state its window holds; its caption only shows it.
+    void togglesFollowHeldStates_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("on");  // the caption while the state is on
+        QTest::addColumn<QString>("off");
+        QTest::newRow("print centre's help") << "print centre" << "cmdRead" << "Stop" << "Help";
+        QTest::newRow("attachment window's help") << "attachments" << "cmdRead" << "Stop" << "Help";
+        QTest::newRow("multi-chapter panel's help") << "main" << "cmdHelp" << "Stop" << "Help";
+        QTest::newRow("vocabulary test's help") << "vocabulary" << "cmdHelp" << "Stop" << "Help";
+        QTest::newRow("terminology lock") << "terminology" << "cmdUnlock" << "Lock" << "Unlock";
+        QTest::newRow("Cheat") << "main" << "cmdCheat" << "Hide score?" << "Cheat";
+    }
+    void togglesFollowHeldStates()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, on);
+        QFETCH(QString, off);
+        const auto b = fixtureBank();
+        TestBank tb(&b);
+        frmContents* contents = testing::openContents();
+        frmMain* m = mistakesOfAlpha(contents);
+        QVERIFY(m);
+        Window* w = m;
+        if (window == "print centre") w = showWindow<frmBuild>();
+        else if (window == "vocabulary") w = showWindow<frmVocab>();
+        else if (window == "terminology") w = showWindow<frmTerms>();
+        else if (window == "attachments") m->push("cmdImage"), w = frmImage::existing();
+        QVERIFY(w);
+        Ui::recorder().answers = {true, true};  // Cheat asks whether to show the score
+
+        w->push(button);
+        QCOMPARE(w->text(button), on);
+        w->c<QAbstractButton>(button)->setText(off);
+        w->push(button);
+        QCOMPARE(w->text(button), off);
+        w->c<QAbstractButton>(button)->setText(on);
+        w->push(button);
+        QCOMPARE(w->text(button), on);
     }
 
     void exitRoundTrip()

@@ -6,10 +6,12 @@
 // tests' hook) stands in the way of no write and of no ending.
 #include "fixture_mainwindow.h"
 
+#include "bank/questioncounts.h"
 #include "shell/bankopen.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +54,53 @@ void damage(const QString& file)
     QCOMPARE(f.write(QByteArray(1, char(was ^ 0x55))), qint64(1));
 }
 
+// Changes one byte of page `page` (numbered from 1) of the file.
+void damagePage(const QString& file, qint64 page, qint64 pageSize)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 at = (page - 1) * pageSize + pageSize / 2;
+    QVERIFY(f.seek(at));
+    const char was = f.read(1).at(0);
+    QVERIFY(f.seek(at));
+    QCOMPARE(f.write(QByteArray(1, char(was ^ 0x55))), qint64(1));
+}
+
+// How a test damages the bank's own structures: the root page of the kept
+// counts' name index pointed nowhere (no page, or one past the file's end),
+// written by a client that edits the schema; or one page of a structure
+// changed on disk.
+struct Harm {
+    QString structure;   // the table or index harmed
+    qint64 rootPage;     // the root page written into the schema, or -1: the page itself damaged
+};
+}  // namespace
+Q_DECLARE_METATYPE(Harm)
+namespace {
+
+void harm(const TestBank& tb, const Harm& h)
+{
+    qint64 root = 0, pageSize = 0;
+    {
+        const std::unique_ptr<Database> db = tb.open();
+        QVERIFY(db->isConnected());
+        // The bank's own structures are made first, as the program's first opening makes them.
+        QVERIFY(bank::ensureQuestionCounts(*db));
+        bool ok = false;
+        root = db->scalar("select rootpage from sqlite_master where name = ?", {h.structure}, &ok);
+        QVERIFY(ok && root > 1);
+        pageSize = db->scalar("pragma page_size", {}, &ok);
+        QVERIFY(ok && pageSize > 0);
+        if (h.rootPage >= 0) {
+            QVERIFY(db->SQLExecute("pragma writable_schema = on"));
+            QVERIFY(db->SQLExecute("update sqlite_master set rootpage = ? where name = ?", {h.rootPage, h.structure}));
+            QVERIFY(db->SQLExecute("pragma writable_schema = off"));
+            return;
+        }
+    }
+    damagePage(tb.bankFile(), root, pageSize);
+}
+
 }  // namespace
 
 class DamagedBankTest : public QObject {
@@ -61,6 +110,28 @@ class DamagedBankTest : public QObject {
 
     QStringList messages() const { return Ui::recorder().messages; }
     QString told() const { return damagedBankMessage(bank_->bankFile()); }
+    // The table of contents on a damaged bank, once the check has told the damage.
+    frmContents* openContentsOnTheDamage()
+    {
+        frmContents* contents = testing::openContents();
+        contents->show();
+        [&] {
+            QCOMPARE(bank_->open()->awaitIntegrityCheck(), soundness::Verdict::Damaged);
+            testing::settle();
+            QCOMPARE(messages(), QStringList{told()});
+        }();
+        return contents;
+    }
+    static void chooseInContents(frmContents* contents, const QString& name)
+    {
+        auto* list = contents->c<ListBox>("List1");
+        int row = -1;
+        for (int i = 0; i < list->rowCount(); ++i)
+            if (list->cell(i, 0) == name) row = i;
+        QVERIFY2(row >= 0, qPrintable(name));
+        list->setListIndex(row);
+        QCOMPARE(contents->chapterKey(), name);
+    }
     void chooseChapter(const QString& name)
     {
         auto* popup = w_->c<PopupMenu>("cmb1");
@@ -237,6 +308,160 @@ private slots:
         QCOMPARE(messages(), QStringList{told()});
         testing::closeAllWindows();
         QCOMPARE(hashOf(file), known);
+    }
+
+    // A bank whose own structures are damaged (the kept counts and their
+    // indexes, the chapter index: a page changed on disk, or a root page
+    // pointed nowhere) is told once; from then on its figures and whether a
+    // chapter has questions come from the question rows themselves: the
+    // chapter is counted as its rows are, loads and can be studied, and
+    // nothing is written. A chapter whose rows cannot be found at all is said
+    // to be unreadable, never offered as empty.
+    void aDamagedBanksChaptersAreCountedFromTheirRows_data()
+    {
+        QTest::addColumn<QList<Harm>>("harms");
+        QTest::addColumn<bool>("readable");
+        const qint64 page = -1;
+        QTest::newRow("the count index's root page 0") << QList<Harm>{{"QuestionCountsNoCase", 0}} << true;
+        QTest::newRow("the count index's root page past the end") << QList<Harm>{{"QuestionCountsNoCase", 99999}} << true;
+        QTest::newRow("a page of the count index") << QList<Harm>{{"QuestionCountsNoCase", page}} << true;
+        QTest::newRow("a page of the kept counts") << QList<Harm>{{"QuestionCounts", page}} << true;
+        QTest::newRow("a page of the kept totals") << QList<Harm>{{"QuestionTotals", page}} << true;
+        QTest::newRow("a page of the chapter index") << QList<Harm>{{"QuestionsChapter", page}} << true;
+        QTest::newRow("the chapter index's root page 0") << QList<Harm>{{"QuestionsChapter", 0}} << true;
+        QTest::newRow("the chapter index lost and the table's root page damaged")
+            << QList<Harm>{{"QuestionsChapter", 0}, {"Questions", page}} << false;
+    }
+    void aDamagedBanksChaptersAreCountedFromTheirRows()
+    {
+        QFETCH(QList<Harm>, harms);
+        QFETCH(bool, readable);
+        bank_.reset();
+        const bankmaker::Bank sample = bankmaker::sampleBank();
+        bank_ = std::make_unique<TestBank>(&sample);
+        const QString chapter = "Earth Science";
+        const QString all = bank_->value("select count(*) from Questions");
+        const QString inChapter = bank_->value("select count(*) from Questions where Chapter = ?", {chapter});
+        const QString first = bank_->value("select Question from Questions where Chapter = ? order by rowid", {chapter});
+        QVERIFY(inChapter.toInt() > 1 && !first.isEmpty());
+        for (const Harm& h : harms) harm(*bank_, h);
+        const QByteArray harmed = hashOf(bank_->bankFile());
+
+        frmContents* contents = openContentsOnTheDamage();
+        contents->raise("Reset", "MouseDown", {2, 2});
+        const QString ofAll = contents->text("staCount");
+        QVERIFY2(readable ? ofAll.startsWith("All has " + all + " questions.")
+                          : ofAll == "The questions of All cannot be read: the question bank is damaged.",
+                 qPrintable(ofAll));
+        chooseInContents(contents, chapter);
+        const QString stats = contents->text("staCount");
+        if (readable) {
+            QVERIFY2(stats.startsWith(chapter + " has " + inChapter + " questions."), qPrintable(stats));
+            QVERIFY2(stats.contains("There are " + all + " Questions"), qPrintable(stats));
+        } else {
+            QCOMPARE(stats, "The questions of " + chapter + " cannot be read: the question bank is damaged.");
+        }
+
+        contents->push("cmdLoadChapter");
+        testing::settle();
+        if (readable) {
+            QVERIFY(frmMain::exists());
+            w_ = frmMain::existing();
+            QCOMPARE(w_->SetCount(), inChapter.toInt());
+            QCOMPARE(w_->text("txtQuestion"), first);
+            w_->push("cmdNext");
+            QVERIFY(!w_->text("txtQuestion").isEmpty());
+            w_->raise("lblA", "MouseDown", {1, 1});  // studied; the answer is not stored
+            QCOMPARE(messages(), QStringList{told()});
+            w_->push("cmdExit");
+            testing::settle();
+        } else {
+            QCOMPARE(messages(), (QStringList{told(), "The questions of Chapter " + chapter +
+                                                          " cannot be read: the question bank is damaged."}));
+            QVERIFY(!frmMain::exists());
+            QVERIFY(contents->isVisible());
+        }
+        QCOMPARE(Ui::recorder().questions, QStringList());  // never offered as empty
+        testing::closeAllWindows();
+        QCOMPARE(hashOf(bank_->bankFile()), harmed);
+    }
+
+    // A page of the questions damaged: a chapter whose rows read is counted
+    // and loads as ever; one whose rows cannot all be read is said to be
+    // unreadable, never offered as empty, and loads the rows that read.
+    void aChapterWithADamagedRowIsNotCalledEmpty()
+    {
+        damage(bank_->bankFile());
+        const QByteArray harmed = hashOf(bank_->bankFile());
+        frmContents* contents = openContentsOnTheDamage();
+
+        chooseInContents(contents, "Alpha");
+        QVERIFY2(contents->text("staCount").startsWith("Alpha has 3 questions."), qPrintable(contents->text("staCount")));
+        chooseInContents(contents, "Bulk");
+        QCOMPARE(contents->text("staCount"), QString("The questions of Bulk cannot be read: the question bank is damaged."));
+        QCOMPARE(contents->text("txtUn"), QString());
+
+        contents->push("cmdLoadChapter");
+        testing::settle();
+        QVERIFY(frmMain::exists());
+        w_ = frmMain::existing();
+        QCOMPARE(w_->SetCount(), 40);
+        QVERIFY(w_->text("txtQuestion").startsWith("Bulk question 1: "));
+        int read = 0;
+        for (int i = 0; i < 40; ++i) {
+            if (w_->text("txtQuestion").startsWith("Bulk question ")) ++read;
+            if (i < 39) w_->push("cmdNext");
+        }
+        QVERIFY2(read >= 30 && read < 40, qPrintable(QString::number(read)));  // all but the damaged page's
+        QCOMPARE(Ui::recorder().questions, QStringList());
+        QCOMPARE(messages(), QStringList{told()});
+        testing::closeAllWindows();
+        QCOMPARE(hashOf(bank_->bankFile()), harmed);
+    }
+
+    // The same on the sample bank with a page of its questions damaged (the
+    // fifteenth, which holds rows of one chapter): each chapter is counted
+    // as its rows are or said to be unreadable, loads all its questions
+    // either way (a damaged one shows empty), and is never offered as empty.
+    void aDamagedPageOfTheSampleBanksQuestions()
+    {
+        bank_.reset();
+        const bankmaker::Bank sample = bankmaker::sampleBank();
+        bank_ = std::make_unique<TestBank>(&sample);
+        QMap<QString, int> counts;
+        for (const QString& row : bank_->column("select Chapter || '|' || count(*) from Questions group by Chapter"))
+            counts.insert(row.section('|', 0, 0), row.section('|', 1).toInt());
+        QCOMPARE(counts.size(), 4);
+        qint64 pageSize = 0;
+        {
+            const std::unique_ptr<Database> db = bank_->open();
+            QVERIFY(bank::ensureQuestionCounts(*db));
+            pageSize = db->scalar("pragma page_size");
+        }
+        damagePage(bank_->bankFile(), 15, pageSize);
+        const QByteArray harmed = hashOf(bank_->bankFile());
+
+        frmContents* contents = openContentsOnTheDamage();
+        int unreadable = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            chooseInContents(contents, it.key());
+            const QString stats = contents->text("staCount");
+            if (stats == "The questions of " + it.key() + " cannot be read: the question bank is damaged.")
+                ++unreadable;
+            else
+                QVERIFY2(stats.startsWith(it.key() + " has " + QString::number(*it) + " questions."), qPrintable(stats));
+            contents->push("cmdLoadChapter");
+            testing::settle();
+            QVERIFY(frmMain::exists());
+            QCOMPARE(frmMain::existing()->SetCount(), *it);
+            frmMain::existing()->push("cmdExit");
+            testing::settle();
+        }
+        QVERIFY(unreadable > 0 && unreadable < counts.size());  // the page holds questions of some chapters only
+        QCOMPARE(Ui::recorder().questions, QStringList());
+        QCOMPARE(messages(), QStringList{told()});
+        testing::closeAllWindows();
+        QCOMPARE(hashOf(bank_->bankFile()), harmed);
     }
 
     // The program's end does not wait for a check, however long it would

@@ -2,6 +2,7 @@
 // "Delate All") and "Resume Test", driven through the main window.
 #include "fixture_modes.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -190,6 +191,7 @@ private slots:
         w->menu("QuestionsOrderQuestions");
         setScores(w, "0", "0", "0");
         chooseSession(w, "1");
+        w->c<QLineEdit>("txtID")->setText("2");  // the chosen session is the panel's, not its field's
         Ui::recorder().clear();
         if (doubleClick) w->raise("List2", "DoubleClick");
         else w->push("cmdLoad");

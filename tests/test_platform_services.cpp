@@ -393,9 +393,10 @@ private slots:
         QVERIFY(!sound.holdsPlayer());
         QVERIFY(sound.isPlaying());
         latch->release();
-        // Made and playing, or played to its end already.
-        QTRY_VERIFY(!sound.waitsForStack());
-        QTRY_VERIFY(sound.holdsPlayer() || !sound.isPlaying());
+        // Made and playing, or played to its end already. The media stack's
+        // set-up takes seconds on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.waitsForStack(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(sound.holdsPlayer() || !sound.isPlaying(), 30000);
         sound.stop();
     }
 

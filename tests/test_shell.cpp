@@ -348,7 +348,7 @@ private slots:
         QCOMPARE(s->timer("Timer1")->period(), 15000);
         // Its opening: the speller's limit, its own connection, the start-up sound once.
         QCOMPARE(Speller::instance().suggestionLimit(), 5);
-        QVERIFY(s->QVR5 && s->QVR5->isConnected());
+        QVERIFY(s->bankConnection() && s->bankConnection()->isConnected());
         QCOMPARE(Media::played(), QStringList{Paths::splashSound()});
         QVERIFY(!frmContents::exists());
     }
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(frmContents::existing()->isVisible());
         QVERIFY(frmSplash::exists());  // hidden, not closed
         QVERIFY(!s->isVisible());
-        QVERIFY(s->QVR5 && s->QVR5->isConnected());
+        QVERIFY(s->bankConnection() && s->bankConnection()->isConnected());
         QCOMPARE(s->timer("Timer1")->mode(), int(Timer::Off));
         QVERIFY(Ui::recorder().messages.isEmpty());
         QVERIFY(!Ui::quitRequested());
@@ -515,7 +515,7 @@ private slots:
         auto locker = bank_->open();
         QVERIFY(locker->SQLExecute("BEGIN EXCLUSIVE"));
         frmSplash* s = frmSplash::instance();
-        QVERIFY(s->QVR5 && !s->QVR5->isConnected());
+        QVERIFY(s->bankConnection() && !s->bankConnection()->isConnected());
         QVERIFY(Ui::recorder().messages.isEmpty());
 
         QList<bool> contentsShown;  // at each box

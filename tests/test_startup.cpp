@@ -105,8 +105,9 @@ class StartupTest : public QObject {
     // loaded, nothing said.
     static bool started(QString* why)
     {
+        const Database* bank = frmContents::exists() ? frmContents::existing()->bankConnection() : nullptr;
         if (!frmContents::exists() || !frmContents::existing()->isVisible()) *why = "no table of contents";
-        else if (!frmContents::existing()->QVR5 || !frmContents::existing()->QVR5->isConnected()) *why = "no bank";
+        else if (!bank || !bank->isConnected()) *why = "no bank";
         else if (!Speller::instance().isLoaded()) *why = "no dictionary";
         else if (!Ui::recorder().messages.isEmpty()) *why = Ui::recorder().messages.join('|');
         else if (Ui::quitRequested()) *why = "quit";

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QtTest>
 
@@ -506,6 +507,7 @@ private slots:
         QCOMPARE(rows(w, "List1"), (QStringList{"Anchor", "ANCHOR", "Buoy", "Capstan"}));
         QCOMPARE(w->text("txtCount"), QString("3"));
         QVERIFY(Ui::recorder().questions.isEmpty());
+        w->c<QLineEdit>("txtCount")->setText("10");  // the count is the window's, not its field's
 
         choose(w, "List2", kOeso);
         w->raise("List2", "DoubleClick");

@@ -433,7 +433,7 @@ private slots:
         {
             ShortLock lock(*bank_, "BEGIN EXCLUSIVE", 300);
             frmContents* w = frmContents::instance();
-            QVERIFY(w->QVR5 && w->QVR5->isConnected());
+            QVERIFY(w->bankConnection() && w->bankConnection()->isConnected());
         }
         QVERIFY(Ui::recorder().questions.isEmpty());  // not even asked to try again
         QCOMPARE(messages(), QStringList());

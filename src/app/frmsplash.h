@@ -15,7 +15,9 @@ public:
     frmSplash();
     ~frmSplash() override;
 
-    std::unique_ptr<Database> QVR5;  // held only; the table of contents reports a bank it cannot open
+    // The first connection to the bank, held only: the table of contents
+    // reports a bank it cannot open (null before the opening).
+    Database* bankConnection() const { return QVR5.get(); }
 
     // Begins the opening's slow work (the bank, the spelling dictionary) on
     // threads of their own; the start-up calls it before it makes the first
@@ -33,4 +35,7 @@ protected:
     void bindHandlers() override;
     // The frame offers no close box; a close asked for by the window system is refused.
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::unique_ptr<Database> QVR5;
 };

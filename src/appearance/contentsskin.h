@@ -1,7 +1,7 @@
 // The table of contents' skin: the stored skin applied when the window opens,
 // a skin chosen in its popup (applied at once and stored), the skin's picture
 // painted over the whole window, and its two lists painted in the skin's
-// colours. The painting follows the window's skin field at every paint.
+// colours. The painting follows the window's skin at every paint.
 #pragma once
 
 #include "appearance/skins.h"
@@ -24,7 +24,7 @@ public:
     virtual Window& skinnedWindow() = 0;
     // The lists painted in the skin's colours.
     virtual QList<ListBox*> skinnedLists() const = 0;
-    // The skin field.
+    // The skin the window holds (shown in its hidden txtSkin).
     virtual QString skinName() const = 0;
     virtual void setSkinName(const QString& name) = 0;
     virtual Database* bankConnection() const = 0;
@@ -39,7 +39,7 @@ class ContentsSkin {
 public:
     explicit ContentsSkin(ContentsSkinView& window);
 
-    // The window's opening, with the stored skin in its skin field: that
+    // The window's opening, with the stored skin as the window's: that
     // skin's picture and label scheme; with a name that is no skin there is
     // no picture, and the labels take the platform's text colour where the
     // layout gave them one meant for a picture.

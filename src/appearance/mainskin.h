@@ -1,5 +1,5 @@
-// The main test window's skin: at its opening the window takes its own skin
-// field's backdrop, question-card picture and label scheme; at every paint it
+// The main test window's skin: at its opening the window takes its own
+// skin's backdrop, question-card picture and label scheme; at every paint it
 // stretches the table of contents' current skin's picture over itself, and at
 // every change of its size it stretches that skin's card picture over the
 // question card.
@@ -21,7 +21,7 @@ class MainSkinView {
 public:
     virtual ~MainSkinView() = default;
     virtual Window& skinnedWindow() = 0;
-    // The window's own skin field.
+    // The window's own skin (shown in its hidden txtSkin).
     virtual QString skinName() const = 0;
     // The table of contents' skin of the moment ("" without a table of contents).
     virtual QString currentSkin() const = 0;
@@ -34,7 +34,7 @@ class MainSkin {
 public:
     explicit MainSkin(MainSkinView& window) : w_(window) {}
 
-    // The window's opening: the skin in its skin field (no skin: no backdrop
+    // The window's opening: the window's own skin (no skin: no backdrop
     // picture, the question card and the labels as the layout has them).
     void takeOpeningLook();
     // Paints the current skin's picture over the whole of `g`.

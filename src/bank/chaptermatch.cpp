@@ -127,4 +127,9 @@ QString longChapterRows(Database& db, const QStringList& names)
     return headRows(int(names.size()));
 }
 
+QString chapterMatchInRows()
+{
+    return QStringLiteral("rowid IN (SELECT rowid FROM Questions NOT INDEXED WHERE UPPER(Chapter) = UPPER(?))");
+}
+
 }  // namespace bank

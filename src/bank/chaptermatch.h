@@ -50,5 +50,9 @@ QString chaptersMatch(Database& db, const QStringList& names);
 // and keeps those of the chapter ("+rowid IN (...)": the rowids then only
 // filter). "" where the names are matched as any other.
 QString longChapterRows(Database& db, const QStringList& names);
+// The same condition (one parameter) decided in the table's own rows,
+// without any index: for a damaged bank, whose indexes may have lost rows
+// (a page of one unreadable, or its root page pointing nowhere).
+QString chapterMatchInRows();
 
 }  // namespace bank

@@ -58,14 +58,21 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key, bool wrongTe
     // those with one, each as the hexadecimal digits of its bytes (so that
     // the comma between them cannot be part of a text).
     const Database::ChangeMark before = db.changeMark();
-    RecordSetPtr counts = db.SQLSelect(
-        QStringLiteral("SELECT count(*) AS H, coalesce(sum(r = 'R'), 0) AS U, coalesce(sum(r = 'X'), 0) AS A, "
-                       "coalesce(sum(r = 'X' AND w <> 'X'), 0) AS C, coalesce(sum(w = 'X'), 0) AS N, "
-                       "group_concat(CASE WHEN w = 'X' THEN hex(q) END, ',') AS W "
-                       "FROM (SELECT UPPER(Remember) AS r, coalesce(UPPER(X), '') AS w, Question AS q FROM Questions") +
-            (s.all ? QString() : QStringLiteral(" WHERE ") + chapterMatch(db, key) + QStringLiteral(" ORDER BY rowid")) +
-            QLatin1Char(')'),
-        params);
+    const auto pass = [&](const QString& match) {
+        return db.SQLSelect(
+            QStringLiteral("SELECT count(*) AS H, coalesce(sum(r = 'R'), 0) AS U, coalesce(sum(r = 'X'), 0) AS A, "
+                           "coalesce(sum(r = 'X' AND w <> 'X'), 0) AS C, coalesce(sum(w = 'X'), 0) AS N, "
+                           "group_concat(CASE WHEN w = 'X' THEN hex(q) END, ',') AS W "
+                           "FROM (SELECT UPPER(Remember) AS r, coalesce(UPPER(X), '') AS w, Question AS q FROM Questions") +
+                (s.all ? QString() : QStringLiteral(" WHERE ") + match + QStringLiteral(" ORDER BY rowid")) +
+                QLatin1Char(')'),
+            params);
+    };
+    RecordSetPtr counts = pass(s.all ? QString() : chapterMatch(db, key));
+    // A damaged bank's chapter the index finds empty, or cannot read, is
+    // looked for in the table's own rows: not counted when those cannot be read.
+    if (!s.all && db.damaged() && (!counts || counts->field(QStringLiteral("H")).toLongLong() == 0))
+        counts = pass(chapterMatchInRows());
     auto count = [&](const char* name) { return counts ? counts->field(QLatin1String(name)).toLongLong() : 0; };
     s.keyQuestions = count("H");
     s.unanswered = count("U");
@@ -84,6 +91,7 @@ ChapterStats ChapterStats::gather(Database& db, const QString& key, bool wrongTe
         s = ChapterStats();
         s.all = isAllChapters(key);
         s.readable = false;
+        s.damaged = db.damaged();
         return s;
     }
 
@@ -111,6 +119,10 @@ QString ChapterStats::percentCorrect() const
 
 QString ChapterStats::text(const QString& name) const
 {
+    if (!readable)
+        return damaged ? QStringLiteral("The questions of ") + name +
+                             QStringLiteral(" cannot be read: the question bank is damaged.")
+                       : QStringLiteral("The questions of ") + name + QStringLiteral(" could not be counted.");
     const QString& CR = kLineBreak;
     const QString n = digits(all ? bankQuestions : keyQuestions);
     const QString wrongs = digits(wrongCount);

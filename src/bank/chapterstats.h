@@ -24,6 +24,7 @@ struct ChapterStats {
     QStringList wrong;         // of the key: the texts of the questions marked wrong (when read)
     bool wrongListed = false;  // `wrong` holds every one of them (else none: see wronglist.h)
     bool readable = true;      // false: the counts could not be read (all zero)
+    bool damaged = false;      // not readable, for the bank is known to be damaged
 
     // Reads the counts of a chapter key ("All": the whole bank). The bank's
     // count is handed to the connection's table counts for later openings.
@@ -41,7 +42,8 @@ struct ChapterStats {
     // The share of answered questions not marked wrong, in whole percent
     // rounded half up; "" when nothing was answered.
     QString percentCorrect() const;
-    // The statistics text for the chapter shown as `name`.
+    // The statistics text for the chapter shown as `name`; for counts that
+    // could not be read, that they could not.
     QString text(const QString& name) const;
 };
 

@@ -279,6 +279,7 @@ void vouch(const Database& db, const QString& file, bool right, bool counted)
 
 Kept checkNow(Database& db, bool countRows)
 {
+    if (db.damaged()) return Kept::Nothing;
     const QString file = db.fileIdentity();
     const bool opening = countRows;
     if (opening && !file.isEmpty()) {
@@ -302,6 +303,10 @@ Kept checkNow(Database& db, bool countRows)
 
 Kept kept(Database& db)
 {
+    // A damaged file's structures may answer wrongly without an error (an
+    // index whose root page points nowhere reads as empty): its figures come
+    // from the questions' rows.
+    if (db.damaged()) return Kept::Nothing;
     const Database::ChangeMark now = db.changeMark();
     if (!now.valid()) return Kept::Nothing;
     bool checkedBefore = false;

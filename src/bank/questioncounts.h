@@ -53,7 +53,8 @@ struct QuestionTotals {
 // another connection of the program, whose figures were counted so, holds the
 // same file skips it (the checks after another connection's commits go on).
 bool ensureQuestionCounts(Database& db);
-// Whether the bank's kept counts can be used (the table and its three
+// Whether the bank's kept counts can be used (never on a file known to be
+// damaged, whose figures come from the rows; else the table and its three
 // triggers as made, their figures checked; the bank's totals, QuestionTotals
 // with triggers of their own, are read where they are kept too, else summed
 // from the counts). Checked as ensureQuestionCounts does on a connection's

@@ -71,12 +71,19 @@ RecordSetPtr Questions::wholeBank()
 
 // A chapter's rowids come from the chapter index alone (it covers them: a
 // few pages for a thousand questions); its rows are read the same way.
+// On a damaged bank a chapter the index finds empty, or cannot read, is
+// looked for in the table's own rows; null when those cannot be read.
 RecordSetPtr Questions::chapter(const QString& name)
 {
-    return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
-                                QStringLiteral("SELECT rowid FROM Questions WHERE ") + chapterMatch(db_, name) +
-                                    QStringLiteral(" ORDER BY rowid"),
-                                {name});
+    const auto select = [&](const QString& match) {
+        return db_.SQLSelectByRowId(kQuestions, QStringLiteral("*"),
+                                    QStringLiteral("SELECT rowid FROM Questions WHERE ") + match +
+                                        QStringLiteral(" ORDER BY rowid"),
+                                    {name});
+    };
+    RecordSetPtr set = select(chapterMatch(db_, name));
+    if (db_.damaged() && (!set || set->RecordCount() == 0)) set = select(chapterMatchInRows());
+    return set;
 }
 
 RecordSetPtr Questions::chapterSet(const QString& key) { return isAllChapters(key) ? wholeBank() : chapter(key); }
@@ -153,7 +160,13 @@ qint64 Questions::countInChapter(const QString& name, bool* ok)
         if (ok) *ok = true;
         return kept->questions;
     }
-    return db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_, name), {name}, ok);
+    bool counted = false;
+    qint64 n = db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatch(db_, name), {name}, &counted);
+    // A damaged bank's chapter the index finds empty, or cannot count, is counted in the table's own rows.
+    if (db_.damaged() && (!counted || n == 0))
+        n = db_.scalar(QStringLiteral("select count(*) from Questions where ") + chapterMatchInRows(), {name}, &counted);
+    if (ok) *ok = counted;
+    return n;
 }
 
 qint64 Questions::nextCall(bool* ok)

@@ -26,26 +26,38 @@ frmContents::~frmContents() = default;
 
 QString frmContents::chapterKey() const { return chapterKey_; }
 
-void frmContents::setChapterKey(const QString& key)
-{
-    chapterKey_ = key;
-    showValue("txtK", key);
-}
+void frmContents::setChapterKey(const QString& key) { setHeld(chapterKey_, "txtK", key); }
 QString frmContents::chapterName() const { return text("txtChapter"); }
 QString frmContents::skinName() const { return skinName_; }
 QString frmContents::windowMode() const { return windowMode_; }
 QString frmContents::highScore() const { return highScore_; }
-void frmContents::setWindowMode(const QString& mode)
+void frmContents::setWindowMode(const QString& mode) { setHeld(windowMode_, "txtDetect", mode); }
+void frmContents::setHighScore(const QString& score) { setHeld(highScore_, "txtLastScore", score); }
+QString frmContents::questionToFind() const { return questionToFind_; }
+void frmContents::setQuestionToFind(const QString& question) { setHeld(questionToFind_, "txtQuestion", question); }
+void frmContents::setLastChapter(const QString& chapter) { setHeld(lastChapter_, "txtChapterLook", chapter); }
+
+namespace {
+QString countText(std::optional<qint64> count) { return count ? QString::number(*count) : QString(); }
+// A count as its field shows it: none for an empty or not whole text.
+std::optional<qint64> countOf(const QString& text)
 {
-    windowMode_ = mode;
-    showValue("txtDetect", mode);
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
-void frmContents::setHighScore(const QString& score)
+}  // namespace
+
+void frmContents::setWrongCount(std::optional<qint64> count)
 {
-    highScore_ = score;
-    showValue("txtLastScore", score);
+    wrongCount_ = count;
+    showValue("txtN", countText(count));
 }
-QString frmContents::questionToFind() const { return text("txtQuestion"); }
+void frmContents::setUnanswered(std::optional<qint64> count)
+{
+    unanswered_ = count;
+    showValue("txtUn", countText(count));
+}
 
 bool frmContents::includeWrongQuestions() const
 {
@@ -69,12 +81,15 @@ void frmContents::refreshLastSession()
 
 void frmContents::Event_Open()
 {
-    // The chapter key, the skin, the window mode and the chapter's high score
-    // are held here; their fields show them.
+    // The chapter key, the skin, the window mode, the chapter's high score,
+    // the question to find and the count of wrong answers are held here;
+    // their fields show them.
     holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
     holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
     holdValue("txtDetect", [this](const QString& mode) { setWindowMode(mode); });
     holdValue("txtLastScore", [this](const QString& score) { setHighScore(score); });
+    holdValue("txtQuestion", [this](const QString& question) { setQuestionToFind(question); });
+    holdValue("txtN", [this](const QString& count) { setWrongCount(countOf(count)); });
     setText("txtWz", "1");
 
     // Without its bank the window has nothing to show: it goes, unseen.
@@ -131,7 +146,7 @@ void frmContents::GetScore()
     setText("txtScore", s.score);
     setText("txtCount", s.answered);
     setText("txtQNUMLook", s.total);
-    setText("txtChapterLook", s.chapter);
+    setLastChapter(s.chapter);
     setText("txtTime", s.duration);
     setText("txtDate", s.date);
     setText("txtTime2", s.time);

@@ -44,9 +44,6 @@ public:
     // Reads the last session and the statistics afresh.
     void refreshLastSession() override;
 
-    // --- properties -------------------------------------------------------
-    std::unique_ptr<Database> QVR5;
-
     // --- window events (frmcontents.cpp) ------------------------------------
     void Event_Open() override;
     void Event_Resized() override;
@@ -73,6 +70,7 @@ public:
     // The lists painted in the skin's colours: the chapters and the wrong answers.
     QList<ListBox*> skinnedLists() const override;
     Window& skinnedWindow() override { return *this; }
+    // The window's connection to the bank (null before its opening).
     Database* bankConnection() const override { return QVR5.get(); }
     void applyScheme(Skins::Scheme scheme) override;
     void CallWhite();
@@ -147,6 +145,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     // Opens the window's connection (quitting when the bank cannot be opened).
     bool openConnection();
     // Hands the main test window this window's key and what to show first
@@ -200,6 +200,23 @@ private:
     void setWindowMode(const QString& mode);
     void setHighScore(const QString& score);
     void setChapterKey(const QString& key);
+
+    // The last session's chapter, for which the session report is printed
+    // (shown in the hidden txtChapterLook).
+    QString lastChapter_;
+    void setLastChapter(const QString& chapter);
+    // The question double-clicked in the list of wrong answers, which the
+    // main window finds (shown in the hidden txtQuestion; the layout's text
+    // before any).
+    QString questionToFind_ = QStringLiteral("txtQuestion");
+    void setQuestionToFind(const QString& question);
+    // The statistics' counts of the chapter key's wrongly answered and
+    // unanswered questions (shown in the hidden txtN and txtUn); none before
+    // the first statistics.
+    std::optional<qint64> wrongCount_;
+    std::optional<qint64> unanswered_;
+    void setWrongCount(std::optional<qint64> count);
+    void setUnanswered(std::optional<qint64> count);
 
     qint64 bankCount_ = 0;
     bool listPending_ = false;  // the list of wrongly answered questions is to be read when the window shows

@@ -51,7 +51,7 @@ void frmContents::cmdLoadAll_Action()
 
 void frmContents::PushButton1_Action()
 {
-    if (text("txtUn") == "0") {
+    if (unanswered_ == 0) {
         Ui::message("There are no unanswered questions for " + chapterKey() + " .");
         return;
     }
@@ -71,8 +71,8 @@ void frmContents::cmdReLoad_Action()
 void frmContents::cmdPrint_Action()
 {
     // Without a counted wrong answer there are no questions to print.
-    if (text("txtN").isEmpty() || text("txtN") == "0") c<QCheckBox>("chkQuestions")->setChecked(false);
-    setChapterKey(text("txtChapterLook"));
+    if (wrongCount_.value_or(0) == 0) c<QCheckBox>("chkQuestions")->setChecked(false);
+    setChapterKey(lastChapter_);
     handOff(First::SessionReport, false);
 }
 
@@ -89,7 +89,7 @@ void frmContents::List2_DoubleClick()
 {
     const QString question = c<ListBox>("List2")->text();
     if (question.isEmpty()) return;
-    setText("txtQuestion", question);
+    setQuestionToFind(question);
     handOff(First::FoundQuestion, false);
 }
 

@@ -17,11 +17,7 @@ appearance::ContentsSkin& frmContents::skin()
 
 void frmContents::cmbSkin_Change() { skin().choose(text("cmbSkin")); }
 
-void frmContents::setSkinName(const QString& name)
-{
-    skinName_ = name;
-    showValue("txtSkin", name);
-}
+void frmContents::setSkinName(const QString& name) { setHeld(skinName_, "txtSkin", name); }
 
 void frmContents::applyScheme(Skins::Scheme scheme) { appearance::callScheme(*this, scheme); }
 

@@ -34,11 +34,14 @@ void frmContents::showStatistics(bool withList)
         list->feedRows([wrong, rowsOf] { return rowsOf(wrong->next(kWrongPage)); });
     }
 
-    setText("txtCC", QString::number(stats.answered));
+    // Counts that could not be read show no figure rather than a false 0.
+    const auto shown = [&stats](qint64 n) { return stats.readable ? QString::number(n) : QString(); };
+    setText("txtCC", shown(stats.answered));
     setText("txtXX", stats.percentCorrect());
-    setText("txtTC", QString::number(stats.correct));
-    setText("txtN", QString::number(stats.wrongCount));
-    setText("txtUn", QString::number(stats.unanswered));
+    setText("txtTC", shown(stats.correct));
+    const auto known = [&stats](qint64 n) { return stats.readable ? std::optional<qint64>(n) : std::nullopt; };
+    setWrongCount(known(stats.wrongCount));
+    setUnanswered(known(stats.unanswered));
     setText("staCount", stats.text(chapterName()));
 }
 

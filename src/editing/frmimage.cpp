@@ -214,13 +214,14 @@ void frmImage::cmdDeleteVideo_Action() { remove(false); }
 
 void frmImage::cmdRead_Action()
 {
-    if (text("cmdRead") == QLatin1String("Help")) {
+    if (!helpSpeaking_) {
         for (const char* paragraph : kHelp) Speech::speak(QLatin1String(paragraph), false);
         setText("cmdRead", QStringLiteral("Stop"));
     } else {
         Speech::speak(QStringLiteral(" "), true);
         setText("cmdRead", QStringLiteral("Help"));
     }
+    helpSpeaking_ = !helpSpeaking_;
 }
 
 void frmImage::cmdExit_Action() { closeWindow(); }

@@ -47,4 +47,6 @@ private:
     void showVideo(const QString& name);
 
     editing::QuestionEditor* editor_ = nullptr;
+    // The spoken help is running (Help reads "Stop").
+    bool helpSpeaking_ = false;
 };

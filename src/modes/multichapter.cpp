@@ -3,7 +3,6 @@
 
 #include "bank/chapters.h"
 #include "bank/numbers.h"
-#include "bank/words.h"
 #include "modes/questionsets.h"
 #include "modes/texts.h"
 #include "platform/speech.h"
@@ -65,7 +64,7 @@ void MultiChapterTest::unchoose()
 
 void MultiChapterTest::help()
 {
-    if (bank::same(panel_.helpCaption(), kHelp)) {
+    if (!helpSpeaking_) {
         Speech::speak("To make a random test from multiple chapters, double click on a chapter title in the left "
                       "list box and it will transfer to the right list box.");
         Speech::speak("Then enter the number of questions you would like to select from your chapters.");
@@ -75,6 +74,7 @@ void MultiChapterTest::help()
         Speech::speak(" ", true);
         panel_.setHelpCaption(kHelp);
     }
+    helpSpeaking_ = !helpSpeaking_;
 }
 
 bool MultiChapterTest::numberKey(const QString& key)

@@ -53,6 +53,8 @@ public:
 private:
     StudyHost& host_;
     ChapterPickerView panel_;
+    // The spoken help is running (the panel's Help reads "Stop").
+    bool helpSpeaking_ = false;
 };
 
 }  // namespace modes

@@ -39,14 +39,16 @@ void SavedSessionsPanel::save()
     bool saved = false;
     {
         Ui::WaitCursor wait;
-        fields_.setSavedCall(bank::Question::fromRow(*set).call);
+        const QString call = bank::Question::fromRow(*set).call;
+        fields_.setSavedCall(call);
         bank::SavedSessions sessions(*db);
-        fields_.setSavedNumber(QString::number(sessions.nextNumber()));
+        const QString number = QString::number(sessions.nextNumber());
+        fields_.setSavedNumber(number);
         const TestSession session = host_.session();
         const bank::SessionHeader header{QString::number(session.correct), QString::number(session.incorrect),
                                          fields_.startDate().trimmed(),    fields_.startTime().trimmed(),
-                                         QString::number(session.score),   fields_.savedCall().trimmed()};
-        saved = sessions.save(fields_.savedNumber().trimmed(), header, *set);
+                                         QString::number(session.score),   call.trimmed()};
+        saved = sessions.save(number, header, *set);
     }
     Ui::message(saved ? "Cloning Operation Completed" : kNotWritten);
 }
@@ -81,8 +83,10 @@ void SavedSessionsPanel::fillList()
 void SavedSessionsPanel::showChosen()
 {
     const int row = panel_.selectedRow();
-    panel_.showChosen(row < 0 ? QString() : panel_.cell(row, 0), row < 0 ? QString() : panel_.cell(row, 3));
-    panel_.enableActions(row >= 0 && !panel_.chosenChapter().isEmpty());
+    chosenId_ = row < 0 ? QString() : panel_.cell(row, 0);
+    const QString chapter = row < 0 ? QString() : panel_.cell(row, 3);
+    panel_.showChosen(chosenId_, chapter);
+    panel_.enableActions(row >= 0 && !chapter.isEmpty());
 }
 
 void SavedSessionsPanel::loadChosen()
@@ -93,7 +97,7 @@ void SavedSessionsPanel::loadChosen()
 
 void SavedSessionsPanel::load()
 {
-    const QString id = panel_.chosenId();
+    const QString id = chosenId_;
     if (id.isEmpty()) return;
     if (!Ui::confirm("Are you sure you would like to resume Saved Session " + id + "? ")) return;
     RecordSetPtr session;
@@ -127,7 +131,7 @@ void SavedSessionsPanel::load()
 
 void SavedSessionsPanel::remove()
 {
-    const QString id = panel_.chosenId();
+    const QString id = chosenId_;
     if (id.isEmpty()) return;
     if (!Ui::confirm("Do you really want to delete Session ID " + id + "? ")) return;
     Database* db = host_.bankConnection();

@@ -51,6 +51,9 @@ private:
     StudyHost& host_;
     RecallView panel_;
     SessionFieldsView fields_;
+    // The ID of the session chosen in the list, which Load and Delete act on
+    // (shown in txtID; empty when none is chosen).
+    QString chosenId_;
 };
 
 }  // namespace modes

@@ -23,8 +23,8 @@ public:
           memories(w, w),
           randomTests(w, w),
           multiChapter(w, w, w.chapterPicker()),
-          savedSessions(w, w, RecallView(w), SessionFieldsView(w)),
-          resume(w, w, SessionFieldsView(w))
+          savedSessions(w, w, RecallView(w), w.sessionFields()),
+          resume(w, w, w.sessionFields())
     {
         w.bindMenu("RandomMultiple", this, &StudyModes::_RandomMultiple_Action);
         w.bindAction("cmdRecall", this, &StudyModes::cmdRecall_Action);

@@ -286,20 +286,29 @@ void RecordSet::readStretch(int pos)
         error_ = QStringLiteral("The database is not open.");
         return;
     }
+    // A damaged page ends the stretch's statement at the row it holds: the
+    // rest are read one by one, so that only the rows of that page stay unread.
+    if (!readRows(db, wanted.constData(), int(wanted.size()), pos) && error_ == Database::kDamaged && wanted.size() > 1)
+        for (int p : wanted)
+            if (rows_.at(p) == kUnread) readRows(db, &p, 1, p);
+}
+
+bool RecordSet::readRows(Database* db, const int* wanted, int count, int reached)
+{
     // Rows that stand close together in the table (a chapter written at
     // once, the whole bank) are read as one range, the few others among them
     // passed over: a range walks the table's pages in order, where a list
     // looks each row up from the top.
     qint64 low = keys_.at(wanted[0]), high = low;
-    for (int p : wanted) {
-        low = qMin(low, keys_.at(p));
-        high = qMax(high, keys_.at(p));
+    for (int i = 0; i < count; ++i) {
+        low = qMin(low, keys_.at(wanted[i]));
+        high = qMax(high, keys_.at(wanted[i]));
     }
     // The span counted unsigned: rowids at both ends of their range (a
     // client may store any) are further apart than a signed number holds.
-    const bool range = quint64(high) - quint64(low) < 2 * quint64(wanted.size());
+    const bool range = quint64(high) - quint64(low) < 2 * quint64(count);
     Statement st;
-    const QByteArray sql = stretchSql(table_, columns_, range ? 0 : int(wanted.size()));
+    const QByteArray sql = stretchSql(table_, columns_, range ? 0 : count);
     const int n = names_.size();
     int rc = prepare(db->db_, sql.constData(), int(sql.size()), st);
     // A table that changed its columns meanwhile is not read into these.
@@ -308,13 +317,13 @@ void RecordSet::readStretch(int pos)
         if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st.get(), 1, low);
         if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st.get(), 2, high);
     }
-    for (int i = 0; !range && rc == SQLITE_OK && i < wanted.size(); ++i)
+    for (int i = 0; !range && rc == SQLITE_OK && i < count; ++i)
         rc = sqlite3_bind_int64(st.get(), i + 1, keys_.at(wanted[i]));
     if (rc != SQLITE_OK) {
         error_ = rc == SQLITE_SCHEMA ? QStringLiteral("The table's columns have changed.")
                                      : QString::fromUtf8(sqlite3_errmsg(db->db_));
         if (db->noteDamage(rc)) error_ = Database::kDamaged;
-        return;
+        return false;
     }
     // The rows come in table order; a stretch of large rows ends early (see
     // kStretchBytes) after the last row it read.
@@ -323,15 +332,16 @@ void RecordSet::readStretch(int pos)
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(st.get(), n);
         qint64 stored = kUnread;
-        for (int p : wanted) {
+        for (int i = 0; i < count; ++i) {
+            const int p = wanted[i];
             if (keys_.at(p) != rowid || rows_.at(p) != kUnread) continue;
             if (stored == kUnread) {
                 stored = storeRow(st.get(), n);
-                for (int i = 0; i < n; ++i) bytes += sqlite3_column_bytes(st.get(), i);
+                for (int c = 0; c < n; ++c) bytes += sqlite3_column_bytes(st.get(), c);
             }
             rows_[p] = stored;
         }
-        if (bytes >= kStretchBytes && rows_.at(pos) != kUnread) {
+        if (bytes >= kStretchBytes && rows_.at(reached) != kUnread) {
             endedAfter = rowid;
             break;
         }
@@ -340,20 +350,21 @@ void RecordSet::readStretch(int pos)
         // Read again at the next access; the rows read so far stay.
         error_ = QString::fromUtf8(sqlite3_errmsg(db->db_));
         if (db->noteDamage(rc)) error_ = Database::kDamaged;
-        return;
+        return false;
     }
     // Rows the table no longer holds (deleted since the set was selected)
     // keep their positions, with every field empty.
     qint64 gone = kUnread;
-    for (int p : wanted)
-        if (rows_.at(p) == kUnread && (!endedAfter || keys_.at(p) <= *endedAfter)) {
+    for (int i = 0; i < count; ++i)
+        if (rows_.at(wanted[i]) == kUnread && (!endedAfter || keys_.at(wanted[i]) <= *endedAfter)) {
             if (gone == kUnread) {
                 const QVarLengthArray<const char*, 32> nulls(n, nullptr);
                 const QVarLengthArray<int, 32> sizes(n, 0);
                 gone = store(nulls.constData(), sizes.constData());
             }
-            rows_[p] = gone;
+            rows_[wanted[i]] = gone;
         }
+    return true;
 }
 
 QString RecordSet::field(const QString& name) const
@@ -994,7 +1005,12 @@ QHash<QString, KnownCount>& knownCounts()
 
 // The file (by its identity on disk, so that a file put in its place is
 // another file) and the table.
-QString countKey(const QString& fileId, const QString& table) { return fileId + QLatin1Char('|') + table.toLower(); }
+// A count taken from the table's own rows (of a damaged file, see
+// tableCount) is kept apart from one an index gave.
+QString countKey(const QString& fileId, const QString& table, bool inRows)
+{
+    return fileId + (inRows ? QLatin1Char('#') : QLatin1Char('|')) + table.toLower();
+}
 
 }  // namespace
 
@@ -1035,7 +1051,7 @@ void Database::rememberCount(const QString& table, qint64 rows, const ChangeMark
     k.handle = db_;
     k.mark = since;
     k.rows = rows;
-    knownCounts().insert(countKey(fileId_, table), k);
+    knownCounts().insert(countKey(fileId_, table, damaged()), k);
 }
 
 qint64 Database::tableCount(const QString& table, bool* ok)
@@ -1049,7 +1065,11 @@ qint64 Database::tableCount(const QString& table, bool* ok)
         fail("bad table name");
         return 0;
     }
-    const QString key = countKey(fileId_, table);
+    // A damaged file's index may miscount without an error (one whose root
+    // page points nowhere reads as empty): its tables are counted in their
+    // own rows, and through an index only when a page of those cannot be read.
+    const bool inRows = damaged();
+    const QString key = countKey(fileId_, table, inRows);
     const auto it = knownCounts().constFind(key);
     if (it != knownCounts().constEnd() && !it->alive.expired() && it->db->db_ == it->handle) {
         Database* counter = const_cast<Database*>(it->db);
@@ -1062,7 +1082,9 @@ qint64 Database::tableCount(const QString& table, bool* ok)
     }
     const ChangeMark before = changeMark();
     bool counted = false;
-    const qint64 rows = scalar("select count(*) from " + quoteIdent(table), {}, &counted);
+    qint64 rows = 0;
+    if (inRows) rows = scalar("select count(*) from " + quoteIdent(table) + " not indexed where 1", {}, &counted);
+    if (!counted) rows = scalar("select count(*) from " + quoteIdent(table), {}, &counted);
     if (counted) rememberCount(table, rows, before);
     if (ok) *ok = counted;
     return rows;

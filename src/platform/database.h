@@ -90,6 +90,10 @@ private:
     static constexpr qint64 kStretchBytes = qint64(1) << 20;
     qint64 place(int pos) const;  // kUnread when the row could not be read
     void readStretch(int pos);
+    // Reads the rows of the `count` positions `wanted` in one statement, up
+    // to kStretchBytes once the position `reached` is read (the rest stay
+    // unread); false (error_ says why) when it could not read them.
+    bool readRows(Database* db, const int* wanted, int count, int reached);
     void takeColumns(sqlite3_stmt* st, int columns);  // the first `columns` of the statement's
     qint64 store(const char* const* texts, const int* sizes);  // null text: NULL; returns the place
     qint64 storeRow(sqlite3_stmt* st, int columns);  // the statement's current row, its first `columns`
@@ -175,7 +179,8 @@ public:
     // any connection of the program took of the same file is reused while the
     // file is provably unchanged since: that connection still sees the
     // data_version it saw then (no other connection, of this program or
-    // another, has committed) and has made no change itself.
+    // another, has committed) and has made no change itself. A file known to
+    // be damaged is counted in the table's own rows, not through an index.
     qint64 tableCount(const QString& table, bool* ok = nullptr);
     // Where the file stands: taken before a select that counts a table of it,
     // so that rememberCount can tell later whether anything changed since.

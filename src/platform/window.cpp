@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,11 +17,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -827,6 +830,19 @@ void Window::closeEvent(QCloseEvent* e)
 {
     e->accept();
     closeWindow();
+}
+
+void Window::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || box == this || !Ui::boxShown()) return;
+    const QPointer<QWidget> shownBox(box);
+    QTimer::singleShot(0, box, [shownBox] {
+        if (!shownBox || !shownBox->isVisible()) return;
+        shownBox->raise();
+        shownBox->activateWindow();
+    });
 }
 
 void Window::changeEvent(QEvent* e)

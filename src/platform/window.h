@@ -74,6 +74,12 @@ public:
     void holdValue(const QString& field, std::function<void(const QString&)> set);
     // Shows a held value in its field (what the value's setter calls).
     void showValue(const QString& field, const QString& text);
+    // A setter of a value held as text: sets `value` and shows it in `field`.
+    void setHeld(QString& value, const QString& field, const QString& text)
+    {
+        value = text;
+        showValue(field, text);
+    }
     bool shown(const QString& name) const;  // the control's own visible flag
     void setShown(const QString& name, bool on);
     bool enabledOf(const QString& name) const;
@@ -220,6 +226,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A window that shows while a box waits for its answer (a timer fired
+    // inside the box's loop) leaves the box on top, where it can be answered.
+    void showEvent(QShowEvent* e) override;
     // A title made from an over-long name is shown elided (Ui::elided).
     void changeEvent(QEvent* e) override;
     bool elastic_ = false;

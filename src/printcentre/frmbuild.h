@@ -30,7 +30,8 @@ public:
     // chapter review's printout reads them too).
     printcentre::PrintLook printLook() const;
 
-    std::unique_ptr<Database> QVR5;
+    // The window's connection to the bank (null before its opening).
+    Database* bankConnection() const { return QVR5.get(); }
 
     void Event_Open() override;
 
@@ -79,6 +80,8 @@ protected:
     void bindHandlers() override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     // The open main test window; null when no test is open (the print centre
     // never opens one of its own: printing terms needs none).
     frmMain* mainWindow();
@@ -93,6 +96,7 @@ private:
     // A colour swatch's picker: the chosen colour fills `swatch` and is stored.
     void chooseColour(const QString& swatch, QColor bank::Settings::*setting);
     bool storing_ = false;  // a store of this window's is being made
+    bool helpSpeaking_ = false;  // the flash cards' spoken help is running (Help reads "Stop")
     // The title a terminology printout prints under "Use Default Title".
     void useDefaultTitle(const QString& title);
     // A terminology test of the rows (nothing when they could not be read).

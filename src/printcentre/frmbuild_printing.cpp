@@ -3,7 +3,6 @@
 #include "frmbuild.h"
 
 #include "bank/numbers.h"
-#include "bank/words.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
 #include "printcentre/answergrids.h"
@@ -98,14 +97,14 @@ void frmBuild::cmdFlash2_Action()
 
 void frmBuild::cmdRead_Action()
 {
-    const QString caption = text("cmdRead");
-    if (bank::same(caption, QStringLiteral("Help"))) {
+    if (!helpSpeaking_) {
         for (const QString& sentence : flashCardDirections()) Speech::speak(sentence, false);
         setText("cmdRead", QStringLiteral("Stop"));
-    } else if (bank::same(caption, QStringLiteral("Stop"))) {
+    } else {
         Speech::speak(QStringLiteral(" "), true);
         setText("cmdRead", QStringLiteral("Help"));
     }
+    helpSpeaking_ = !helpSpeaking_;
 }
 
 // --- terminology ------------------------------------------------------------

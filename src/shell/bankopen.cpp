@@ -5,6 +5,7 @@
 #include "bank/questioncounts.h"
 #include "bank/words.h"
 #include "platform/ui.h"
+#include "shell/windows.h"
 
 #include <QDir>
 
@@ -62,7 +63,14 @@ QString damagedBankMessage(const QString& file)
 void watchBankSoundness(Database& db)
 {
     static const bool listening = [] {
-        soundness::setListener([](const QString& file) { Ui::message(damagedBankMessage(file)); });
+        soundness::setListener([](const QString& file) {
+            Ui::message(damagedBankMessage(file));
+            // The figures on show may have come from the structures the
+            // damage harmed: they are counted again, from the rows, unless
+            // the damage was met inside another box's handler.
+            if (ContentsWindow* contents = windows::existingContents(); contents && !Ui::boxShown())
+                contents->refreshLastSession();
+        });
         return true;
     }();
     Q_UNUSED(listening);

@@ -1,7 +1,6 @@
 #include "frmterms.h"
 
 #include "appearance/pictures.h"
-#include "bank/words.h"
 #include "platform/speech.h"
 #include "platform/spell.h"
 #include "platform/ui.h"
@@ -155,8 +154,6 @@ void frmTerms::cmdExit_Action() { closeWindow(); }
 
 // ---------------------------------------------------------------- editing
 
-bool frmTerms::locked() const { return bank::same(text("cmdUnlock"), kUnlock); }
-
 void frmTerms::setEditButtons(bool newOn, bool updateOn, bool deleteOn)
 {
     setEnabledOf("cmdNew", newOn);
@@ -173,7 +170,8 @@ void frmTerms::showCount()
 
 void frmTerms::cmdUnlock_Action()
 {
-    const bool unlocking = locked();
+    const bool unlocking = locked_;
+    locked_ = !unlocking;
     c<SpellTextArea>("txtTerm")->setReadOnly(!unlocking);
     c<SpellTextArea>("txtDef")->setReadOnly(!unlocking);
     setText("cmdUnlock", unlocking ? kLock : kUnlock);

@@ -20,7 +20,8 @@ public:
     frmTerms();
     ~frmTerms() override;
 
-    std::unique_ptr<Database> QVR5;
+    // The window's connection to the bank (null before its opening).
+    Database* bankConnection() const { return QVR5.get(); }
 
     void Event_Open() override;
 
@@ -41,8 +42,8 @@ public:
     // Shows the current term on the card and in both boxes (all empty when
     // there is none).
     void UpDateDisplay();
-    // Whether the lock button reads "Unlock" (editing is off).
-    bool locked() const;
+    // Whether editing is off (the lock button reads "Unlock").
+    bool locked() const { return locked_; }
     // The term the card shows, as stored; none when it shows no stored term.
     const std::optional<bank::Term>& currentTerm() const;
 
@@ -51,8 +52,12 @@ protected:
     void bindHandlers() override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     void setEditButtons(bool newOn, bool updateOn, bool deleteOn);
     void showCount();
 
     std::unique_ptr<TermEditor> editor_;
+    // The lock, shown by the lock button's caption.
+    bool locked_ = true;
 };

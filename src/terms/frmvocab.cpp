@@ -1,9 +1,7 @@
 #include "frmvocab.h"
 
 #include "appearance/pictures.h"
-#include "bank/numbers.h"
 #include "bank/terms.h"
-#include "bank/words.h"
 #include "platform/speech.h"
 #include "platform/ui.h"
 #include "printcentre/frmbuild.h"
@@ -76,9 +74,10 @@ void frmVocab::addTestRow(const QString& word)
     row->setFlags(row->flags() & ~Qt::ItemIsDropEnabled);
 }
 
-void frmVocab::addToCount(int change)
+void frmVocab::showCount(qint64 count)
 {
-    setText("txtCount", QString::number(qint64(bank::leadingNumber(text("txtCount"))) + change));
+    count_ = count;
+    setText("txtCount", QString::number(count));
 }
 
 // ---------------------------------------------------------------- opening
@@ -96,7 +95,7 @@ void frmVocab::Event_Open()
 
     const QVector<bank::Term> words = test.value_or(QVector<bank::Term>());
     for (const QString& word : terms::sortedWords(words)) addTestRow(word);
-    setText("txtCount", QString::number(words.size()));
+    showCount(words.size());
 }
 
 // ---------------------------------------------------------------- the two lists
@@ -105,8 +104,9 @@ void frmVocab::List1_Change() { setText("txtK", c<ListBox>("List1")->text()); }
 
 void frmVocab::List2_Change()
 {
-    setText("txtTerms1", c<ListBox>("List2")->text());
-    setText("txtK", text("txtTerms1"));
+    const QString word = c<ListBox>("List2")->text();
+    setText("txtTerms1", word);
+    setText("txtK", word);
 }
 
 void frmVocab::List1_DoubleClick()
@@ -143,7 +143,7 @@ void frmVocab::List1_DoubleClick()
         library->removeRow(library->listIndex());
         library->setListIndex(-1);
     }
-    addToCount(1);
+    showCount(count_ + 1);
 }
 
 void frmVocab::List2_DoubleClick()
@@ -169,7 +169,7 @@ void frmVocab::List2_DoubleClick()
         list->removeRow(list->listIndex());
         list->setListIndex(-1);
     }
-    addToCount(-1);
+    showCount(count_ - 1);
 }
 
 void frmVocab::cmdClear_Action()
@@ -184,7 +184,7 @@ void frmVocab::cmdClear_Action()
         const QSignalBlocker quiet(c<ListBox>("List2"));
         c<ListBox>("List2")->deleteAllRows();
     }
-    setText("txtCount", QStringLiteral("0"));
+    showCount(0);
 }
 
 // ---------------------------------------------------------------- leaving, help
@@ -199,7 +199,8 @@ void frmVocab::cmdExit_Action() { closeWindow(); }
 
 void frmVocab::cmdHelp_Action()
 {
-    if (bank::same(text("cmdHelp"), kHelp)) {
+    helpSpeaking_ = !helpSpeaking_;
+    if (helpSpeaking_) {
         setText("cmdHelp", kStop);
         Speech::speak(QStringLiteral(
             "To create and save a custom vocabulary test, double click on a word in the left list box and it will "
@@ -209,7 +210,7 @@ void frmVocab::cmdHelp_Action()
         Speech::speak(QStringLiteral(
             "To start a new test, click on the clear list button and all words will be erased from your custom "
             "test."));
-    } else if (bank::same(text("cmdHelp"), kStop)) {
+    } else {
         Speech::speak(QStringLiteral(" "), true);
         setText("cmdHelp", kHelp);
     }

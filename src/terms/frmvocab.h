@@ -15,7 +15,8 @@ public:
     frmVocab();
     ~frmVocab() override;
 
-    std::unique_ptr<Database> QVR5;
+    // The window's connection to the bank (null before its opening).
+    Database* bankConnection() const { return QVR5.get(); }
 
     void Event_Open() override;
 
@@ -34,9 +35,15 @@ protected:
     void bindHandlers() override;
 
 private:
+    std::unique_ptr<Database> QVR5;
+
     // Adds a row to the test list; rows can be dragged to another place in
     // the list, never into one another.
     void addTestRow(const QString& word);
-    // Adds `change` to the number the test count begins with.
-    void addToCount(int change);
+    // The number of words in the test, shown in txtCount.
+    void showCount(qint64 count);
+
+    qint64 count_ = 0;
+    // The spoken help is running (the help button reads "Stop").
+    bool helpSpeaking_ = false;
 };

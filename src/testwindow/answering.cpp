@@ -303,8 +303,8 @@ void AnswerControls::cmdAnswer_Action() { answerWithStore(); }
 
 void AnswerControls::cmdCheat_Action()
 {
-    // The button's caption tells whether the score panel is shown.
-    if (bank::same(w_.text("cmdCheat"), "Hide score?")) {
+    if (scoreRevealed_) {
+        scoreRevealed_ = false;
         w_.setShown("grp1", false);
         w_.setText("cmdCheat", "Cheat");
         return;
@@ -312,6 +312,7 @@ void AnswerControls::cmdCheat_Action()
     if (Ui::confirm("Its builds character to face the unknown. Do you really want to see how you are doing on this "
                     "test? ")) {
         Ui::message("I am disappointed");
+        scoreRevealed_ = true;
         w_.setShown("grp1", true);
         w_.setText("cmdCheat", "Hide score?");
     } else {

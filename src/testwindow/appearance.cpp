@@ -19,11 +19,7 @@ frmMain::Looks& frmMain::looks()
 
 QString frmMain::skinName() const { return skinName_; }
 
-void frmMain::setSkinName(const QString& name)
-{
-    skinName_ = name;
-    showValue("txtSkin", name);
-}
+void frmMain::setSkinName(const QString& name) { setHeld(skinName_, "txtSkin", name); }
 
 Canvas* frmMain::questionCard() const { return c<Canvas>("Canvas1"); }
 

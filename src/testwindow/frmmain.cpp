@@ -6,6 +6,7 @@
 #include "bank/chapters.h"
 #include "bank/questions.h"
 #include "bank/settings.h"
+#include "bank/words.h"
 #include "bank/windowmode.h"
 #include "platform/clock.h"
 #include "platform/menubar.h"
@@ -89,11 +90,13 @@ private:
 
 void frmMain::Event_Open()
 {
-    // The chapter key, the skin and the chapter's high score are held here;
-    // their hidden fields show them.
+    // The chapter key, the skin, the chapter's high score and the session's
+    // start are held here; their fields show them.
     holdValue("txtK", [this](const QString& key) { setChapterKey(key); });
     holdValue("txtSkin", [this](const QString& name) { setSkinName(name); });
     holdValue("txtLastScore", [this](const QString& score) { setHighScore(score); });
+    holdValue("lblDate", [this](const QString& date) { setSessionDate(date); });
+    holdValue("lblTime", [this](const QString& time) { setSessionTime(time); });
     parts_.reset(new Parts(*this));  // the window's own handlers
     looks();  // the skin and the question font, which bind the font panel
     const testwindow::PartMakers& make = testwindow::partMakers();
@@ -144,6 +147,14 @@ QString testwindow::noQuestionsIn(const QString& chapterKey)
            QStringLiteral(", would you like to add some?");
 }
 
+QString testwindow::questionsNotRead(const QString& chapterKey, const Database* db)
+{
+    const QString what = QStringLiteral("The questions of Chapter ") + chapterKey;
+    if (db && db->damaged()) return what + QStringLiteral(" cannot be read: the question bank is damaged.");
+    return what + QStringLiteral(" could not be read.") + bank::kLineBreak + bank::kLineBreak +
+           QStringLiteral("Reason: ") + (db ? db->ErrorMessage() : QStringLiteral("The database is not open."));
+}
+
 void testwindow::Navigation::Timer8_Action()
 {
     // Asked only once no other box is up: a hand-off that follows the opening
@@ -156,6 +167,17 @@ void testwindow::Navigation::Timer8_Action()
     }
     // The hand-off may have given the window questions meanwhile.
     if (w_.SetCount() > 0) return;
+    // Questions that could not be read are not offered as none; nor is
+    // anything offered to add to a bank known to be damaged, which takes no
+    // more writes.
+    const Database* db = w_.QVR5.get();
+    if (!w_.rs || (db && db->damaged())) {
+        Ui::message(w_.rs ? QStringLiteral("There are no questions in Chapter ") + w_.chapterKey() + QLatin1Char('.')
+                          : questionsNotRead(w_.chapterKey(), db));
+        windows::showContents();
+        w_.closeWindow();
+        return;
+    }
     if (!Ui::confirm(noQuestionsIn(w_.chapterKey()))) {
         windows::showContents();
         w_.closeWindow();
@@ -212,11 +234,11 @@ void Opening::fillChapterPopup()
 // The session's start in the status bar: the long date and the time.
 void Opening::showSessionStart()
 {
-    w_.setText("lblDate", QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    w_.setSessionDate(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     // The long time without its time zone, which the status bar has no room for.
     QString longTime = QLocale().timeFormat(QLocale::LongFormat);
     longTime.remove('t');
-    w_.setText("lblTime", QLocale().toString(QTime::currentTime(), longTime.trimmed()));
+    w_.setSessionTime(QLocale().toString(QTime::currentTime(), longTime.trimmed()));
 }
 
 // The questions of the chapter key from the first one, with the counts of a
@@ -257,8 +279,10 @@ void Opening::restoreFontsAndMode()
 // whole bank, when it is empty, has no chapter to write into).
 void Opening::promptForEmptyChapter()
 {
-    if (!w_.question_.chapter.isEmpty()) return;
-    if (!bank::isAllChapters(w_.chapterKey())) {
+    if (w_.SetCount() > 0) return;
+    // A set that could not be read, or a bank that takes no writes, has no first question to write (Timer8 tells).
+    const bool writable = w_.rs && !w_.QVR5->damaged();
+    if (writable && !bank::isAllChapters(w_.chapterKey())) {
         w_.setText("txtChapter", w_.chapterKey());
         if (w_.editing_) w_.editing_->startFirstQuestion();
     }

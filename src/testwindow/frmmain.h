@@ -83,6 +83,9 @@ public:
     // The multi-chapter panel canChapters, whose chosen chapters the window
     // counts (NZ) for a multi-chapter random test.
     modes::ChapterPickerView chapterPicker() { return modes::ChapterPickerView(*this, NZ); }
+    // The hidden fields the saved and resumed sessions fill, and the
+    // session's start, which the window holds.
+    modes::SessionFieldsView sessionFields() { return modes::SessionFieldsView(*this, sessionStart_); }
 
     // --- window events (frmmain.cpp, appearance.cpp) ------------------------
     void Event_Open() override;
@@ -244,6 +247,10 @@ private:
     // opening, shown in the hidden txtLastScore.
     QString highScore_;
     void setHighScore(const QString& score);
+    // The session's start, shown in lblDate and lblTime.
+    modes::SessionStart sessionStart_;
+    void setSessionDate(const QString& date);
+    void setSessionTime(const QString& time);
     // The parts the subsystems make at the opening (parts.h), each binding
     // its own controls and menu items; null when the part has no maker.
     std::unique_ptr<StudyModesPart> studyModes_;  // src/modes/

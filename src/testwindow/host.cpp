@@ -12,17 +12,10 @@
 
 QString frmMain::chapterKey() const { return chapterKey_; }
 
-void frmMain::setChapterKey(const QString& key)
-{
-    chapterKey_ = key;
-    showValue("txtK", key);
-}
-
-void frmMain::setHighScore(const QString& score)
-{
-    highScore_ = score;
-    showValue("txtLastScore", score);
-}
+void frmMain::setChapterKey(const QString& key) { setHeld(chapterKey_, "txtK", key); }
+void frmMain::setHighScore(const QString& score) { setHeld(highScore_, "txtLastScore", score); }
+void frmMain::setSessionDate(const QString& date) { setHeld(sessionStart_.date, "lblDate", date); }
+void frmMain::setSessionTime(const QString& time) { setHeld(sessionStart_.time, "lblTime", time); }
 
 TestSession frmMain::session() const { return session_; }
 
@@ -95,7 +88,7 @@ void frmMain::showPrintCounters(int item, int page)
 
 void frmMain::showResumed(const QString& position, const QString& chapter)
 {
-    modes::SessionFieldsView(*this).setResumed(position, chapter);
+    sessionFields().setResumed(position, chapter);
 }
 
 void frmMain::showSetAt(RecordSetPtr set, int index)

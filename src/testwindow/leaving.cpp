@@ -39,9 +39,9 @@ QStringList WindowCommands::storeLastSession()
     last.incorrect = QString::number(w_.session_.incorrect);
     last.score = QString::number(w_.session_.score);
     last.answered = QString::number(w_.session_.answered);
-    last.duration = w_.text("txtTimer2").trimmed();
-    last.date = w_.text("lblDate").trimmed();
-    last.time = w_.text("lblTime").trimmed();
+    last.duration = w_.parts_->stopwatch.shownTime().trimmed();
+    last.date = w_.sessionStart_.date.trimmed();
+    last.time = w_.sessionStart_.time.trimmed();
     // The whole bank's questions are known by their Call number, a chapter's by QNUM.
     last.total = (bank::isAllChapters(w_.chapterKey().trimmed()) ? w_.question_.call : w_.question_.qnum).trimmed();
     last.chapter = w_.chapterKey().trimmed();

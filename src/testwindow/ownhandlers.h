@@ -68,6 +68,8 @@ private:
     void finishAnswer();
 
     frmMain& w_;
+    // The score panel is shown on the student's asking (Cheat reads "Hide score?").
+    bool scoreRevealed_ = false;
 };
 
 // The Options items that choose an answer mode (answermodes.cpp).
@@ -132,13 +134,22 @@ public:
     void _OptionsStartStopwatch_Action();
     void _OptionsStopStopwatch_Action();
     void _OptionsResetStopwatch_Action();
+    // The time the status bar shows, as minutes and seconds ("65:07"): the
+    // session's duration that the last session keeps.
+    const QString& shownTime() const { return shown_; }
 
 private:
+    // Shows `time` in txtTimer2.
+    void show(const QString& time);
+
     frmMain& w_;
     // Seconds counted, the clock reading they count from, paused by the arrow.
     qint32 elapsed_ = 0;
     qint32 started_ = 0;
     bool paused_ = false;
+    // The time txtTimer2 shows: the seconds counted at the last tick, or a
+    // time written into the field since.
+    QString shown_ = QStringLiteral("00:00");
 };
 
 // Leaving, Terminology, Print (leaving.cpp) and the window's Edit and Help

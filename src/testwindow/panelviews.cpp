@@ -85,8 +85,6 @@ void ChapterPickerView::clearTypedCount()
     w_.c("txtNum")->setFocus();
 }
 
-QString ChapterPickerView::helpCaption() const { return w_.text("cmdHelp"); }
-
 void ChapterPickerView::setHelpCaption(const QString& caption) { w_.setText("cmdHelp", caption); }
 
 // --- CanRecall -------------------------------------------------------------------
@@ -140,9 +138,6 @@ void RecallView::showChosen(const QString& id, const QString& chapter)
     w_.setText("txtChapter2", chapter);
 }
 
-QString RecallView::chosenId() const { return w_.text("txtID"); }
-QString RecallView::chosenChapter() const { return w_.text("txtChapter2"); }
-
 void RecallView::enableActions(bool on)
 {
     w_.setEnabledOf("cmdLoad", on);
@@ -159,11 +154,7 @@ void RecallView::arrowOverPanel() { w_.c("CanRecall")->setCursor(Qt::ArrowCursor
 
 // --- the sessions' hidden fields ---------------------------------------------------
 
-QString SessionFieldsView::startDate() const { return w_.text("lblDate"); }
-QString SessionFieldsView::startTime() const { return w_.text("lblTime"); }
-QString SessionFieldsView::savedNumber() const { return w_.text("txtCloneNum"); }
 void SessionFieldsView::setSavedNumber(const QString& number) { w_.setText("txtCloneNum", number); }
-QString SessionFieldsView::savedCall() const { return w_.text("txtLastClone"); }
 void SessionFieldsView::setSavedCall(const QString& call) { w_.setText("txtLastClone", call); }
 
 void SessionFieldsView::setResumed(const QString& position, const QString& chapter)

@@ -45,7 +45,7 @@ public:
     // focus back into the box.
     QString typedCount() const;
     void clearTypedCount();
-    QString helpCaption() const;
+    // The help button's caption ("Help", or "Stop" while the help is spoken).
     void setHelpCaption(const QString& caption);
 
 private:
@@ -72,10 +72,8 @@ public:
     int selectedRow() const;
     QString cell(int row, int column) const;
     void removeRow(int row);
-    // The session chosen: its ID and chapter, and whether Load and Delete act.
+    // Shows the session chosen: its ID and chapter; and whether Load and Delete act.
     void showChosen(const QString& id, const QString& chapter);
-    QString chosenId() const;
-    QString chosenChapter() const;
     void enableActions(bool on);
     bool loadEnabled() const;
     // Keeps the bookmark of the last stored row.
@@ -87,25 +85,31 @@ private:
     Window& w_;
 };
 
+// The start of the session as the status bar shows it (lblDate, lblTime);
+// the main window holds it.
+struct SessionStart {
+    QString date;
+    QString time;
+};
+
 // The hidden fields of the main window that saved and resumed sessions
-// fill, and the start of the session as the status bar shows it.
+// fill, and the start of the session.
 class SessionFieldsView {
 public:
-    explicit SessionFieldsView(Window& window) : w_(window) {}
+    SessionFieldsView(Window& window, const SessionStart& start) : w_(window), start_(start) {}
 
-    QString startDate() const;
-    QString startTime() const;
-    // The number of the session saved last (txtCloneNum).
-    QString savedNumber() const;
+    QString startDate() const { return start_.date; }
+    QString startTime() const { return start_.time; }
+    // Shows the number of the session saved last (txtCloneNum).
     void setSavedNumber(const QString& number);
-    // The bank number of the question shown when a session was saved (txtLastClone).
-    QString savedCall() const;
+    // Shows the bank number of the question shown when a session was saved (txtLastClone).
     void setSavedCall(const QString& call);
-    // The position and chapter of the resumed last test (txtQNUMLook, txtChapterLook).
+    // Shows the position and chapter of the resumed last test (txtQNUMLook, txtChapterLook).
     void setResumed(const QString& position, const QString& chapter);
 
 private:
     Window& w_;
+    const SessionStart& start_;
 };
 
 }  // namespace modes

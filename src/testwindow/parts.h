@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class Database;
+
 class frmMain;
 
 class WindowPart {
@@ -58,6 +60,9 @@ namespace testwindow {
 
 // "There are no questions in Chapter <key>, would you like to add some?"
 QString noQuestionsIn(const QString& chapterKey);
+// "The questions of Chapter <key> cannot be read: the question bank is
+// damaged.", or for another failure "... could not be read." and its reason.
+QString questionsNotRead(const QString& chapterKey, const Database* db);
 
 // The makers of the parts, named once at start-up by the top layer
 // (connectWindows in app/), which knows the subsystems; a part without a

@@ -2,12 +2,20 @@
 // less the time it was paused, shown as minutes and seconds ("65:07",
 // "100:00"). Timer1 runs while the watch runs; each tick refreshes the text.
 // A reset (the right arrow, the menu item, the hidden button) stops the
-// watch and shows "00:00".
+// watch and shows "00:00". The watch holds the time it shows; a time written
+// into txtTimer2 ("125:05") is the time shown until the next tick.
 #include "testwindow/ownhandlers.h"
 
 #include "platform/clock.h"
 
 namespace testwindow {
+
+namespace {
+QString minutesAndSeconds(qint32 seconds)
+{
+    return QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+}
+}  // namespace
 
 // The clock counts from the window's opening until the opening restarts it.
 Stopwatch::Stopwatch(frmMain& w) : w_(w), started_(qint32(Clock::seconds()))
@@ -20,11 +28,14 @@ Stopwatch::Stopwatch(frmMain& w) : w_(w), started_(qint32(Clock::seconds()))
     w.bindMenu("OptionsStartStopwatch", this, &S::_OptionsStartStopwatch_Action);
     w.bindMenu("OptionsStopStopwatch", this, &S::_OptionsStopStopwatch_Action);
     w.bindMenu("OptionsResetStopwatch", this, &S::_OptionsResetStopwatch_Action);
+    w.holdValue("txtTimer2", [this](const QString& time) { show(time); });
 }
+
+void Stopwatch::show(const QString& time) { w_.setHeld(shown_, "txtTimer2", time); }
 
 void Stopwatch::restart()
 {
-    w_.setText("txtTimer2", "00:00");
+    show(minutesAndSeconds(0));
     cmdReset_Action();
     elapsed_ = 0;
     StartStopWatch();
@@ -49,10 +60,7 @@ void Stopwatch::StopStopWatch()
 void Stopwatch::UpdateStopWatch()
 {
     elapsed_ = qint32(Clock::seconds() - started_);
-    const qint32 shown = qMax(0, elapsed_);
-    const qint32 minutes = shown / 60;
-    const qint32 seconds = shown % 60;
-    w_.setText("txtTimer2", QString("%1:%2").arg(minutes, 2, 10, QChar('0')).arg(seconds, 2, 10, QChar('0')));
+    show(minutesAndSeconds(qMax(0, elapsed_)));
 }
 
 void Stopwatch::Timer1_Action() { UpdateStopWatch(); }
