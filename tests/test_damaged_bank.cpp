@@ -376,6 +376,13 @@ private slots:
             w_->push("cmdExit");
             testing::settle();
         } else {
+            // The window's word on a chapter without questions waits on its
+            // single-shot timer (10 ms), which the settle may not have reached.
+            if (frmMain::exists())
+                if (Timer* t = frmMain::existing()->timer("Timer8"); t && t->mode() == Timer::Single) {
+                    t->fire();
+                    testing::settle();
+                }
             QCOMPARE(messages(), (QStringList{told(), "The questions of Chapter " + chapter +
                                                           " cannot be read: the question bank is damaged."}));
             QVERIFY(!frmMain::exists());
