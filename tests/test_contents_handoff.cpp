@@ -367,6 +367,16 @@ private slots:
         // The table of contents shows the last session's chapter shortened.
         QVERIFY(w->isVisible());
         QCOMPARE(w->c<QLabel>("staScores2")->text().split(bank::kLineBreak).value(0), shown);
+        // Each value of the last session stays level with its caption: a
+        // name wider than the column is shortened to its width, not wrapped.
+        const auto* values = w->c<Label>("staScores2");
+        QVERIFY(values->linesKept());
+        const QStringList lines = values->keptLines();
+        QCOMPARE(lines.size(), w->c<Label>("staScores")->keptLines().size());
+        const QFontMetrics metrics(values->font());
+        for (const QString& line : lines) QVERIFY(metrics.horizontalAdvance(line) <= values->contentsRect().width());
+        QCOMPARE(lines.value(0) == name, length == 12);
+        QVERIFY(lines.value(0).startsWith(name.left(4)) && lines.value(0).endsWith("Ende"));
     }
 
     // Two long names alike in their first and last characters show the same

@@ -18,7 +18,7 @@ void frmContents::Layout()
     add("grp1", Kind::GroupBox, "", 399, 18, 861, 161);
     add("lbl1", Kind::Label, "grp1", 411, 26, 166, 18, "Last Session Information:", "bold|multiline");
     add("staScores", Kind::Label, "grp1", 408, 43, 314, 130, "Untitled", "bold|right|multiline");
-    add("staScores2", Kind::Label, "grp1", 732, 43, 381, 136, "Untitled", "multiline");
+    add("staScores2", Kind::Label, "grp1", 732, 43, 381, 136, "Untitled", "multiline|lines");
     add("chkQuestions", Kind::CheckBox, "grp1", 938, 151, 22, 22);
     add("txtChk", Kind::Label, "grp1", 958, 150, 299, 23, "Include All Questions Incorrectly Answered?", "bold");
     add("cmdReLoad", Kind::PushButton, "grp1", 1116, 90, 128, 21, "Resume Test");

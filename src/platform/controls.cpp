@@ -76,8 +76,23 @@ QString Label::withLineBreaks(const QString& text)
     return t;
 }
 
+QStringList Label::keptLines() const
+{
+    const QFontMetrics metrics(font());
+    const int width = contentsRect().width();
+    QStringList lines = withLineBreaks(text()).split('\n');
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    return lines;
+}
+
 void Label::paintEvent(QPaintEvent* e)
 {
+    if (linesKept_) {
+        QPainter p(this);
+        style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(), keptLines().join('\n'),
+                              QPalette::WindowText);
+        return;
+    }
     if (fits_ && !wordWrap() && !text().contains('\r')) {
         const QRect area = contentsRect();
         const int wide = QFontMetrics(font()).horizontalAdvance(text());

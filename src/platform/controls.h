@@ -102,6 +102,17 @@ public:
         fits_ = on;
         update();
     }
+    // Each line of the text stays one line, level with the same line of a
+    // label beside it (values next to their captions): a line wider than the
+    // label is shortened in its middle instead of wrapped.
+    void setLinesKept(bool on)
+    {
+        linesKept_ = on;
+        update();
+    }
+    bool linesKept() const { return linesKept_; }
+    // The lines as drawn when they are kept (see setLinesKept).
+    QStringList keptLines() const;
     // `text` with its carriage returns turned into line feeds.
     static QString withLineBreaks(const QString& text);
 
@@ -111,6 +122,7 @@ protected:
 private:
     QColor colour_ = Qt::black;
     bool fits_ = false;
+    bool linesKept_ = false;
 };
 
 // A canvas or image well: draws its backdrop picture at its top-left corner,

@@ -377,6 +377,7 @@ QWidget* Window::add(const char* cname, Kind kind, const char* in, int left, int
         auto* l = new Label(caption, parent);
         l->setWordWrap(f.has("multiline"));
         l->setFitsWidth(f.has("fit"));
+        l->setLinesKept(f.has("lines"));
         Qt::Alignment a = Qt::AlignVCenter;
         if (f.has("centred")) a |= Qt::AlignHCenter;
         else if (f.has("right")) a |= Qt::AlignRight;

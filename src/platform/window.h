@@ -215,7 +215,7 @@ protected:
     void setFixedFrame(const QString& title, int w, int h, Qt::WindowType kind = Qt::Window);
     // One control: name, kind, container ("" for the window), rectangle in
     // window coordinates, caption, flags separated by '|': hidden disabled
-    // default cancel readonly bold italic left centred right multiline
+    // default cancel readonly bold italic left centred right multiline fit lines
     // password checked spell border help=<text> facing=<n> max=<n> value=<n>
     // size=<points> period=<ms> mode=<n> columns=<n> tab=<n> limit=<chars>
     // drag (list rows can be dragged out). `cancel` makes Escape push the
