@@ -516,7 +516,7 @@ void TestPrintCentrePrintouts::missingTableIsAMessage()
 
 // A chapter name or a term of a million characters (another program may
 // store one) is printed as boxes show it: its first characters, "\u2026" and
-// its last ones. The title field shows the chapter's name shortened and
+// its last ones; a heading, one line, is shortened further to the page. The title field shows the chapter's name shortened and
 // keeps it whole; nothing stored changes.
 void TestPrintCentrePrintouts::longNamesPrintShortened_data()
 {
@@ -555,9 +555,12 @@ void TestPrintCentrePrintouts::longNamesPrintShortened()
     const QString printed = texts.join(' ');
     const QString shown = Ui::elided(name);
     if (printout == "title") {
-        // The heading runs past the page's edge: what the page shows of it.
-        QVERIFY(texts.value(0).size() > 20);
-        QVERIFY2(shown.startsWith(texts.value(0)), qPrintable(texts.value(0)));
+        // The heading is shortened further to the page's width: its
+        // beginning and its end both show.
+        const QString heading = texts.value(0);
+        QVERIFY2(heading.startsWith("Zircon crystals of the old") && heading.contains(QChar(0x2026)) &&
+                     heading.endsWith("crust Ende"),
+                 qPrintable(heading));
         QCOMPARE(texts.value(1), QString("1) Which is the oldest mineral?"));
     } else {
         // A term is a body line, wrapped: all of it shows.

@@ -286,6 +286,24 @@ private slots:
                                "Total Number Of Questions In Application:32" + CR);
     }
 
+    // A chapter name too long for a line (another program may store one) is
+    // printed as boxes show it, wrapped at the page's edge: the figures
+    // after it stay on the page.
+    void aLongChapterNameWrapsOnTheReportsPage()
+    {
+        const QString chapter = "Volcanoes " + QString("of the old crust ").repeated(80) + "Ende";
+        storeSession(chapter, "1", "1", "2");
+        contents(false)->push("cmdPrint");
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(printed().size(), 1);
+        const QList<Page> ps = pages(lastPrinted());
+        QCOMPARE(ps.size(), 1);
+        const QString body = ps[0].body.join(' ');
+        for (const QString& line : {"Chapter Name: " + chapter, chapter + " Has A Total Of 0 Questions."})
+            QVERIFY2(body.contains(Ui::elided(line).simplified()), qPrintable(body));
+        QVERIFY(body.endsWith("Total Number Of Questions In Application:32"));
+    }
+
     void sessionReportAloneOnItsPage_data()
     {
         QTest::addColumn<QString>("chapter");

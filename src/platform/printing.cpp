@@ -141,6 +141,11 @@ QStringList PageGraphics::lines(const QString& text, int wrapWidth) const
     return out;
 }
 
+QString PageGraphics::fitted(const QString& line, int width) const
+{
+    return QFontMetricsF(font(), printer_.get()).elidedText(line, Qt::ElideMiddle, width * scale());
+}
+
 int PageGraphics::stringHeight(const QString& text, int wrapWidth) const
 {
     return int(lines(text, wrapWidth).size()) * textHeight();

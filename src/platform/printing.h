@@ -63,6 +63,9 @@ public:
     // Draws text in the current typeface, size and colour. Text is never
     // shortened: what does not fit runs on below or past the page's edge.
     void drawString(const QString& text, int x, int y, int wrapWidth = 0);
+    // A line of text shortened in its middle, where it is wider than
+    // `width`, so that its beginning and its end both show.
+    QString fitted(const QString& line, int width) const;
     // Draws a picture at its own size, a pixel to a point, its top left at x, y.
     void drawPicture(const QImage& picture, int x, int y);
     // Ends the current page: later drawing goes to a new page.

@@ -13,7 +13,8 @@ void PageFrame::decorate(int number, const QString& heading)
     page_.setTextSize(kHeadingSize);
     page_.setForeColor(look_.headingColour);
     const QString text = !heading.isEmpty() ? heading : look_.heading ? look_.heading() : QString();
-    page_.drawString(Ui::elided(text), look_.left, kHeadingY);
+    // One line: a heading too long for it (a long chapter name) is shortened to the page.
+    page_.drawString(page_.fitted(Ui::elided(text), page_.width() - look_.left), look_.left, kHeadingY);
     page_.setTextSize(kFootSize);
     page_.drawString(kFirmName, look_.left, kFootY);
     page_.setForeColor(look_.numberColour);
@@ -65,7 +66,8 @@ void PageFrame::closingPage(const QString& heading, const QString& text)
     decorate(pages_ + 1, heading);
     page_.setTextSize(kClosingSize);
     page_.setForeColor(Qt::black);
-    page_.drawString(Ui::elided(text), kClosingX, kClosingY);
+    // A line too long for the page (a long chapter name) runs on below.
+    page_.drawString(Ui::elided(text), kClosingX, kClosingY, page_.width() - kClosingX);
 }
 
 }  // namespace printing

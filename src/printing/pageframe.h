@@ -63,14 +63,15 @@ public:
     // Draws the heading, firm name and number of a page (the decoration
     // leaves size 10 and the number's colour in force). `heading` "" uses
     // the look's heading. A heading names a chapter, a title or a user: one
-    // too long to print is printed shortened, as Ui::elided shortens it.
+    // too long to print is printed shortened, as Ui::elided shortens it, and
+    // then to the page's width, its end still showing.
     void decorate(int number, const QString& heading = QString());
     // Ends the page and decorates the next one; y goes back to the first line.
     void newPage();
     // The closing page: on a page of its own after the decorated ones, with
     // its own heading and a text block in black. The block sums up a
     // session or chapter by name: a line too long to print is shortened as
-    // the heading is.
+    // Ui::elided shortens it, and wrapped at the page's edge.
     void closingPage(const QString& heading, const QString& text);
 
     int items() const { return items_; }
