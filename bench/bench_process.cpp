@@ -3,7 +3,8 @@
 // throw-away copy of a bank, with a throw-away home folder and settings, and
 // the program's timing switch (QUILLFEN_BENCH, see src/app/benchrun.h).
 //
-//   bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] [--reps N] [--pause MS]
+//   bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] [--long BANK]
+//                 [--reps N] [--pause MS]
 //
 // Two kinds of run:
 // - as a person starts it ("person", "chapters"): nothing is pressed at once;
@@ -19,6 +20,8 @@
 //   the start to the contents window painted, peak memory (getrusage's maxrss
 //   of the finished process), and the processor time (all threads) of a
 //   second left alone, after a second of settling.
+// --long names a bank whose last session's chapter has a very long name
+// (qbank --long-name): the "chapters" run on it has a table of its own.
 // Figures are medians over the repetitions, after one warm-up.
 #include <QByteArray>
 #include <QDir>
@@ -248,35 +251,50 @@ QString memoryAt(const Series& s, const char* stage)
     return QString("%1 / %2 MB").arg(now, 0, 'f', 1).arg(peak, 0, 'f', 1);
 }
 
+// The waits of a run that clicks as a person does (-1: missing).
+double launchToContents(const Run& r) { return r.between("launch", "contents"); }
+double firstChapter(const Run& r) { return r.between("chapter-click", "chapter"); }
+double laterChapters(const Run& r)
+{
+    std::vector<double> later;
+    for (int i = 1; i < 6; ++i)
+        if (const double ms = r.between("chapter-click", "chapter", i); ms >= 0) later.push_back(ms);
+    return later.empty() ? -1 : median(later);
+}
+
 // The rows of the runs that click as a person does, for one bank.
 void personRows(const char* bank, const Series& person, const Series& chapters)
 {
     row("start to the splash shown (nothing pressed)", bank, "ms",
         person.median([](const Run& r) { return r.find("splash") ? r.find("splash")->arrivalMs : -1; }), "");
-    row("Launch Program clicked, to the contents shown", bank, "ms",
-        person.median([](const Run& r) { return r.between("launch", "contents"); }), "");
+    row("Launch Program clicked, to the contents shown", bank, "ms", person.median(launchToContents), "");
     row("memory at the contents shown (resident / peak)", bank, memoryAt(person, "contents"), "");
     row("Load All Chapters clicked, to the question shown", bank, "ms",
         person.median([](const Run& r) { return r.between("loadall-click", "loadall"); }), "");
     row("memory after Load All Chapters (resident / peak)", bank, memoryAt(person, "loadall"), "");
-    row("first Load Chapter of the session, to the question shown", bank, "ms",
-        chapters.median([](const Run& r) { return r.between("chapter-click", "chapter"); }), "");
-    row("Load Chapter again (median of the five after the first)", bank, "ms", chapters.median([](const Run& r) {
-        std::vector<double> later;
-        for (int i = 1; i < 6; ++i)
-            if (const double ms = r.between("chapter-click", "chapter", i); ms >= 0) later.push_back(ms);
-        return later.empty() ? -1 : median(later);
-    }),
-        "");
+    row("first Load Chapter of the session, to the question shown", bank, "ms", chapters.median(firstChapter), "");
+    row("Load Chapter again (median of the five after the first)", bank, "ms", chapters.median(laterChapters), "");
 }
 
 QString verdict(bool met, const QString& text) { return (met ? "met: " : "NOT met: ") + text; }
+
+// The rows of the "chapters" run on the bank of a long chapter name, each
+// within a second.
+void longNameRows(const Series& chapters)
+{
+    const auto timed = [](const char* what, double ms) {
+        row(what, "long", "ms", ms, verdict(ms >= 0 && ms < 1000, "< 1,000 ms"));
+    };
+    timed("Launch Program clicked, to the contents shown", chapters.median(launchToContents));
+    timed("first Load Chapter of the session, to the question shown", chapters.median(firstChapter));
+    timed("Load Chapter again (median of the five after the first)", chapters.median(laterChapters));
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QString program, empty, small, large, huge;
+    QString program, empty, small, large, huge, longName;
     int reps = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString a = QString::fromLocal8Bit(argv[i]), v = QString::fromLocal8Bit(argv[i + 1]);
@@ -285,12 +303,13 @@ int main(int argc, char** argv)
         else if (a == "--small") small = v;
         else if (a == "--large") large = v;
         else if (a == "--huge") huge = v;
+        else if (a == "--long") longName = v;
         else if (a == "--reps") reps = std::max(1, v.toInt());
         else if (a == "--pause") g_pauseMs = std::max(0, v.toInt());
     }
     if (program.isEmpty() || empty.isEmpty() || small.isEmpty() || large.isEmpty()) {
         std::fprintf(stderr, "usage: bench_process --program PATH --empty BANK --small BANK --large BANK [--huge BANK] "
-                             "[--reps N] [--pause MS]\n");
+                             "[--long BANK] [--reps N] [--pause MS]\n");
         return 2;
     }
 
@@ -344,5 +363,13 @@ int main(int argc, char** argv)
     for (const auto& b : banks) person.push_back({series(program, b.second, "person", reps), series(program, b.second, "chapters", reps)});
     head(qPrintable(QString("as a person starts it: each click %1 ms after its window shows (median)").arg(g_pauseMs)));
     for (size_t i = 0; i < banks.size(); ++i) personRows(banks[i].first, person[i].first, person[i].second);
+
+    // The chapter of a very long name, when given: the contents and Load Chapter.
+    if (!longName.isEmpty()) {
+        const Series longChapters = series(program, longName, "chapters", reps);
+        head(qPrintable(QString("the chapter of a very long name: each click %1 ms after its window shows (median)")
+                            .arg(g_pauseMs)));
+        longNameRows(longChapters);
+    }
     return 0;
 }

@@ -286,6 +286,18 @@ void TestBankMaker::highScoresAndSettingsOfABankInUse()
     }
     QVERIFY(pictures > 0 && pictures < 200);
     QVERIFY(longOnes > 0 && longOnes < 200);
+
+    // Its last session's chapter renamed to a long name, everywhere it is used.
+    bankmaker::Bank named = big;
+    QVERIFY(!bankmaker::lengthenSessionChapter(named, big.chapters[5].size() - 1));
+    QCOMPARE(named.chapters, big.chapters);
+    QVERIFY(bankmaker::lengthenSessionChapter(named, 5000));
+    const QString name = named.chapters[5];
+    QCOMPARE(name.size(), 5000);
+    QVERIFY(name.startsWith(big.chapters[5] + " ") && name.endsWith(" end"));
+    QCOMPARE(named.settings.value(0), qMakePair(QString("Chapter"), name));
+    for (int i = 0; i < big.questions.size(); ++i)
+        QCOMPARE(named.questions[i].chapter, big.questions[i].chapter == big.chapters[5] ? name : big.questions[i].chapter);
 }
 
 QTEST_MAIN(TestBankMaker)

@@ -71,4 +71,12 @@ Bank sampleBank();
 // same bank.
 Bank largeBank(int questions, int chapters, unsigned seed);
 
+// Gives the chapter of the bank's last session (the settings' "Chapter") a
+// name of exactly `length` characters, as another program may store one: its
+// own name, a blank, words and " end", so that the name's end shows. The new
+// name replaces the old in the chapter list, in the chapter's questions and
+// in the last session. False, and the bank as it was, when the settings name
+// no chapter of the bank or `length` is shorter than the chapter's name.
+bool lengthenSessionChapter(Bank& bank, int length);
+
 } // namespace bankmaker

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace bankmaker {
@@ -244,6 +245,27 @@ Bank largeBank(int questions, int chapters, unsigned seed)
         bank.terms.append({term, sentenceOfWords(r, 6, 24) + QLatin1Char('.')});
     }
     return bank;
+}
+
+bool lengthenSessionChapter(Bank& bank, int length)
+{
+    auto session = std::find_if(bank.settings.begin(), bank.settings.end(),
+                                [](const auto& s) { return s.first == QLatin1String("Chapter"); });
+    if (session == bank.settings.end())
+        return false;
+    const QString name = session->second;
+    const int gap = length - int(name.size());
+    if (gap < 0 || !bank.chapters.contains(name))
+        return false;
+    QString longName = name + QStringLiteral(" and many more words").repeated(gap / 20 + 1).left(gap);
+    if (gap > 4)
+        longName.replace(length - 4, 4, QStringLiteral(" end"));
+    session->second = longName;
+    bank.chapters.replace(bank.chapters.indexOf(name), longName);
+    for (Question& q : bank.questions)
+        if (q.chapter == name)
+            q.chapter = longName;
+    return true;
 }
 
 } // namespace bankmaker

@@ -1,7 +1,11 @@
 // qbank: makes a new, encrypted question-bank file.
 //
 //   qbank --empty|--sample|--large N [--chapters C] [--seed S] [--mark-rows M]
-//         [--force] [--if-missing] [--key-from-settings] [OUT_PATH]
+//         [--long-name LENGTH] [--force] [--if-missing] [--key-from-settings]
+//         [OUT_PATH]
+//
+// --long-name gives a --large bank's last-session chapter a name of LENGTH
+// characters, as another program may store one, for timing such names.
 #include "bankmaker.h"
 
 #include <QCoreApplication>
@@ -33,6 +37,10 @@ void usage(FILE* out)
         "  --seed S             seed of a --large bank (default 1); same seed, same bank\n"
         "  --mark-rows M        at least M rows in the Mark table (default 1000, never\n"
         "                       fewer than the number of questions)\n"
+        "  --long-name LENGTH   with --large: the last session's chapter gets a name of\n"
+        "                       exactly LENGTH characters (its own name, a blank, words,\n"
+        "                       \" end\"), in the chapter list, its questions and the\n"
+        "                       settings; never shorter than the chapter's own name\n"
         "  --force              replace OUT_PATH when it exists\n"
         "  --if-missing         do nothing, successfully, when OUT_PATH exists\n"
         "  --key-from-settings  use the key the program itself opens its bank with:\n"
@@ -65,7 +73,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
 
     enum Kind { None, Empty, Sample, Large } kind = None;
-    int largeCount = 0, chapters = 20, markRows = 0;
+    int largeCount = 0, chapters = 20, markRows = 0, longName = -1;
     unsigned seed = 1;
     bool force = false, ifMissing = false, keyFromSettings = false;
     QString outPath;
@@ -120,6 +128,11 @@ int main(int argc, char** argv)
                 std::fputs("qbank: --mark-rows needs a number of 1 or more\n", stderr);
                 return usage(stderr), 1;
             }
+        } else if (a == QLatin1String("--long-name")) {
+            if (!value(&v) || !toInt(v, 0, &longName)) {
+                std::fputs("qbank: --long-name needs a number of characters\n", stderr);
+                return usage(stderr), 1;
+            }
         } else if (a == QLatin1String("--force")) {
             force = true;
         } else if (a == QLatin1String("--if-missing")) {
@@ -146,16 +159,39 @@ int main(int argc, char** argv)
                       .filePath(QStringLiteral("Quillfen Data/QVR5.rsd"));
     if (force && ifMissing)
         return fail(QStringLiteral("--force and --if-missing cannot be used together"));
+    if (longName >= 0 && kind != Large)
+        return fail(QStringLiteral("--long-name is for a --large bank only"));
 
     const QFileInfo out(outPath);
-    if (out.exists() || out.isSymLink()) {
-        if (ifMissing) {
-            std::printf("%s exists; left as it is.\n", qPrintable(QDir::toNativeSeparators(outPath)));
-            return 0;
-        }
-        if (!force)
-            return fail(QStringLiteral("%1 already exists (use --force to replace it)")
-                            .arg(QDir::toNativeSeparators(outPath)));
+    const bool exists = out.exists() || out.isSymLink();
+    if (exists && ifMissing) {
+        std::printf("%s exists; left as it is.\n", qPrintable(QDir::toNativeSeparators(outPath)));
+        return 0;
+    }
+    if (exists && !force)
+        return fail(QStringLiteral("%1 already exists (use --force to replace it)")
+                        .arg(QDir::toNativeSeparators(outPath)));
+
+    // Made before the old file goes, so that a bank that cannot be made leaves it.
+    bankmaker::Bank bank;
+    switch (kind) {
+    case Sample:
+        bank = bankmaker::sampleBank();
+        break;
+    case Large:
+        bank = bankmaker::largeBank(largeCount, chapters, seed);
+        if (longName >= 0 && !bankmaker::lengthenSessionChapter(bank, longName))
+            return fail(QStringLiteral("--long-name %1 is shorter than the chapter's name \"%2\" (%3 characters)")
+                            .arg(longName)
+                            .arg(bank.chapters[chapters / 2])
+                            .arg(bank.chapters[chapters / 2].size()));
+        break;
+    default:
+        break;
+    }
+    bank.markRows = markRows;
+
+    if (exists) {
         if (out.isDir() && !out.isSymLink())
             return fail(QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(outPath)));
         if (!QFile::remove(outPath))
@@ -171,19 +207,6 @@ int main(int argc, char** argv)
         if (!stored.isEmpty())
             key = stored;
     }
-
-    bankmaker::Bank bank;
-    switch (kind) {
-    case Sample:
-        bank = bankmaker::sampleBank();
-        break;
-    case Large:
-        bank = bankmaker::largeBank(largeCount, chapters, seed);
-        break;
-    default:
-        break;
-    }
-    bank.markRows = markRows;
 
     QElapsedTimer timer;
     timer.start();
