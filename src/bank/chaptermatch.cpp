@@ -38,12 +38,18 @@ QString upperMarks(int marks)
     return m.join(QStringLiteral(", "));
 }
 
-bool hasIndex(Database& db, const QString& name)
+// Whether the bank has the index `name` on Questions (made by `sql`, when given).
+bool hasIndex(Database& db, const QString& name, const QString& sql = QString())
 {
+    QString query =
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? AND tbl_name = 'Questions'");
+    QVariantList params{name};
+    if (!sql.isEmpty()) {
+        query += QStringLiteral(" AND sql = ?");
+        params << sql;
+    }
     bool ok = false;
-    const qint64 n = db.scalar(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? AND tbl_name = 'Questions'"),
-        {name}, &ok);
+    const qint64 n = db.scalar(query, params, &ok);
     return ok && n > 0;
 }
 
@@ -68,18 +74,17 @@ bool anyLong(const QStringList& names)
     return std::any_of(names.cbegin(), names.cend(), [](const QString& name) { return name.size() > kLongName; });
 }
 
+// longChapterRows on a bank known to have the chapter index and the kept counts.
+QString headRowsWhereLong(Database& db, const QStringList& names)
+{
+    return anyLong(names) && hasHeadIndex(db) ? headRows(int(names.size())) : QString();
+}
+
 }  // namespace
 
 bool hasChapterIndex(Database& db) { return hasIndex(db, kIndex); }
 
-bool hasHeadIndex(Database& db)
-{
-    bool ok = false;
-    const qint64 n = db.scalar(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? AND sql = ?"),
-        {kHeadIndex, headIndexSql()}, &ok);
-    return ok && n > 0;
-}
+bool hasHeadIndex(Database& db) { return hasIndex(db, kHeadIndex, headIndexSql()); }
 
 bool ensureHeadIndex(Database& db)
 {
@@ -111,7 +116,7 @@ QString chaptersMatch(Database& db, const QStringList& names)
     if (!hasChapterIndex(db)) return QStringLiteral("UPPER(Chapter)") + among;
     // The bank's kept counts hold every stored name once: a short list to compare.
     if (hasQuestionCounts(db)) {
-        if (const QString rows = longChapterRows(db, names); !rows.isEmpty())
+        if (const QString rows = headRowsWhereLong(db, names); !rows.isEmpty())
             return QStringLiteral("rowid IN (") + rows + ')';
         return QStringLiteral("Chapter IN (") + keptChapterNames(n) + ')';
     }
@@ -123,8 +128,8 @@ QString chapterMatch(Database& db, const QString& name) { return chaptersMatch(d
 
 QString longChapterRows(Database& db, const QStringList& names)
 {
-    if (!anyLong(names) || !hasChapterIndex(db) || !hasQuestionCounts(db) || !hasHeadIndex(db)) return QString();
-    return headRows(int(names.size()));
+    if (!anyLong(names) || !hasChapterIndex(db) || !hasQuestionCounts(db)) return QString();
+    return headRowsWhereLong(db, names);
 }
 
 QString chapterMatchInRows()
